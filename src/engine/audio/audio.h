@@ -1,0 +1,82 @@
+#pragma once
+// Sound: decoded clips and a mixer whose notion of "playing" follows the game clock, with or without a device.
+// Lengths are in seconds. A missing or undecodable clip is silent and has length 0. A handle that outlived its
+// sound is stale: stopping or querying it never touches another sound.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace wg::audio {
+
+struct ClipData;  // interleaved float PCM, sample rate, channels
+
+class Clip {
+ public:
+  Clip() = default;
+  bool Valid() const { return data_ != nullptr; }
+  explicit operator bool() const { return Valid(); }
+  float Length() const;  // seconds; 0 when invalid
+  const std::string& Name() const { return name_; }
+  const std::shared_ptr<const ClipData>& Data() const { return data_; }
+
+  // Decodes Opus, Vorbis, MP3, FLAC or WAV. Invalid (and logged) when the file is missing or damaged.
+  static Clip Load(const std::filesystem::path& file, std::string name);
+  static Clip FromMemory(std::span<const std::byte> bytes, std::string name);
+  // Writes 16-bit PCM WAV; false on any failure.
+  bool WriteWav(const std::filesystem::path& file) const;
+
+ private:
+  std::shared_ptr<const ClipData> data_;
+  std::string name_;
+  friend class Mixer;
+};
+
+enum class Bus { Effect, Voice, Music };
+
+struct Voice {
+  uint32_t slot = 0;
+  uint32_t generation = 0;  // 0 is never issued: a default Voice is stale
+  explicit operator bool() const { return generation != 0; }
+};
+
+struct PlayOptions {
+  Bus bus = Bus::Effect;
+  float volume = 1.0f;
+  float pitch = 1.0f;
+  bool loop = false;
+  bool muted = false;
+};
+
+class Mixer {
+ public:
+  // With a device when one opens (OpenAL Soft), else silent; timing is the same either way.
+  explicit Mixer(bool wantDevice);
+  ~Mixer();
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+
+  bool HasDevice() const;
+  Voice Play(const Clip& clip, const PlayOptions& options = {});
+  void Stop(Voice voice);
+  bool IsPlaying(Voice voice) const;
+  float Remaining(Voice voice) const;  // seconds of game time left; 0 when stale
+  void SetVolume(Voice voice, float volume);
+  void SetMuted(Voice voice, bool muted);
+  void StopAll();
+  void StopLooped();  // scene changes end looped sounds
+  void StopBus(Bus bus);
+
+  // Game clock: ends sounds whose time ran out. Paused time (minimised window) is simply not advanced.
+  void Advance(double seconds);
+  // Names of the clips started since the last call, for the headless player.
+  std::vector<std::string> TakeStartedNames();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace wg::audio

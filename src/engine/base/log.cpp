@@ -1,0 +1,29 @@
+#include "engine/base/log.h"
+
+#include <spdlog/spdlog.h>
+
+namespace wg::log {
+namespace {
+std::vector<std::string>& PendingErrors() {
+  static std::vector<std::string> errors;
+  return errors;
+}
+size_t& TotalErrors() {
+  static size_t total = 0;
+  return total;
+}
+}  // namespace
+
+void Trace(const std::string& message) { spdlog::debug("{}", message); }
+void Info(const std::string& message) { spdlog::info("{}", message); }
+void Warn(const std::string& message) { spdlog::warn("{}", message); }
+void Error(const std::string& message) {
+  spdlog::error("{}", message);
+  PendingErrors().push_back(message);
+  ++TotalErrors();
+}
+void SetVerbose(bool verbose) { spdlog::set_level(verbose ? spdlog::level::debug : spdlog::level::info); }
+std::vector<std::string> TakeErrors() { return std::exchange(PendingErrors(), {}); }
+size_t ErrorCount() { return TotalErrors(); }
+
+}  // namespace wg::log

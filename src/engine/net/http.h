@@ -1,0 +1,70 @@
+#pragma once
+// HTTP and file:// requests on libcurl's multi interface, polled once a frame from the main thread.
+// HTTPS is always verified (system roots, or the CA file of the options). Every request has a time limit; a stall
+// (no bytes for `stallSeconds`) and the overall limit both end it as a connection failure.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace wg::net {
+
+struct Request {
+  std::string url;
+  std::string method = "GET";  // GET, POST, PUT, DELETE
+  std::string body;
+  std::vector<std::pair<std::string, std::string>> headers;
+  double timeoutSeconds = 30;
+  double stallSeconds = 10;
+  // When set, the body goes to this file (written beside it and renamed when complete, removed on any failure).
+  std::optional<std::filesystem::path> saveTo;
+  uint64_t maxBytes = 512ull << 20;  // larger bodies fail
+};
+
+struct Response {
+  bool answered = false;  // a server answered (any status); false for refused, timed out, cut, too large
+  long status = 0;
+  std::string error;  // empty when answered and complete
+  std::string body;   // empty when saved to a file
+  std::vector<std::pair<std::string, std::string>> headers;
+  bool Ok() const { return answered && error.empty() && status >= 200 && status < 300; }
+};
+
+using RequestId = uint64_t;
+
+struct HttpConfig {
+  std::filesystem::path caFile;  // extra trust for HTTPS; empty: system roots only
+};
+
+class Http {
+ public:
+  explicit Http(HttpConfig config = {});
+  ~Http();
+  Http(const Http&) = delete;
+  Http& operator=(const Http&) = delete;
+
+  RequestId Start(Request request);
+  void Poll();  // advances transfers; call once a frame
+  bool Done(RequestId id) const;
+  float Progress(RequestId id) const;  // 0..1, or 0 when the size is unknown
+  uint64_t Received(RequestId id) const;
+  std::optional<Response> Take(RequestId id);  // the response once done, then forgets the request
+  void Cancel(RequestId id);                    // no response is ever given; a partial file is removed
+  void CancelAll();
+  bool Busy() const;  // any request under way
+  // Blocks until the request is done or the wall-clock limit passes; for tools and tests.
+  std::optional<Response> Wait(RequestId id, double limitSeconds = 60);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Percent-encodes one URL component.
+std::string Escape(const std::string& text);
+
+}  // namespace wg::net
