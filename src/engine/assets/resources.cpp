@@ -1,0 +1,189 @@
+#include "engine/assets/resources.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/base/log.h"
+
+namespace wg {
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+std::string ToLower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return text;
+}
+
+Picture MakePicture(std::string name, PixelData pixels, float designWidth, float designHeight) {
+  static uint64_t serial = 0;
+  auto picture = std::make_shared<PictureData>();
+  picture->name = std::move(name);
+  picture->pixels = std::make_shared<PixelData>(std::move(pixels));
+  picture->designWidth = designWidth > 0 ? designWidth : float(picture->pixels->width);
+  picture->designHeight = designHeight > 0 ? designHeight : float(picture->pixels->height);
+  picture->serial = ++serial;
+  return picture;
+}
+
+namespace {
+Picture Derived(const Picture& source, const std::string& suffix, uint32_t (*convert)(uint32_t)) {
+  PixelData pixels = *source->pixels;
+  for (uint32_t& p : pixels.rgba) p = convert(p);
+  Picture picture = MakePicture(source->name + suffix, std::move(pixels), source->designWidth, source->designHeight);
+  picture->slices = source->slices;
+  return picture;
+}
+}  // namespace
+
+Picture GreyOf(const Picture& picture) {
+  if (!picture) return nullptr;
+  if (!picture->grey)
+    picture->grey = Derived(picture, "#grey", [](uint32_t p) {
+      auto* c = reinterpret_cast<uint8_t*>(&p);
+      auto l = uint8_t(std::min(255.0, 0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2]));
+      c[0] = c[1] = c[2] = l;
+      return p;
+    });
+  return picture->grey;
+}
+
+Picture SilhouetteOf(const Picture& picture) {
+  if (!picture) return nullptr;
+  if (!picture->silhouette)
+    picture->silhouette = Derived(picture, "#silhouette", [](uint32_t p) {
+      auto* c = reinterpret_cast<uint8_t*>(&p);
+      c[0] = c[1] = c[2] = 255;
+      return p;
+    });
+  return picture->silhouette;
+}
+
+bool Resources::SafePath(const std::string& path) {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
+  if (path.find('\0') != std::string::npos || path.find(':') != std::string::npos) return false;
+  std::stringstream parts(path);
+  std::string part;
+  while (std::getline(parts, part, '/'))
+    if (part == ".." || part == ".") return false;
+  return true;
+}
+
+Resources::Resources(fs::path root) : root_(std::move(root)) {
+  std::error_code ec;
+  fs::path indexFile = root_ / "index.json";
+  if (fs::exists(indexFile, ec)) {
+    std::ifstream in(indexFile);
+    Json index = Json::parse(in, nullptr, false);
+    if (index.is_object() && index.contains("entries")) {
+      for (const Json& e : index["entries"]) {
+        Entry entry;
+        entry.path = e.value("path", "");
+        entry.file = root_ / e.value("file", "");
+        entry.width = e.value("w", 0.0f);
+        entry.height = e.value("h", 0.0f);
+        if (e.contains("slices")) entry.slices = e["slices"].get<std::vector<float>>();
+        entries_[ToLower(entry.path)] = std::move(entry);
+      }
+      return;
+    }
+    log::Error("resource index is damaged: " + indexFile.string());
+  }
+  // No index: every file below the root, by its path without extension.
+  if (!fs::is_directory(root_, ec)) return;
+  for (auto it = fs::recursive_directory_iterator(root_, ec); it != fs::recursive_directory_iterator(); ++it) {
+    if (!it->is_regular_file()) continue;
+    fs::path rel = fs::relative(it->path(), root_);
+    Entry entry;
+    entry.path = (rel.parent_path() / rel.stem()).generic_string();
+    entry.file = it->path();
+    entries_.emplace(ToLower(entry.path), std::move(entry));
+  }
+}
+
+const Resources::Entry* Resources::Lookup(const std::string& path) const {
+  if (!SafePath(path)) return nullptr;
+  auto it = entries_.find(ToLower(path));
+  return it == entries_.end() ? nullptr : &it->second;
+}
+
+std::optional<fs::path> Resources::File(const std::string& path) const {
+  const Entry* entry = Lookup(path);
+  if (!entry) return std::nullopt;
+  return entry->file;
+}
+
+Picture Resources::LoadPicture(const std::string& path) {
+  std::string key = ToLower(path);
+  if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+  const Entry* entry = Lookup(path);
+  if (!entry) {
+    if (!quiet_) log::Error("picture not found: " + path);
+    return nullptr;
+  }
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(entry->file.c_str()), SDL_FreeSurface);
+  if (!loaded) {
+    log::Error("picture cannot be read: " + path + ": " + IMG_GetError());
+    return nullptr;
+  }
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgba(
+      SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface);
+  if (!rgba) return nullptr;
+  PixelData pixels;
+  pixels.width = rgba->w;
+  pixels.height = rgba->h;
+  pixels.rgba.resize(size_t(rgba->w) * size_t(rgba->h));
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(pixels.rgba.data() + size_t(y) * size_t(rgba->w), static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                size_t(rgba->w) * 4);
+  Picture picture = MakePicture(entry->path, std::move(pixels), entry->width, entry->height);
+  picture->slices = entry->slices;
+  pictures_[key] = picture;
+  return picture;
+}
+
+audio::Clip Resources::LoadClip(const std::string& path) {
+  std::string key = ToLower(path);
+  if (auto it = clips_.find(key); it != clips_.end()) return it->second;
+  audio::Clip clip;
+  if (const Entry* entry = Lookup(path)) clip = audio::Clip::Load(entry->file, entry->path);
+  clips_[key] = clip;  // a missing clip stays missing: silent, length 0
+  return clip;
+}
+
+std::optional<Json> Resources::LoadJson(const std::string& path) const {
+  std::optional<std::string> text = LoadText(path);
+  if (!text) return std::nullopt;
+  Json json = Json::parse(*text, nullptr, false);
+  if (json.is_discarded()) {
+    log::Error("resource is not JSON: " + path);
+    return std::nullopt;
+  }
+  return json;
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) const {
+  const Entry* entry = Lookup(path);
+  if (!entry) return std::nullopt;
+  std::ifstream in(entry->file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+std::vector<std::string> Resources::List(const std::string& folder) const {
+  std::string prefix = ToLower(folder);
+  if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+  std::vector<std::string> found;
+  for (const auto& [key, entry] : entries_)
+    if (key.starts_with(prefix) && key.find('/', prefix.size()) == std::string::npos) found.push_back(entry.path);
+  return found;
+}
+
+}  // namespace wg

@@ -1,0 +1,74 @@
+#pragma once
+// The built-in resources: pictures, clips, JSON and text under paths with no extension ("Sounds/Common/good1").
+// Paths ignore case and cannot leave their root: "..", an absolute path or a backslash counts as missing.
+// Pictures keep their design size (pixels on a 1366 x 768 screen, 100 a world unit) beside their pixels.
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio.h"
+
+namespace wg {
+
+struct PixelData {
+  int width = 0, height = 0;
+  std::vector<uint32_t> rgba;  // RGBA8888 bytes in memory order R, G, B, A; straight alpha
+};
+
+// A picture: shared pixels plus the size it is drawn at. Grey and silhouette forms are made once, on demand.
+struct PictureData {
+  std::string name;
+  std::shared_ptr<PixelData> pixels;
+  float designWidth = 0, designHeight = 0;  // pixels at the design size
+  std::vector<float> slices;                 // left, top, right, bottom insets in design pixels, or empty
+  uint64_t serial = 0;                       // identifies the pixels for texture caches
+  std::shared_ptr<PictureData> grey, silhouette;
+};
+using Picture = std::shared_ptr<PictureData>;
+
+Picture MakePicture(std::string name, PixelData pixels, float designWidth, float designHeight);
+Picture GreyOf(const Picture& picture);
+Picture SilhouetteOf(const Picture& picture);  // white where opaque, to be tinted
+
+class Resources {
+ public:
+  explicit Resources(std::filesystem::path root);
+
+  // Resolution; empty when missing or outside the root.
+  std::optional<std::filesystem::path> File(const std::string& path) const;
+  bool Exists(const std::string& path) const { return File(path).has_value(); }
+  static bool SafePath(const std::string& path);
+
+  Picture LoadPicture(const std::string& path);  // cached; null when missing (logged)
+  audio::Clip LoadClip(const std::string& path);  // cached; invalid when missing (silent)
+  std::optional<nlohmann::ordered_json> LoadJson(const std::string& path) const;
+  std::optional<std::string> LoadText(const std::string& path) const;
+  std::vector<std::string> List(const std::string& folder) const;  // paths directly below a folder
+  const std::filesystem::path& Root() const { return root_; }
+  bool Quiet() const { return quiet_; }
+  void SetQuiet(bool quiet) { quiet_ = quiet; }
+
+ private:
+  struct Entry {
+    std::string path;  // as authored
+    std::filesystem::path file;
+    float width = 0, height = 0;
+    std::vector<float> slices;
+  };
+  const Entry* Lookup(const std::string& path) const;
+  std::filesystem::path root_;
+  std::map<std::string, Entry> entries_;  // by lower-case path
+  std::map<std::string, Picture> pictures_;
+  std::map<std::string, audio::Clip> clips_;
+  bool quiet_ = false;
+};
+
+std::string ToLower(std::string text);
+
+}  // namespace wg

@@ -1,0 +1,407 @@
+#include "engine/engine.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/assets/resources.h"
+#include "engine/audio/audio.h"
+#include "engine/base/log.h"
+#include "engine/host/host.h"
+#include "engine/input/input.h"
+#include "engine/net/http.h"
+#include "engine/render/label.h"
+#include "engine/render/sprite.h"
+#include "engine/storage/preferences.h"
+
+namespace wg {
+using Json = nlohmann::ordered_json;
+
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)),
+      resources_(std::make_unique<Resources>(config_.builtinRoot)),
+      mixer_(std::make_unique<audio::Mixer>(config_.soundDevice)),
+      prefs_(std::make_unique<storage::Preferences>(
+          config_.dataDir.empty() ? storage::Preferences::InMemory()
+                                  : storage::Preferences::Open(config_.dataDir / "preferences.sqlite"))),
+      http_(std::make_unique<net::Http>(net::HttpConfig{config_.caFile})),
+      input_(std::make_unique<Input>(*this)),
+      host_(std::make_unique<Host>(*this)),
+      random_(config_.seed) {
+  registry_.Register<Camera>();
+  registry_.Register<Anchor>();
+  registry_.Register<Sprite>();
+  registry_.Register<Rect>();
+  registry_.Register<Label>();
+  registry_.Register<Collider>();
+  registry_.Register<TouchItem>();
+  if (!prefs_->Problem().empty()) log::Warn(prefs_->Problem());
+}
+
+Engine::~Engine() {
+  current_.reset();
+  kept_.clear();
+}
+
+float Engine::RandomRange(float low, float high) {
+  std::uniform_real_distribution<float> d(low, high);
+  return d(random_);
+}
+int Engine::RandomInt(int low, int high) {
+  std::uniform_int_distribution<int> d(low, std::max(low, high));
+  return d(random_);
+}
+
+bool Engine::HasScene(const std::string& name) const { return resources_->Exists("Scenes/" + name); }
+
+std::vector<std::string> Engine::SceneNames() const {
+  std::vector<std::string> names;
+  for (const std::string& path : resources_->List("Scenes")) names.push_back(path.substr(path.find('/') + 1));
+  return names;
+}
+
+void Engine::LoadScene(const std::string& name) {
+  if (!HasScene(name)) {
+    log::Error("no scene named " + name);
+    return;
+  }
+  pendingScene_ = name;
+}
+
+void Engine::SetRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+
+glm::vec2 Engine::WindowSize() const {
+  if (renderer_) return glm::vec2(renderer_->OutputSize());
+  return {float(config_.windowWidth), float(config_.windowHeight)};
+}
+
+namespace {
+std::vector<Camera*> CamerasOf(const Scene* scene) {
+  std::vector<Camera*> cameras;
+  if (scene)
+    for (Camera* c : scene->FindComponents<Camera>())
+      if (c->ActiveAndEnabled()) cameras.push_back(c);
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  return cameras;
+}
+}  // namespace
+
+View Engine::ViewFor(int layer) const {
+  for (Camera* c : CamerasOf(current_.get()))
+    if (c->DrawsLayer(layer)) return c->MakeView(WindowSize());
+  View view;
+  view.window = WindowSize();
+  view.scale = std::min(view.window.x / 13.66f, view.window.y / 7.68f);
+  return view;
+}
+
+float Engine::PixelsPerUnit(int layer) const {
+  for (Camera* c : CamerasOf(current_.get()))
+    if (c->DrawsLayer(layer)) return c->ui ? 1.0f : c->pixelsPerUnit;
+  return 100;
+}
+
+bool Engine::IsUiLayer(int layer) const {
+  for (Camera* c : CamerasOf(current_.get()))
+    if (c->DrawsLayer(layer)) return c->ui;
+  return false;
+}
+
+int64_t Engine::DrawRank(const Object& object) const {
+  auto it = drawRanks_.find(object.GetId());
+  if (it != drawRanks_.end()) return it->second;
+  int64_t best = -1;
+  for (const auto& child : object.Children())
+    if (child->Active()) best = std::max(best, DrawRank(*child));
+  return best;
+}
+
+// ---- life cycle
+
+void Engine::Wake(Object& object) {
+  if (!object.ActiveSelf() || object.Destroying()) return;
+  // Components may be added while waking; index, not iterators.
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (!c.awoken_) {
+      c.awoken_ = true;
+      try {
+        c.Awake();
+      } catch (const std::exception& e) {
+        ReportHandlerException(c.TypeName() + ".Awake", e);
+      }
+    }
+  }
+  for (size_t i = 0; i < object.children_.size(); ++i) Wake(*object.children_[i]);
+}
+
+void Engine::Activated(Object& object) {
+  if (building_) return;
+  Wake(object);
+  std::function<void(Object&)> enable = [&](Object& o) {
+    if (!o.ActiveSelf() || o.Destroying()) return;
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+      Component& c = *o.components_[i];
+      if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+      }
+      if (c.enabled_ && !c.enabledNotified_) {
+        c.enabledNotified_ = true;
+        try {
+          c.OnEnable();
+        } catch (const std::exception& e) {
+          ReportHandlerException(c.TypeName() + ".OnEnable", e);
+        }
+      }
+      if (!c.started_) pendingStarts_.push_back(Ref<Component>(&c));
+    }
+    for (size_t i = 0; i < o.children_.size(); ++i) enable(*o.children_[i]);
+  };
+  enable(object);
+  drawDirty_ = true;
+}
+
+void Engine::Deactivated(Object& object) {
+  scheduler_.StopRoutinesOf(object);
+  std::function<void(Object&)> disable = [&](Object& o) {
+    for (auto& c : o.components_)
+      if (c->enabledNotified_) {
+        c->enabledNotified_ = false;
+        try {
+          c->OnDisable();
+        } catch (const std::exception& e) {
+          ReportHandlerException(c->TypeName() + ".OnDisable", e);
+        }
+      }
+    for (auto& child : o.children_) disable(*child);
+  };
+  disable(object);
+  drawDirty_ = true;
+}
+
+void Engine::ComponentSwitched(Component& c) {
+  if (!c.object_->Active()) return;
+  if (c.enabled_ && !c.enabledNotified_) {
+    if (!c.awoken_) c.awoken_ = true, c.Awake();
+    c.enabledNotified_ = true;
+    c.OnEnable();
+    if (!c.started_) pendingStarts_.push_back(Ref<Component>(&c));
+  } else if (!c.enabled_ && c.enabledNotified_) {
+    c.enabledNotified_ = false;
+    c.OnDisable();
+  }
+  drawDirty_ = true;
+}
+
+void Engine::QueueDestroy(Object& object, float delay) {
+  doomed_.push_back({Ref<Object>(&object), Now() + std::max(0.0f, delay)});
+  if (delay <= 0) object.destroying_ = true;
+}
+
+void Engine::QueueRemove(Component& component) { removals_.push_back(Ref<Component>(&component)); }
+
+void Engine::RunStarts() {
+  // Starts run in the order components became ready; a start may make more ready.
+  for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+    Component* c = pendingStarts_[i].Get();
+    if (!c || c->started_ || !c->ActiveAndEnabled()) continue;
+    c->started_ = true;
+    try {
+      c->Start();
+    } catch (const std::exception& e) {
+      ReportHandlerException(c->TypeName() + ".Start", e);
+    }
+  }
+  std::erase_if(pendingStarts_, [](const Ref<Component>& r) {
+    Component* c = r.Get();
+    return !c || c->started_;
+  });
+}
+
+void Engine::RunUpdates(float dt) {
+  std::vector<Ref<Component>> active;
+  if (current_)
+    current_->ForEach([&](Object& o) {
+      for (auto& c : o.components_)
+        if (c->enabled_ && c->started_) active.push_back(Ref<Component>(c.get()));
+    });
+  for (const Ref<Component>& ref : active) {
+    Component* c = ref.Get();
+    if (!c || !c->ActiveAndEnabled()) continue;
+    try {
+      c->Update(dt);
+    } catch (const std::exception& e) {
+      ReportHandlerException(c->TypeName() + ".Update", e);
+    }
+  }
+}
+
+void Engine::DestroyNow(Object& object) {
+  if (object.Active()) Deactivated(object);
+  std::function<void(Object&)> notify = [&](Object& o) {
+    for (auto& child : o.children_) notify(*child);
+    for (auto& c : o.components_) try {
+        c->OnDestroy();
+      } catch (const std::exception& e) {
+        ReportHandlerException(c->TypeName() + ".OnDestroy", e);
+      }
+  };
+  notify(object);
+  tweens_.KillTarget(object);
+  auto& list = object.parent_ ? object.parent_->children_ : (object.kept_ ? kept_ : current_->roots_);
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
+  if (it != list.end()) list.erase(it);
+  drawDirty_ = true;
+}
+
+void Engine::EndOfFrame() {
+  for (const Ref<Component>& ref : removals_) {
+    Component* c = ref.Get();
+    if (!c) continue;
+    Object& o = *c->object_;
+    if (c->enabledNotified_) c->OnDisable();
+    c->OnDestroy();
+    std::erase_if(o.components_, [&](const auto& p) { return p.get() == c; });
+  }
+  removals_.clear();
+  double now = Now();
+  std::vector<Ref<Object>> due;
+  for (const Doomed& d : doomed_)
+    if (d.at <= now) due.push_back(d.object);
+  std::erase_if(doomed_, [&](const Doomed& d) { return d.at <= now; });
+  for (const Ref<Object>& ref : due)
+    if (Object* o = ref.Get()) DestroyNow(*o);
+  if (!pendingScene_.empty()) {
+    std::string name = std::exchange(pendingScene_, "");
+    SwitchScene(name);
+  }
+}
+
+void Engine::SwitchScene(const std::string& name) {
+  std::optional<Json> spec = resources_->LoadJson("Scenes/" + name);
+  if (!spec) {
+    log::Error("scene cannot be read: " + name);
+    return;
+  }
+  log::Trace("scene " + name);
+  // The old scene's work ends with it.
+  scheduler_.DropSceneWork();
+  tweens_.DropSceneWork();
+  mixer_->StopLooped();
+  http_->CancelAll();
+  host_->DropSceneWork();
+  input_->Clear();
+  if (current_) {
+    for (auto& root : current_->roots_)
+      if (root->Active()) Deactivated(*root);
+    std::function<void(Object&)> notify = [&](Object& o) {
+      for (auto& child : o.children_) notify(*child);
+      for (auto& c : o.components_) c->OnDestroy();
+    };
+    for (auto& root : current_->roots_) notify(*root);
+  }
+  pendingStarts_.clear();
+  doomed_.clear();
+  current_.reset();
+  current_ = std::make_unique<Scene>(*this, name);
+  for (auto& kept : kept_) kept->SetSceneRecursive(current_.get());
+  building_ = true;
+  current_->BuildFrom(*spec);
+  building_ = false;
+  current_->loaded_ = true;
+  // Anchors are placed before anything wakes.
+  current_->ForEach([](Object& o) {
+    for (Anchor* a : o.GetAll<Anchor>()) a->Place();
+  });
+  // Wake all, then enable all, then start all, in authored order.
+  for (size_t i = 0; i < current_->roots_.size(); ++i) Wake(*current_->roots_[i]);
+  for (size_t i = 0; i < current_->roots_.size(); ++i) {
+    Object& root = *current_->roots_[i];
+    if (root.ActiveSelf()) Activated(root);
+  }
+  RunStarts();
+  drawDirty_ = true;
+  sceneLoaded.Raise(name);
+}
+
+void Engine::Step() {
+  const float dt = 1.0f / Scheduler::kStepsPerSecond;
+  input_->Dispatch();
+  RunStarts();
+  RunUpdates(dt * timeScale);
+  scheduler_.Advance();
+  RunStarts();
+  tweens_.Advance(dt * timeScale);
+  mixer_->Advance(dt);
+  http_->Poll();
+  host_->Update();
+  EndOfFrame();
+}
+
+void Engine::Run(double seconds) {
+  int64_t steps = int64_t(seconds * Scheduler::kStepsPerSecond + 0.5);
+  for (int64_t i = 0; i < steps && !quit_; ++i) Step();
+}
+
+bool Engine::PrepareFrame() {
+  std::vector<DrawCommand> list;
+  drawRanks_.clear();
+  int64_t rank = 0;
+  glm::vec2 window = WindowSize();
+  std::vector<Camera*> cameras = CamerasOf(current_.get());
+  clearColor_ = cameras.empty() ? glm::vec4(0, 0, 0, 1) : cameras.front()->background;
+  for (Camera* camera : cameras) {
+    View view = camera->MakeView(window);
+    float ppu = camera->ui ? 1.0f : camera->pixelsPerUnit;
+    struct Item {
+      int layer, order;
+      size_t sequence;
+      Drawable* drawable;
+      Id object;
+    };
+    std::vector<Item> items;
+    size_t sequence = 0;
+    current_->ForEach([&](Object& o) {
+      if (!camera->DrawsLayer(o.Layer())) return;
+      for (auto& c : o.components_)
+        if (auto* d = dynamic_cast<Drawable*>(c.get()); d && c->enabled_)
+          items.push_back({o.Layer(), d->Order(), sequence++, d, o.GetId()});
+    });
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+      if (a.layer != b.layer) return a.layer < b.layer;
+      if (a.order != b.order) return a.order < b.order;
+      return a.sequence < b.sequence;
+    });
+    for (const Item& item : items) {
+      item.drawable->AddTo(list, view, ppu);
+      drawRanks_[item.object] = rank++;
+    }
+  }
+  host_->AddOverlay(list);
+  // Compare with the last list: a frame that shows the same is not drawn again.
+  uint64_t hash = 1469598103934665603ull;
+  auto mixIn = [&](uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
+  for (const DrawCommand& c : list) {
+    mixIn(c.picture ? c.picture->serial : 0);
+    for (const Vertex& v : c.vertices) {
+      mixIn(uint64_t(int64_t(v.position.x * 16)) * 31 + uint64_t(int64_t(v.position.y * 16)));
+      mixIn(uint64_t(v.color.a * 255) + (uint64_t(v.color.r * 255) << 8) + (uint64_t(v.uv.x * 1024) << 16));
+    }
+  }
+  mixIn(uint64_t(clearColor_.r * 255) + (uint64_t(clearColor_.g * 255) << 8));
+  bool changed = hash != drawHash_ || list.size() != drawList_.size();
+  drawHash_ = hash;
+  drawList_ = std::move(list);
+  drawDirty_ = false;
+  return changed;
+}
+
+void Engine::DrawFrame() {
+  if (!renderer_) return;
+  renderer_->Render(clearColor_, drawList_);
+  ++frames_;
+}
+
+}  // namespace wg

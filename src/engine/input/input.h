@@ -1,0 +1,116 @@
+#pragma once
+// Touch: fingers and the mouse take one path, tracked by finger id. Each step the queued events are dispatched:
+// gestures go to every listener (a swipe's end before the finger's up; a small dead zone keeps a wobbly tap a
+// tap), and a touch item gets the finger when it is the topmost enabled one under it. The pressed item hears the
+// release wherever the finger lifts. A bare collider swallows nothing; a ray returns all hits.
+#include <glm/vec2.hpp>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/view.h"
+#include "engine/scene/registry.h"
+
+namespace wg {
+
+struct Finger {
+  int id = 0;
+  glm::vec2 start{0, 0};     // window pixels
+  glm::vec2 position{0, 0};  // window pixels
+  glm::vec2 delta{0, 0};     // since the last event
+  double downTime = 0;
+  bool moved = false;  // left the dead zone
+};
+
+struct Swipe {
+  Finger finger;
+  glm::vec2 vector{0, 0};  // window pixels, y down
+  float length = 0;
+  int fingers = 1;
+};
+
+// A shape for touches and overlap tests, in the object's local space (units).
+class Collider : public Component {
+ public:
+  static constexpr const char* kTypeName = "Collider";
+  static void Describe(Schema<Collider>& s);
+  std::string shape = "box";  // box, circle, polygon
+  glm::vec2 size{0, 0};       // box; 0: the bounds of the object's picture or text
+  glm::vec2 offset{0, 0};
+  float radius = 0.5f;
+  std::vector<float> points;  // polygon: x0, y0, x1, y1, ... at most 8 corners
+  bool ContainsWorld(glm::vec2 world) const;
+  bool Overlaps(const Collider& other) const;
+  // Corners in world space (a circle as 8 corners).
+  std::vector<glm::vec2> WorldPolygon() const;
+  void CopyFrom(const Component& other) override;
+};
+
+// Something a finger can act on. Derived controls override the hooks; scenes bind `onClick`.
+class TouchItem : public Component {
+ public:
+  static constexpr const char* kTypeName = "TouchItem";
+  static void Describe(Schema<TouchItem>& s);
+  bool draggable = false;
+  Signal onClick;
+  Signal onDown;
+  Signal onUp;
+  Event<const Finger&> pressed, dragged, released, clicked;
+
+  virtual void OnPress(const Finger& finger);
+  virtual void OnDrag(const Finger& finger);
+  virtual void OnRelease(const Finger& finger, bool inside);
+  bool IsPressed() const { return pressedBy_ >= 0; }
+  bool Contains(glm::vec2 screen) const;
+  void CopyFrom(const Component& other) override;
+
+ private:
+  friend class Input;
+  int pressedBy_ = -1;
+};
+
+class Input {
+ public:
+  explicit Input(Engine& engine) : engine_(engine) {}
+
+  void Down(int id, glm::vec2 screen);
+  void Move(int id, glm::vec2 screen);
+  void Up(int id, glm::vec2 screen);
+  void Back();  // the back key (Escape)
+  void Dispatch();
+  void Clear();  // scene changes forget fingers and pressed items
+
+  static constexpr float kDeadZone = 12;  // window pixels a tap may wobble
+
+  Event<const Finger&> touchDown, touchMove, touchUp;
+  Event<const Swipe&> swipeEnd;
+  Event<> backKey;
+  int FingerCount() const { return int(fingers_.size()); }
+  const std::map<int, Finger>& Fingers() const { return fingers_; }
+
+  // While set, events go to this handler alone (modal dialogs); it answers true when it consumed them.
+  std::function<bool(int kind, int id, glm::vec2 screen)> modal;
+
+  // All colliders under a window point, nearest drawn first.
+  std::vector<Collider*> RaycastAll(glm::vec2 screen) const;
+  std::vector<Collider*> OverlapPoint(glm::vec2 world, int layer) const;
+  // The topmost enabled touch item under a window point.
+  TouchItem* ItemAt(glm::vec2 screen) const;
+  // Touch items a finger can act on now.
+  std::vector<TouchItem*> Touchables() const;
+
+ private:
+  struct Queued {
+    int kind;  // 0 down, 1 move, 2 up, 3 back
+    int id;
+    glm::vec2 screen;
+  };
+  Engine& engine_;
+  std::vector<Queued> queue_;
+  std::map<int, Finger> fingers_;
+  std::map<int, Ref<TouchItem>> pressed_;
+};
+
+}  // namespace wg

@@ -1,0 +1,101 @@
+#include "engine/render/label.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/engine.h"
+
+namespace wg {
+
+void Label::Describe(Schema<Label>& s) {
+  s.Field("text", &Label::text);
+  s.Field("fontSize", &Label::fontSize);
+  s.Field("color", &Label::color);
+  s.Field("script", &Label::script);
+  s.Field("align", &Label::align);
+  s.Field("bold", &Label::bold);
+  s.Field("rich", &Label::rich);
+  s.Field("wrapWidth", &Label::wrapWidth);
+  s.Field("order", &Label::order);
+  s.Field("pivot", &Label::pivot);
+}
+
+void Label::SetText(const std::string& t) {
+  if (t == text) return;
+  text = t;
+  GetObject().SetLocalScale(GetObject().LocalScale());
+}
+
+void Label::SetColor(glm::vec4 c) {
+  if (c == color) return;
+  color = c;
+  GetObject().SetLocalScale(GetObject().LocalScale());
+}
+
+void Label::Layout(float zoom) const {
+  // Colour is applied as a tint, so the image is laid out in white.
+  std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}", text, fontSize, script, align, bold, rich, wrapWidth, zoom);
+  if (key == laidOut_) return;
+  laidOut_ = key;
+  text::Style style;
+  style.script = script == "sc" ? text::Script::Simplified
+                 : script == "tc" ? text::Script::Traditional
+                                  : text::Script::Latin;
+  style.size = fontSize;
+  style.color = 0xffffffff;
+  style.bold = bold;
+  style.rich = rich;
+  style.align = align == "left" ? text::Align::Left : align == "right" ? text::Align::Right : text::Align::Center;
+  style.wrapWidth = int(wrapWidth);
+  image_ = text::Render(text, style, zoom);
+  picture_ = nullptr;
+  if (image_.width > 0 && image_.height > 0) {
+    PixelData pixels;
+    pixels.width = image_.width;
+    pixels.height = image_.height;
+    pixels.rgba = image_.pixels;
+    picture_ = MakePicture("text:" + text.substr(0, 24), std::move(pixels), image_.logicalWidth, image_.logicalHeight);
+  }
+}
+
+bool Label::LocalBounds(glm::vec2& min, glm::vec2& max, float pixelsPerUnit) const {
+  Layout(laidZoom_ > 0 ? laidZoom_ : 1);
+  if (!picture_) return false;
+  glm::vec2 s = glm::vec2(image_.logicalWidth, image_.logicalHeight) / pixelsPerUnit;
+  min = -pivot * s;
+  max = min + s;
+  return true;
+}
+
+void Label::AddTo(std::vector<DrawCommand>& out, const View& view, float pixelsPerUnit) {
+  if (text.empty() || color.a <= 0) return;
+  // Lay out at the zoom of the window so text stays sharp: window pixels per design pixel.
+  Pose pose = GetObject().WorldPose();
+  float zoom = view.scale / pixelsPerUnit * std::max(0.01f, std::abs(pose.Scale().x));
+  zoom = std::round(zoom * 8) / 8;
+  laidZoom_ = std::clamp(zoom, 0.25f, 4.0f);
+  Layout(laidZoom_);
+  if (!picture_) return;
+  glm::vec2 s = glm::vec2(image_.logicalWidth, image_.logicalHeight) / pixelsPerUnit;
+  glm::vec2 min = -pivot * s;
+  if (view.ui) min.y = -(1 - pivot.y) * s.y;
+  AddQuad(out, picture_, pose, view, min, min + s, {0, 0}, {1, 1}, color);
+}
+
+std::string Label::LinkAt(glm::vec2 local, float pixelsPerUnit) const {
+  glm::vec2 min, max;
+  if (!LocalBounds(min, max, pixelsPerUnit)) return "";
+  // Image coordinates: from the top left, in design pixels.
+  float x = (local.x - min.x) * pixelsPerUnit;
+  float y = (max.y - local.y) * pixelsPerUnit;
+  return text::LinkAt(image_, x, y);
+}
+
+void Label::CopyFrom(const Component& other) {
+  const auto& o = static_cast<const Label&>(other);
+  text = o.text, fontSize = o.fontSize, color = o.color, script = o.script, align = o.align, bold = o.bold;
+  rich = o.rich, wrapWidth = o.wrapWidth, order = o.order, pivot = o.pivot;
+}
+
+}  // namespace wg

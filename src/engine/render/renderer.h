@@ -1,0 +1,40 @@
+#pragma once
+// Drawing: a back end takes textured triangles in window pixels. The engine builds the draw list from the
+// cameras and renderers of the scene, and only draws a frame whose list changed.
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <memory>
+#include <vector>
+
+#include "engine/assets/resources.h"
+
+namespace wg {
+
+struct Vertex {
+  glm::vec2 position;  // window pixels, y down
+  glm::vec4 color;     // 0..1
+  glm::vec2 uv;
+};
+
+struct DrawCommand {
+  Picture picture;  // null: flat colour
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual glm::ivec2 OutputSize() const = 0;
+  virtual void Render(const glm::vec4& clear, const std::vector<DrawCommand>& commands) = 0;
+  // Reads back the last frame (for screenshots); false when it cannot.
+  virtual bool Capture(PixelData& out) = 0;
+};
+
+// Draws through SDL_Renderer (OpenGL when available). Owns no window.
+std::unique_ptr<Renderer> MakeSdlRenderer(void* sdlWindow);
+// Software drawing into memory, for the headless player and tests.
+std::unique_ptr<Renderer> MakeSoftwareRenderer(int width, int height);
+
+}  // namespace wg

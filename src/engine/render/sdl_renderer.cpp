@@ -1,0 +1,123 @@
+#include <SDL2/SDL.h>
+
+#include <map>
+
+#include "engine/base/log.h"
+#include "engine/render/renderer.h"
+
+namespace wg {
+namespace {
+
+struct TextureDeleter {
+  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+struct RendererDeleter {
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+
+// One SDL_Renderer, on a window or on a memory surface. Textures are cached by picture and dropped when unused
+// for a while.
+class SdlRenderer final : public Renderer {
+ public:
+  SdlRenderer(SDL_Renderer* renderer, std::unique_ptr<SDL_Surface, SurfaceDeleter> surface)
+      : renderer_(renderer), surface_(std::move(surface)) {
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+  }
+
+  glm::ivec2 OutputSize() const override {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    return {w, h};
+  }
+
+  void Render(const glm::vec4& clear, const std::vector<DrawCommand>& commands) override {
+    ++frame_;
+    SDL_SetRenderDrawColor(renderer_.get(), Uint8(clear.r * 255), Uint8(clear.g * 255), Uint8(clear.b * 255), 255);
+    SDL_RenderClear(renderer_.get());
+    std::vector<SDL_Vertex> vertices;
+    for (const DrawCommand& command : commands) {
+      SDL_Texture* texture = command.picture ? TextureFor(*command.picture) : nullptr;
+      vertices.clear();
+      for (const Vertex& v : command.vertices)
+        vertices.push_back(SDL_Vertex{{v.position.x, v.position.y},
+                                      {Uint8(v.color.r * 255 + 0.5f), Uint8(v.color.g * 255 + 0.5f),
+                                       Uint8(v.color.b * 255 + 0.5f), Uint8(v.color.a * 255 + 0.5f)},
+                                      {v.uv.x, v.uv.y}});
+      SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), int(vertices.size()), command.indices.data(),
+                         int(command.indices.size()));
+    }
+    if (!surface_) SDL_RenderPresent(renderer_.get());
+    // Forget textures unused for ten seconds of frames.
+    std::erase_if(textures_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > 600; });
+  }
+
+  bool Capture(PixelData& out) override {
+    glm::ivec2 size = OutputSize();
+    out.width = size.x;
+    out.height = size.y;
+    out.rgba.assign(size_t(size.x) * size_t(size.y), 0);
+    return SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ABGR8888, out.rgba.data(), size.x * 4) == 0;
+  }
+
+ private:
+  struct Cached {
+    std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+    uint64_t lastUsed = 0;
+  };
+
+  SDL_Texture* TextureFor(const PictureData& picture) {
+    auto it = textures_.find(picture.serial);
+    if (it == textures_.end()) {
+      const PixelData& p = *picture.pixels;
+      SDL_Texture* texture =
+          SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+      if (!texture) {
+        log::Error("texture cannot be made for " + picture.name + ": " + SDL_GetError());
+        return nullptr;
+      }
+      SDL_UpdateTexture(texture, nullptr, p.rgba.data(), p.width * 4);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+      it = textures_.emplace(picture.serial, Cached{std::unique_ptr<SDL_Texture, TextureDeleter>(texture), 0}).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture.get();
+  }
+
+  // Textures must go before the renderer that made them.
+  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
+  std::unique_ptr<SDL_Surface, SurfaceDeleter> surface_;
+  std::map<uint64_t, Cached> textures_;
+  uint64_t frame_ = 0;
+
+ public:
+  ~SdlRenderer() override { textures_.clear(); }
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> MakeSdlRenderer(void* sdlWindow) {
+  auto* window = static_cast<SDL_Window*>(sdlWindow);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    log::Error(std::string("no renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  return std::make_unique<SdlRenderer>(renderer, nullptr);
+}
+
+std::unique_ptr<Renderer> MakeSoftwareRenderer(int width, int height) {
+  std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888));
+  if (!surface) return nullptr;
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
+  if (!renderer) return nullptr;
+  return std::make_unique<SdlRenderer>(renderer, std::move(surface));
+}
+
+}  // namespace wg
