@@ -1,8 +1,8 @@
 #pragma once
 // Text laid out by Pango and drawn by Cairo into an image that the renderer caches as a texture.
-// Only our own fonts are used: Andika for Latin and pinyin (ligatures off), Noto Sans CJK SC or TC for Chinese.
-// Rich text takes a small markup: <font color=#rrggbb size=N> (quotes and spaces around '=' optional), <b>, <u>,
-// <br/> and </br>, <a href="data">; anything else is shown as written. Sizes are pixels.
+// Only our own fonts are used: Andika for Latin and pinyin (ligatures off), Noto Sans CJK SC or TC for
+// Chinese. Rich text takes a small markup: <font color=#rrggbb size=N> (quotes and spaces around '='
+// optional), <b>, <u>, <br/> and </br>, <a href="data">; anything else is shown as written. Sizes are pixels.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -31,8 +31,8 @@ struct LinkArea {
 };
 
 struct Image {
-  int width = 0, height = 0;      // pixels
-  std::vector<uint32_t> pixels;   // RGBA8888, straight alpha, row-major
+  int width = 0, height = 0;                  // pixels
+  std::vector<uint32_t> pixels;               // RGBA8888, straight alpha, row-major
   float logicalWidth = 0, logicalHeight = 0;  // size at scale 1, for layout
   std::vector<LinkArea> links;
 };
