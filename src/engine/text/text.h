@@ -31,9 +31,11 @@ struct LinkArea {
 };
 
 struct Image {
-  int width = 0, height = 0;                  // pixels
-  std::vector<uint32_t> pixels;               // RGBA8888, straight alpha, row-major
-  float logicalWidth = 0, logicalHeight = 0;  // size at scale 1, for layout
+  int width = 0, height = 0;     // pixels
+  std::vector<uint32_t> pixels;  // 0xRRGGBBAA, straight alpha, row-major
+  // The image's size at scale 1, for layout. It holds a small margin round the text, the same on opposite
+  // sides, so that accents and descenders are never cut and a centred image centres its text.
+  float logicalWidth = 0, logicalHeight = 0;
   std::vector<LinkArea> links;
 };
 
