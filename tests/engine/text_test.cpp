@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
+#include "engine/base/log.h"
 #include "engine/text/text.h"
 #include "engine/text/text_detail.h"
 
@@ -210,6 +212,39 @@ TEST(Text, EachScriptPicksItsFace) {
   }
   // Latin letters in Chinese text stay in Andika.
   EXPECT_EQ(Differing(Render("Hello", latin), Render("Hello", traditional)), 0);
+}
+
+TEST(Text, OnlyTheGivenFoldersAreSearched) {
+  Style simplified = Plain(64);
+  simplified.script = Script::Simplified;
+  const Image withCjk = Render("骨", simplified);
+  log::TakeErrors();
+  // The machine may have CJK fonts of its own; none of them may stand in for ours.
+  UseFontFolders({"/usr/share/fonts/truetype/andika", "/no/such/folder"});
+  EXPECT_EQ(log::TakeErrors().size(), 1u);
+  const Image without = Render("骨", simplified);
+  EXPECT_GT(Differing(withCjk, without), 100);
+  EXPECT_EQ(Differing(Render("Hello", Plain()), Render("Hello", Plain())), 0);
+  UseFontFolders({"/usr/share/fonts/truetype/andika", "/usr/share/fonts/opentype/noto"});
+  EXPECT_EQ(Differing(withCjk, Render("骨", simplified)), 0);
+}
+
+TEST(Text, RendersFromSeveralThreads) {
+  Style style = Plain();
+  style.rich = true;
+  style.wrapWidth = 300;
+  const char* text = "<b>Word</b> Garden 字词花园 <a href=\"x\">link</a>";
+  const Image expected = Render(text, style);
+  std::vector<std::thread> threads;
+  std::vector<int> differing(4, -1);
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&, t] {
+      int sum = 0;
+      for (int i = 0; i < 10; ++i) sum += Differing(Render(text, style), expected);
+      differing[t] = sum;
+    });
+  for (auto& thread : threads) thread.join();
+  for (int d : differing) EXPECT_EQ(d, 0);
 }
 
 TEST(Text, Utf16LengthCountsSurrogatePairsTwice) {

@@ -62,7 +62,9 @@ Fonts MakeFonts(const std::vector<std::filesystem::path>& folders) {
       "<fontconfig><cachedir prefix=\"xdg\">fontconfig</cachedir></fontconfig>";
   FcConfigParseAndLoadFromMemory(made.config.get(), reinterpret_cast<const FcChar8*>(cacheOnly), FcFalse);
   for (const auto& folder : folders) {
-    if (!FcConfigAppFontAddDir(made.config.get(), reinterpret_cast<const FcChar8*>(folder.c_str())))
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error) ||
+        !FcConfigAppFontAddDir(made.config.get(), reinterpret_cast<const FcChar8*>(folder.c_str())))
       log::Error(fmt::format("text: no font folder {}", folder.string()));
   }
   FcConfigBuildFonts(made.config.get());
