@@ -1,7 +1,8 @@
 #pragma once
-// Sound: decoded clips and a mixer whose notion of "playing" follows the game clock, with or without a device.
-// Lengths are in seconds. A missing or undecodable clip is silent and has length 0. A handle that outlived its
-// sound is stale: stopping or querying it never touches another sound.
+// Sound: decoded clips and a mixer whose notion of "playing" follows the game clock, with or without a
+// device. Lengths are in seconds. A missing or undecodable clip is silent and has length 0. A handle that
+// outlived its sound is stale: stopping or querying it never touches another sound.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -11,7 +12,14 @@
 
 namespace wg::audio {
 
-struct ClipData;  // interleaved float PCM, sample rate, channels
+// Decoded sound, shared by every clip and voice that plays it.
+struct ClipData {
+  std::vector<float> samples;  // interleaved, -1..1
+  int sampleRate = 0;
+  int channels = 0;
+  size_t Frames() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
+  double Seconds() const { return sampleRate > 0 ? static_cast<double>(Frames()) / sampleRate : 0.0; }
+};
 
 class Clip {
  public:
@@ -25,6 +33,9 @@ class Clip {
   // Decodes Opus, Vorbis, MP3, FLAC or WAV. Invalid (and logged) when the file is missing or damaged.
   static Clip Load(const std::filesystem::path& file, std::string name);
   static Clip FromMemory(std::span<const std::byte> bytes, std::string name);
+  // Made sound (tones, tests); invalid when there is no whole frame or the rate or channel count is not
+  // positive.
+  static Clip FromSamples(std::vector<float> samples, int sampleRate, int channels, std::string name);
   // Writes 16-bit PCM WAV; false on any failure.
   bool WriteWav(const std::filesystem::path& file) const;
 
@@ -62,14 +73,19 @@ class Mixer {
   Voice Play(const Clip& clip, const PlayOptions& options = {});
   void Stop(Voice voice);
   bool IsPlaying(Voice voice) const;
-  float Remaining(Voice voice) const;  // seconds of game time left; 0 when stale
+  // Seconds of game time left (in the current pass, for a looped sound); 0 when stale.
+  float Remaining(Voice voice) const;
   void SetVolume(Voice voice, float volume);
   void SetMuted(Voice voice, bool muted);
   void StopAll();
   void StopLooped();  // scene changes end looped sounds
   void StopBus(Bus bus);
+  // A muted bus keeps its sounds running, silently.
+  void SetBusMuted(Bus bus, bool muted);
+  bool BusMuted(Bus bus) const;
 
-  // Game clock: ends sounds whose time ran out. Paused time (minimised window) is simply not advanced.
+  // Game clock: ends sounds whose time ran out. Paused time (minimised window) is not advanced: a step of 0
+  // pauses the device's sources where they are, and the next real step resumes them.
   void Advance(double seconds);
   // Names of the clips started since the last call, for the headless player.
   std::vector<std::string> TakeStartedNames();

@@ -1,8 +1,8 @@
 #pragma once
 // Text laid out by Pango and drawn by Cairo into an image that the renderer caches as a texture.
-// Only our own fonts are used: Andika for Latin and pinyin (ligatures off), Noto Sans CJK SC or TC for Chinese.
-// Rich text takes a small markup: <font color=#rrggbb size=N> (quotes and spaces around '=' optional), <b>, <u>,
-// <br/> and </br>, <a href="data">; anything else is shown as written. Sizes are pixels.
+// Only our own fonts are used: Andika for Latin and pinyin (ligatures off), Noto Sans CJK SC or TC for
+// Chinese. Rich text takes a small markup: <font color=#rrggbb size=N> (quotes and spaces around '='
+// optional), <b>, <u>, <br/> and </br>, <a href="data">; anything else is shown as written. Sizes are pixels.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -31,9 +31,11 @@ struct LinkArea {
 };
 
 struct Image {
-  int width = 0, height = 0;      // pixels
-  std::vector<uint32_t> pixels;   // RGBA8888, straight alpha, row-major
-  float logicalWidth = 0, logicalHeight = 0;  // size at scale 1, for layout
+  int width = 0, height = 0;     // pixels
+  std::vector<uint32_t> pixels;  // 0xRRGGBBAA, straight alpha, row-major
+  // The image's size at scale 1, for layout. It holds a small margin round the text, the same on opposite
+  // sides, so that accents and descenders are never cut and a centred image centres its text.
+  float logicalWidth = 0, logicalHeight = 0;
   std::vector<LinkArea> links;
 };
 

@@ -1,0 +1,54 @@
+#pragma once
+// What the text module shares with the page view and its own tests: the markup parser, the font lookup and
+// the pixel conversion. The Pango and Cairo types are only declared here.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/text/text.h"
+
+struct _PangoContext;
+struct _cairo_surface;
+using PangoContext = _PangoContext;
+using cairo_surface_t = _cairo_surface;
+
+namespace wg::text {
+
+// Our markup taken apart: the text to show, and spans as byte ranges of it.
+struct MarkedText {
+  std::string text;
+  template <typename T>
+  struct Span {
+    size_t start, end;
+    T value;
+  };
+  struct Range {
+    size_t start, end;
+  };
+  std::vector<Span<uint32_t>> colors;  // RGBA
+  std::vector<Span<float>> sizes;      // pixels
+  std::vector<Range> bold, underline;
+  std::vector<Span<std::string>> links;
+};
+
+MarkedText ParseMarkup(std::string_view source);
+// "#rgb", "#rrggbb" or "#rrggbbaa" as RGBA.
+std::optional<uint32_t> ParseColor(std::string_view value);
+
+// The font map is shared: hold the lock while any Pango object made from it is in use.
+std::unique_lock<std::mutex> LockFonts();
+struct ContextUnref {
+  void operator()(PangoContext* context) const;
+};
+using ContextPtr = std::unique_ptr<PangoContext, ContextUnref>;
+// A new context on our fonts, with unhinted metrics and the script's language.
+ContextPtr NewContext(Script script);
+const char* FamilyFor(Script script);
+// Copies a Cairo ARGB32 surface of image.width x image.height into image.pixels.
+void ConvertPixels(cairo_surface_t* surface, Image& image);
+
+}  // namespace wg::text
