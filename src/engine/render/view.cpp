@@ -1,5 +1,7 @@
 #include "engine/render/view.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 
 #include "engine/engine.h"

@@ -203,6 +203,7 @@ class Object : public Lifetime {
 
  private:
   friend class Scene;
+  friend class SceneBuilder;
   friend class Engine;
   friend class Component;
   void Touch();

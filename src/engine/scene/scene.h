@@ -66,6 +66,7 @@ class Scene {
   void BuildFrom(const nlohmann::ordered_json& spec);
   friend class Engine;
   friend class SceneBuilder;
+  friend class Object;
   Engine& engine_;
   std::string name_;
   std::vector<std::unique_ptr<Object>> roots_;
