@@ -13,7 +13,7 @@ import subprocess
 import tempfile
 import unicodedata
 
-TOOL_VERSION = 4
+TOOL_VERSION = 5
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 RENDER_SCRIPT = os.path.join(HERE, "render.praat")
@@ -39,6 +39,8 @@ MANDARIN_TONES = {
 }
 MANDARIN_FINAL_THIRD = (2, 1, 3)
 NEUTRAL_STRETCH = 0.6
+# Syllables are recorded one by one, long as if each ended a sentence; inside a phrase they are shortened.
+INNER_STRETCH = 0.8
 CANTONESE_TONES = {
     1: (5, 5, 5),
     2: (2, 2.3, 5),
@@ -198,7 +200,8 @@ def mandarin_plan(text, reading):
             contour = MANDARIN_FINAL_THIRD if tone == 3 and last else MANDARIN_TONES[tone]
             rows.append({
                 "kind": "syl", "file": mandarin_source(base, tone), "levels": contour, "tone": tone,
-                "name": f"{base}{tone}", "stretch": NEUTRAL_STRETCH if tone == 5 else 1.0,
+                "name": f"{base}{tone}",
+                "stretch": NEUTRAL_STRETCH if tone == 5 else 1.0 if last else INNER_STRETCH,
             })
         if gi < len(groups) - 1:
             rows.append({"kind": "pause", "seconds": PAUSES[pause]})
@@ -220,7 +223,7 @@ def cantonese_plan(text, reading):
     rows = []
     groups = phrases(text, reading)
     for gi, (pause, group) in enumerate(groups):
-        for _, syl in group:
+        for i, (_, syl) in enumerate(group):
             m = re.fullmatch(r"([a-z]+)([1-6])", syl.strip().lower())
             if not m:
                 raise ValueError(f"not a jyutping syllable: {syl!r}")
@@ -228,7 +231,7 @@ def cantonese_plan(text, reading):
             # A lone m (唔) is read as a letter name; doubled it is hummed.
             sound = "mm" if m.group(1) == "m" else m.group(1)
             rows.append({"kind": "syl", "speak": sound + "3", "levels": CANTONESE_TONES[tone],
-                         "tone": tone, "name": syl, "stretch": 1.0})
+                         "tone": tone, "name": syl, "stretch": 1.0 if i == len(group) - 1 else INNER_STRETCH})
         if gi < len(groups) - 1:
             rows.append({"kind": "pause", "seconds": PAUSES[pause]})
     return rows
