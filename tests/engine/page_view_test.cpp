@@ -55,11 +55,13 @@ TEST(PageView, RendersAPageThatGrowsWithItsParagraphs) {
 
 TEST(PageView, FindsLinksAndResolvesThem) {
   PageView view;
-  ASSERT_TRUE(view.LoadHtml(
-      "<body style='margin:0'><p style='margin:0;font-size:20px;line-height:30px'>"
-      "Read <a href='terms.html'>the terms of use</a> first.</p>"
-      "<p style='margin:0;line-height:30px'><a href='https://example.org/kids'>Children</a></p></body>",
-      "https://example.org/policy/privacy.html"));
+  ASSERT_TRUE(
+      view.LoadHtml("<body style='margin:0'><p style='margin:0;font-size:20px;line-height:30px'>"
+                    "Read <a href='terms.html'>the terms of use</a> first.</p>"
+                    "<div style='margin:0 0 0 10px;line-height:30px'><b><a "
+                    "href='https://example.org/kids'>Children</a></b></div>"
+                    "</body>",
+                    "https://example.org/policy/privacy.html"));
   view.Layout(pageWidth);
   std::string found;
   int hits = 0;
@@ -73,8 +75,18 @@ TEST(PageView, FindsLinksAndResolvesThem) {
   EXPECT_EQ(found, "https://example.org/policy/terms.html");
   EXPECT_GT(hits, 20);                // the whole phrase, not one point
   EXPECT_EQ(view.LinkAt(5, 15), "");  // "Read"
-  EXPECT_EQ(view.LinkAt(20, 45), "https://example.org/kids");
+  EXPECT_EQ(view.LinkAt(30, 45), "https://example.org/kids");
+  EXPECT_EQ(view.LinkAt(5, 45), "");  // the margin
   EXPECT_EQ(view.LinkAt(pageWidth - 5, 45), "");
+
+  // The image carries the same areas, for the screen to act on.
+  const text::Image image = view.Render(pageWidth);
+  ASSERT_GE(image.links.size(), 2u);
+  for (const auto& area : image.links)
+    EXPECT_EQ(view.LinkAt(area.x + area.w / 2, area.y + area.h / 2), area.data) << area.data;
+  const text::Image lower = view.Render(pageWidth, 1.0f, 32);
+  ASSERT_EQ(lower.links.size(), 1u);
+  EXPECT_EQ(text::LinkAt(lower, 30, 15), "https://example.org/kids");
 }
 
 TEST(PageView, RendersChineseText) {

@@ -468,6 +468,27 @@ text::Image PageView::Render(int width, float scale, int top, int height) {
     impl->document->draw(reinterpret_cast<litehtml::uint_ptr>(cr.get()), 0, 0, &clip);
   }
   text::ConvertPixels(surface.get(), image);
+  for (const auto& link : impl->document->root()->select_all("a[href]")) {
+    litehtml::position::vector boxes;
+    link->get_inline_boxes(boxes);
+    const std::string address = impl->container.Resolve(link->get_attr("href"));
+    // Inline boxes are placed within the block that holds their lines.
+    litehtml::position origin;
+    for (auto block = link->parent(); block; block = block->parent()) {
+      const auto display = block->get_display();
+      if (display != litehtml::display_inline && display != litehtml::display_inline_text) {
+        origin = block->get_placement();
+        break;
+      }
+    }
+    for (auto box : boxes) {
+      box.x += origin.x;
+      box.y += origin.y;
+      if (box.bottom() <= top || box.y >= top + band || box.width <= 0) continue;
+      image.links.push_back({address, static_cast<float>(box.x), static_cast<float>(box.y - top),
+                             static_cast<float>(box.width), static_cast<float>(box.height)});
+    }
+  }
   return image;
 }
 

@@ -1,0 +1,79 @@
+"""Readings into syllables and tones: the parts of the voice tool that are real rules, not plumbing."""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import voicekit as vk  # noqa: E402
+
+
+class Pinyin(unittest.TestCase):
+    def test_zhuyin(self):
+        table = {
+            "ma": "ㄇㄚ", "zhuang": "ㄓㄨㄤ", "shi": "ㄕ", "si": "ㄙ", "ju": "ㄐㄩ", "xue": "ㄒㄩㄝ", "qun": "ㄑㄩㄣ",
+            "lü": "ㄌㄩ", "nüe": "ㄋㄩㄝ", "yi": "ㄧ", "you": "ㄧㄡ", "yuan": "ㄩㄢ", "wu": "ㄨ", "wei": "ㄨㄟ",
+            "liu": "ㄌㄧㄡ", "gui": "ㄍㄨㄟ", "dun": "ㄉㄨㄣ", "cong": "ㄘㄨㄥ", "xiong": "ㄒㄩㄥ", "er": "ㄦ",
+            "bo": "ㄅㄛ", "ying": "ㄧㄥ",
+        }
+        for pinyin, want in table.items():
+            self.assertEqual(vk.zhuyin(pinyin), want, pinyin)
+        self.assertRaises(ValueError, vk.zhuyin, "bx")
+
+    def test_tones_from_marks_and_digits(self):
+        cases = {"guǒ": ("guo", 3), "lǜ": ("lü", 4), "ma": ("ma", 5), "nv3": ("nü", 3), "hao3": ("hao", 3),
+                 "Píng": ("ping", 2), "de0": ("de", 5)}
+        for written, want in cases.items():
+            self.assertEqual(vk.split_tone(written), want, written)
+
+    def test_sandhi(self):
+        cases = [
+            ("你好", [3, 3], [2, 3]),
+            ("我很好", [3, 3, 3], [2, 2, 3]),
+            ("一个", [1, 4], [2, 4]),
+            ("一天", [1, 1], [4, 1]),
+            ("一下", [1, 5], [2, 5]),
+            ("第一", [4, 1], [4, 1]),
+            ("十一", [2, 1], [2, 1]),
+            ("不对", [4, 4], [2, 4]),
+            ("不好", [4, 3], [4, 3]),
+        ]
+        for text, tones, want in cases:
+            self.assertEqual(vk.mandarin_sandhi(list(zip(text, tones))), want, text)
+
+
+class Phrases(unittest.TestCase):
+    def test_pauses_follow_the_text(self):
+        groups = vk.phrases("对了，真棒！", "duì le zhēn bàng")
+        self.assertEqual([(p, [h for h, _ in g]) for p, g in groups],
+                         [("short", ["对", "了"]), ("long", ["真", "棒"])])
+
+    def test_reading_punctuation_when_text_does_not_line_up(self):
+        groups = vk.phrases("A好", "ēi, hǎo")
+        self.assertEqual([[s for _, s in g] for _, g in groups], [["ēi"], ["hǎo"]])
+
+    def test_plan_applies_sandhi_and_final_third(self):
+        rows = vk.mandarin_plan("你好。我很好", "nǐ hǎo wǒ hěn hǎo")
+        syl = [r for r in rows if r["kind"] == "syl"]
+        self.assertEqual([r["tone"] for r in syl], [2, 3, 2, 2, 3])
+        self.assertEqual(syl[1]["levels"], vk.MANDARIN_FINAL_THIRD)
+        self.assertEqual([r["kind"] for r in rows].count("pause"), 1)
+
+
+class Tables(unittest.TestCase):
+    def test_word_tables_give_three_clips_a_word(self):
+        import json
+        import tempfile
+        with tempfile.TemporaryDirectory() as d:
+            with open(os.path.join(d, "card07.json"), "w") as f:
+                json.dump({"id": 7, "words": [{"key": "apple", "en": "apple", "sc": "苹果", "pinyin": "píng guǒ",
+                                               "yueSc": "苹果", "jyutping": "ping4 gwo2"}]}, f)
+            clips = vk.load_clips(os.path.join(d, "none.json"), d)
+        self.assertEqual(sorted(clips), ["Flashcards/Card7/CA/apple-ca", "Flashcards/Card7/EN/apple",
+                                         "Flashcards/Card7/MA/apple-ma"])
+        self.assertNotEqual(vk.stamp(clips["Flashcards/Card7/MA/apple-ma"]),
+                            vk.stamp([{"lang": "ma", "text": "苹果", "reading": "píng guo"}]))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,26 @@
+procedure voicedRun: .pitch
+  # The longest stretch of consecutive voiced frames, so that a stray voiced frame in a burst does not count.
+  selectObject: .pitch
+  .frames = Get number of frames
+  .start = -1
+  .end = -1
+  .runStart = -1
+  for .f to .frames + 1
+    .hz = undefined
+    if .f <= .frames
+      .hz = Get value in frame: .f, "Hertz"
+    endif
+    if .hz <> undefined
+      if .runStart < 0
+        .runStart = Get time from frame number: .f
+      endif
+      .runEnd = Get time from frame number: .f
+    elsif .runStart >= 0
+      if .runEnd - .runStart > .end - .start
+        .start = .runStart
+        .end = .runEnd
+      endif
+      .runStart = -1
+    endif
+  endfor
+endproc

@@ -1,0 +1,361 @@
+"""What the voice tools share: clip tables, readings, tone contours and the rendering steps.
+
+A clip is a list of segments; a segment is one language's text with its reading. Chinese readings become a list
+of syllables, each with a source recording and a pitch contour; English goes to the synthesiser in one batch.
+"""
+
+import glob
+import hashlib
+import json
+import os
+import re
+import subprocess
+import tempfile
+import unicodedata
+
+TOOL_VERSION = 5
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+RENDER_SCRIPT = os.path.join(HERE, "render.praat")
+
+SYLLABLE_BANK = "/usr/share/gcin-voice/ogg"
+ESPEAK_VOICE = "yue-latn-jyutping+f3"
+
+# Pitch on the five-level scale: LEVEL_STEP semitones a level, level 5 at the voice's own top.
+LEVEL_STEP = 2.4
+VOICES = {
+    # top: Hz of level 5; floor/ceiling bound the analysis of the source syllable; highpass in Hz (0: none).
+    "ma": {"top": 155.0, "floor": 70, "ceiling": 400, "highpass": 90},
+    "ca": {"top": 224.0, "floor": 120, "ceiling": 500, "highpass": 0},
+    "en": {"voice": "cmu_us_slt_arctic_hts", "stretch": 1.1},
+}
+
+MANDARIN_TONES = {
+    1: (5, 5, 5),
+    2: (2.8, 2.8, 5),
+    3: (2, 1, 1),
+    4: (5.3, 3.8, 1.3),
+    5: (3, 2.5, 2),
+}
+MANDARIN_FINAL_THIRD = (2, 1, 3)
+NEUTRAL_STRETCH = 0.6
+# Syllables are recorded one by one, long as if each ended a sentence; inside a phrase they are shortened.
+INNER_STRETCH = 0.8
+CANTONESE_TONES = {
+    1: (5, 5, 5),
+    2: (2, 2.3, 5),
+    3: (3.2, 3.1, 3),
+    4: (2, 1.2, 0.5),
+    5: (2, 2, 3.2),
+    6: (2.3, 2.2, 2),
+}
+
+# Seconds of silence after punctuation, and of overlap where two syllables meet.
+PAUSES = {"short": 0.22, "long": 0.42}
+SEGMENT_PAUSE = 0.45
+CROSSFADE = 0.03
+SHORT_STOPS = set("，、,;；:：")
+LONG_STOPS = set("。！？.!?…")
+
+# Every clip is scaled to this RMS level (dB re 2e-5, as Praat counts: 73 dB is about -21 dBFS),
+# and never past this peak.
+TARGET_DB = 73.0
+PEAK_LIMIT = 0.95
+OPUS_BITRATE = 32
+
+# ---------------------------------------------------------------- pinyin
+
+_INITIALS = {
+    "b": "ㄅ", "p": "ㄆ", "m": "ㄇ", "f": "ㄈ", "d": "ㄉ", "t": "ㄊ", "n": "ㄋ", "l": "ㄌ",
+    "g": "ㄍ", "k": "ㄎ", "h": "ㄏ", "j": "ㄐ", "q": "ㄑ", "x": "ㄒ",
+    "zh": "ㄓ", "ch": "ㄔ", "sh": "ㄕ", "r": "ㄖ", "z": "ㄗ", "c": "ㄘ", "s": "ㄙ",
+}
+_FINALS = {
+    "a": "ㄚ", "o": "ㄛ", "e": "ㄜ", "ê": "ㄝ", "ai": "ㄞ", "ei": "ㄟ", "ao": "ㄠ", "ou": "ㄡ",
+    "an": "ㄢ", "en": "ㄣ", "ang": "ㄤ", "eng": "ㄥ", "ong": "ㄨㄥ", "er": "ㄦ",
+    "i": "ㄧ", "ia": "ㄧㄚ", "ie": "ㄧㄝ", "iao": "ㄧㄠ", "iu": "ㄧㄡ", "iou": "ㄧㄡ", "ian": "ㄧㄢ",
+    "in": "ㄧㄣ", "iang": "ㄧㄤ", "ing": "ㄧㄥ", "iong": "ㄩㄥ",
+    "u": "ㄨ", "ua": "ㄨㄚ", "uo": "ㄨㄛ", "uai": "ㄨㄞ", "ui": "ㄨㄟ", "uei": "ㄨㄟ", "uan": "ㄨㄢ",
+    "un": "ㄨㄣ", "uen": "ㄨㄣ", "uang": "ㄨㄤ", "ueng": "ㄨㄥ",
+    "ü": "ㄩ", "üe": "ㄩㄝ", "üan": "ㄩㄢ", "ün": "ㄩㄣ",
+}
+# Spellings with y and w stand for a final with no initial.
+_Y_W = {
+    "yi": "i", "ya": "ia", "ye": "ie", "yao": "iao", "you": "iou", "yan": "ian", "yin": "in",
+    "yang": "iang", "ying": "ing", "yong": "iong", "yu": "ü", "yue": "üe", "yuan": "üan", "yun": "ün",
+    "wu": "u", "wa": "ua", "wo": "uo", "wai": "uai", "wei": "uei", "wan": "uan", "wen": "uen",
+    "wang": "uang", "weng": "ueng", "yo": "o",
+}
+_TONE_MARKS = {"\u0304": 1, "\u0301": 2, "\u030c": 3, "\u0300": 4}
+
+
+def split_tone(syllable):
+    """'guǒ' or 'guo3' -> ('guo', 3); no mark or digit 5/0 is the neutral tone, 5."""
+    s = unicodedata.normalize("NFD", syllable.strip().lower())
+    tone = 5
+    for mark, t in _TONE_MARKS.items():
+        if mark in s:
+            tone = t
+            s = s.replace(mark, "")
+    if s and s[-1].isdigit():
+        tone = int(s[-1]) or 5
+        s = s[:-1]
+    s = unicodedata.normalize("NFC", s).replace("v", "ü").replace("u:", "ü")
+    return s, tone
+
+
+def zhuyin(base):
+    """Toneless pinyin syllable -> zhuyin letters, e.g. 'zhuang' -> 'ㄓㄨㄤ'."""
+    if base in ("zhi", "chi", "shi", "ri", "zi", "ci", "si"):
+        return _INITIALS[base[:-1]]
+    if base in _Y_W:
+        return _FINALS[_Y_W[base]]
+    if base in _FINALS:
+        return _FINALS[base]
+    for n in (2, 1):
+        initial, final = base[:n], base[n:]
+        if initial in _INITIALS:
+            if initial in ("j", "q", "x") and final.startswith("u"):
+                final = "ü" + final[1:]
+            if final in _FINALS:
+                return _INITIALS[initial] + _FINALS[final]
+    raise ValueError(f"not a pinyin syllable: {base!r}")
+
+
+def mandarin_sandhi(syllables):
+    """Spoken tones for (hanzi, tone) pairs of one phrase: 3-3, 一 and 不."""
+    tones = [t for _, t in syllables]
+    out = list(tones)
+    for i, (char, tone) in enumerate(syllables):
+        nxt = tones[i + 1] if i + 1 < len(tones) else None
+        prev = syllables[i - 1][0] if i else ""
+        if char == "一" and tone == 1 and nxt is not None and prev != "第":
+            out[i] = 2 if nxt in (4, 5) else 4
+        elif char == "不" and tone == 4 and nxt == 4:
+            out[i] = 2
+    # In a run of third tones every one but the last rises.
+    for i in range(len(out) - 1):
+        if out[i] == 3 and out[i + 1] == 3:
+            j = i
+            while j + 1 < len(out) and out[j + 1] == 3:
+                j += 1
+            for k in range(i, j):
+                out[k] = 2
+    return out
+
+
+# ---------------------------------------------------------------- readings and phrases
+
+def _is_han(ch):
+    return "\u3400" <= ch <= "\u9fff" or "\uf900" <= ch <= "\ufaff"
+
+
+def phrases(text, reading):
+    """Split a Chinese reading into phrases at the punctuation of its text (or of the reading itself).
+
+    Returns a list of (pause_after, [(hanzi, syllable), ...]); hanzi is '' where the text does not line up.
+    """
+    sylls = re.findall(r"[^\s,.!?;:，。！？、；：…'’]+", reading)
+    hanzi = [c for c in text if _is_han(c)]
+    out, current = [], []
+    if len(hanzi) == len(sylls):
+        it = iter(sylls)
+        for ch in text:
+            if _is_han(ch):
+                current.append((ch, next(it)))
+            elif ch in SHORT_STOPS or ch in LONG_STOPS:
+                if current:
+                    out.append((_stop(ch), current))
+                current = []
+    else:
+        for token in re.findall(r"[^\s,.!?;:，。！？、；：…]+|[,.!?;:，。！？、；：…]", reading):
+            if token in SHORT_STOPS or token in LONG_STOPS:
+                if current:
+                    out.append((_stop(token), current))
+                current = []
+            else:
+                current.append(("", token))
+    if current:
+        out.append(("long", current))
+    return out
+
+
+def _stop(ch):
+    return "short" if ch in SHORT_STOPS else "long"
+
+
+def levels_to_hz(levels, top):
+    return [round(top * 2 ** ((lv - 5) * LEVEL_STEP / 12), 1) for lv in levels]
+
+
+def mandarin_plan(text, reading):
+    """Rows for the renderer: one per syllable, one per pause, with the spoken tone and its contour."""
+    rows = []
+    groups = phrases(text, reading)
+    for gi, (pause, group) in enumerate(groups):
+        bases = [split_tone(s) for _, s in group]
+        tones = mandarin_sandhi([(h, t) for (h, _), (_, t) in zip(group, bases)])
+        for i, ((base, written), tone) in enumerate(zip(bases, tones)):
+            last = i == len(group) - 1
+            contour = MANDARIN_FINAL_THIRD if tone == 3 and last else MANDARIN_TONES[tone]
+            rows.append({
+                "kind": "syl", "file": mandarin_source(base, tone), "levels": contour, "tone": tone,
+                "name": f"{base}{tone}",
+                "stretch": NEUTRAL_STRETCH if tone == 5 else 1.0 if last else INNER_STRETCH,
+            })
+        if gi < len(groups) - 1:
+            rows.append({"kind": "pause", "seconds": PAUSES[pause]})
+    return rows
+
+
+def mandarin_source(base, tone):
+    """The recording to start from: the tone-2 one for a rise, the tone-1 one for everything else."""
+    zy = zhuyin(base)
+    order = ["", "2", "4", "3"] if tone != 2 else ["2", "", "4", "3"]
+    for digit in order:
+        path = os.path.join(SYLLABLE_BANK, zy + digit, "3.ogg")
+        if os.path.exists(path):
+            return path
+    raise FileNotFoundError(f"no recording for {base} ({zy})")
+
+
+def cantonese_plan(text, reading):
+    rows = []
+    groups = phrases(text, reading)
+    for gi, (pause, group) in enumerate(groups):
+        for i, (_, syl) in enumerate(group):
+            m = re.fullmatch(r"([a-z]+)([1-6])", syl.strip().lower())
+            if not m:
+                raise ValueError(f"not a jyutping syllable: {syl!r}")
+            tone = int(m.group(2))
+            # A lone m (唔) is read as a letter name; doubled it is hummed.
+            sound = "mm" if m.group(1) == "m" else m.group(1)
+            rows.append({"kind": "syl", "speak": sound + "3", "levels": CANTONESE_TONES[tone],
+                         "tone": tone, "name": syl, "stretch": 1.0 if i == len(group) - 1 else INNER_STRETCH})
+        if gi < len(groups) - 1:
+            rows.append({"kind": "pause", "seconds": PAUSES[pause]})
+    return rows
+
+
+# ---------------------------------------------------------------- tables
+
+def load_clips(lines_path, words_dir):
+    """{clip path: [segment, ...]} from the line table and every word table."""
+    clips = {}
+    if os.path.exists(lines_path):
+        with open(lines_path, encoding="utf-8") as f:
+            for line in json.load(f):
+                segs = line.get("segments") or [{k: line[k] for k in ("lang", "text", "reading") if k in line}]
+                clips[line["path"]] = segs
+    for table in sorted(glob.glob(os.path.join(words_dir, "card*.json"))):
+        with open(table, encoding="utf-8") as f:
+            card = json.load(f)
+        base = f"Flashcards/Card{card['id']}"
+        for w in card["words"]:
+            key = w["key"]
+            clips[f"{base}/EN/{key}"] = [{"lang": "en", "text": w["en"]}]
+            clips[f"{base}/MA/{key}-ma"] = [{"lang": "ma", "text": w["sc"], "reading": w["pinyin"]}]
+            clips[f"{base}/CA/{key}-ca"] = [{"lang": "ca", "text": w.get("yueSc", w["sc"]),
+                                             "reading": w["jyutping"]}]
+    return clips
+
+
+def stamp(segments):
+    """A hash of what the clip says, in which voices, made by which version of this tool."""
+    voices = sorted({s["lang"] for s in segments})
+    blob = json.dumps({"segments": segments, "voices": {v: VOICES[v] for v in voices},
+                       "tool": TOOL_VERSION, "target": TARGET_DB}, ensure_ascii=False, sort_keys=True)
+    return hashlib.sha256(blob.encode("utf-8")).hexdigest()[:16]
+
+
+# ---------------------------------------------------------------- English
+
+# Letter names as phones, so that a lone "A" is not read as the article.
+LETTER_PHONES = {
+    "a": "((ey) 1)", "b": "((b iy) 1)", "c": "((s iy) 1)", "d": "((d iy) 1)", "e": "((iy) 1)",
+    "f": "((eh f) 1)", "g": "((jh iy) 1)", "h": "((ey ch) 1)", "i": "((ay) 1)", "j": "((jh ey) 1)",
+    "k": "((k ey) 1)", "l": "((eh l) 1)", "m": "((eh m) 1)", "n": "((eh n) 1)", "o": "((ow) 1)",
+    "p": "((p iy) 1)", "q": "((k y uw) 1)", "r": "((aa r) 1)", "s": "((eh s) 1)", "t": "((t iy) 1)",
+    "u": "((y uw) 1)", "v": "((v iy) 1)", "w": "((d ah) 1) ((b ax l) 0) ((y uw) 0)", "x": "((eh k s) 1)",
+    "y": "((w ay) 1)", "z": "((z iy) 1)",
+}
+
+
+def speak_english(texts, workdir):
+    """Synthesises every text in one run of the synthesiser; returns their WAV paths."""
+    cfg = VOICES["en"]
+    lines = [f"(voice_{cfg['voice']})", f"(Parameter.set 'Duration_Stretch {cfg['stretch']})"]
+    for letter, phones in LETTER_PHONES.items():
+        lines.append(f'(lex.add.entry \'("letterzz{letter}" n ({phones})))')
+    paths = []
+    for i, text in enumerate(texts):
+        path = os.path.join(workdir, f"en{i}.wav")
+        said = text.strip()
+        if re.fullmatch(r"[A-Za-z]", said):
+            said = "letterzz" + said.lower()
+        said = said.replace("\\", " ").replace('"', "")
+        lines.append(f'(utt.save.wave (SynthText "{said}") "{path}" \'riff)')
+        paths.append(path)
+    script = os.path.join(workdir, "batch.scm")
+    with open(script, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+    subprocess.run(["festival", "-b", script], check=True, capture_output=True)
+    for p in paths:
+        if not os.path.exists(p):
+            raise RuntimeError(f"the synthesiser made no {p}")
+    return paths
+
+
+def speak_cantonese(syllable, workdir):
+    path = os.path.join(workdir, f"ca-{syllable}.wav")
+    if not os.path.exists(path):
+        subprocess.run(["espeak-ng", "-v", ESPEAK_VOICE, "-s", "150", "-w", path, syllable], check=True)
+    return path
+
+
+# ---------------------------------------------------------------- rendering
+
+def render(rows, wav_out, workdir):
+    """Runs the Praat renderer over the rows; returns [(start, end), ...] of each syllable in the result."""
+    plan = os.path.join(workdir, "plan.tsv")
+    rows = [dict(r, file=as_wav(r["file"], os.path.join(workdir, f"src{i}.wav"))) if "file" in r else r
+            for i, r in enumerate(rows)]
+    with open(plan, "w", encoding="utf-8") as f:
+        f.write("kind\tfile\tf1\tf2\tf3\tstretch\thighpass\tfloor\tceiling\n")
+        for r in rows:
+            if r["kind"] == "pause":
+                f.write(f"pause\t-\t{r['seconds']}\t0\t0\t1\t0\t75\t600\n")
+                continue
+            v = VOICES[r["lang"]] if r["kind"] == "syl" else {"floor": 75, "ceiling": 600, "highpass": 0}
+            hz = levels_to_hz(r["levels"], v["top"]) if r["kind"] == "syl" else (0, 0, 0)
+            f.write(f"{r['kind']}\t{r['file']}\t{hz[0]}\t{hz[1]}\t{hz[2]}\t{r.get('stretch', 1)}"
+                    f"\t{v['highpass']}\t{v['floor']}\t{v['ceiling']}\n")
+    run = subprocess.run(["praat", "--run", RENDER_SCRIPT, plan, wav_out, str(CROSSFADE), str(TARGET_DB),
+                          str(PEAK_LIMIT)], capture_output=True, text=True)
+    if run.returncode:
+        raise RuntimeError(f"render failed: {run.stderr.strip()}")
+    out = run.stdout
+    spans = [tuple(float(x) for x in line.split()[1:3]) for line in out.splitlines() if line.startswith("piece")]
+    return spans
+
+
+def as_wav(src, dest):
+    """Any sound file as 48 kHz mono WAV (the renderer guesses some Ogg files wrongly)."""
+    subprocess.run(["sox", src, "-c", "1", "-r", "48000", "-b", "16", dest], check=True, capture_output=True)
+    return dest
+
+
+def encode_opus(wav, dest):
+    os.makedirs(os.path.dirname(dest), exist_ok=True)
+    tmp = dest + ".part"
+    subprocess.run(["opusenc", "--quiet", "--bitrate", str(OPUS_BITRATE), "--serial", "1", "--comp", "10",
+                    "--discard-comments", wav, tmp], check=True)
+    os.replace(tmp, dest)
+
+
+def decode_opus(src, wav):
+    subprocess.run(["opusdec", "--quiet", "--rate", "48000", src, wav], check=True)
+
+
+def scratch():
+    return tempfile.TemporaryDirectory(prefix="voices-")
