@@ -29,14 +29,18 @@ Engine::Engine(EngineConfig config)
       input_(std::make_unique<Input>(*this)),
       host_(std::make_unique<Host>(*this)),
       random_(config_.seed) {
-  registry_.Register<Camera>();
-  registry_.Register<Anchor>();
-  registry_.Register<Sprite>();
-  registry_.Register<Rect>();
-  registry_.Register<Label>();
-  registry_.Register<Collider>();
-  registry_.Register<TouchItem>();
+  RegisterEngineComponents(registry_);
   if (!prefs_->Problem().empty()) log::Warn(prefs_->Problem());
+}
+
+void RegisterEngineComponents(Registry& registry) {
+  registry.Register<Camera>();
+  registry.Register<Anchor>();
+  registry.Register<Sprite>();
+  registry.Register<Rect>();
+  registry.Register<Label>();
+  registry.Register<Collider>();
+  registry.Register<TouchItem>();
 }
 
 Engine::~Engine() {
@@ -304,6 +308,7 @@ void Engine::SwitchScene(const std::string& name) {
   }
   pendingStarts_.clear();
   doomed_.clear();
+  unsettled_ = 0;
   current_.reset();
   current_ = std::make_unique<Scene>(*this, name);
   for (auto& kept : kept_) kept->SetSceneRecursive(current_.get());

@@ -38,6 +38,9 @@ struct EngineConfig {
   std::filesystem::path caFile;
 };
 
+// The engine's own components: cameras, anchors, sprites, rectangles, labels, colliders, touch items.
+void RegisterEngineComponents(Registry& registry);
+
 class Engine {
  public:
   explicit Engine(EngineConfig config);
@@ -69,6 +72,9 @@ class Engine {
   void LoadScene(const std::string& name);
   const std::string& PendingScene() const { return pendingScene_; }
   Event<const std::string&> sceneLoaded;
+  // Fades hold the scene unsettled while they cover it; the headless player waits for a settled scene.
+  void Unsettle(int delta) { unsettled_ += delta; }
+  bool Settled() const { return unsettled_ <= 0; }
   // Objects kept across scene loads.
   const std::vector<std::unique_ptr<Object>>& Kept() const { return kept_; }
 
@@ -135,6 +141,7 @@ class Engine {
   std::vector<Ref<Component>> removals_;
   std::string pendingScene_;
   bool quit_ = false;
+  int unsettled_ = 0;
   bool building_ = false;
   uint64_t frames_ = 0;
   bool drawDirty_ = true;

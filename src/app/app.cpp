@@ -1,0 +1,173 @@
+#include "app/app.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <cairo.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/registry.h"
+#include "engine/base/log.h"
+#include "engine/host/host.h"
+#include "engine/input/input.h"
+#include "engine/net/http.h"
+#include "engine/render/renderer.h"
+#include "engine/text/text.h"
+
+namespace wg::app {
+
+App::App(Options options, Mode mode) : options_(std::move(options)), mode_(mode) {
+  log::SetVerbose(options_.verbose);
+  std::error_code ec;
+  std::filesystem::create_directories(options_.dataDir, ec);
+  EngineConfig config;
+  config.builtinRoot = options_.contentDir / "builtin";
+  config.dataDir = options_.dataDir;
+  config.soundDevice = mode == Mode::Window;
+  config.seed = options_.seed;
+  config.windowWidth = options_.width;
+  config.windowHeight = options_.height;
+  config.caFile = options_.caFile;
+  if (mode == Mode::Window) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) log::Error(std::string("no video: ") + SDL_GetError());
+  }
+  engine_ = std::make_unique<Engine>(config);
+  RegisterAll(engine_->Types());
+  engine_->Platform().headless = mode == Mode::Headless;
+  if (mode == Mode::Window) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window = SDL_CreateWindow("Word Garden 字词花园", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options_.width, options_.height, flags);
+    window_ = window;
+    if (window) engine_->SetRenderer(MakeSdlRenderer(window));
+  } else {
+    engine_->SetRenderer(MakeSoftwareRenderer(options_.width, options_.height));
+  }
+}
+
+App::~App() {
+  engine_.reset();
+  if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+  if (mode_ == Mode::Window) SDL_Quit();
+}
+
+void App::Start() {
+  std::string first = options_.scene.empty() ? "PrivateTip" : options_.scene;
+  StartRoad(*engine_, first);
+  engine_->Step();  // the load happens at the frame's end
+}
+
+void App::Advance(double seconds) {
+  int64_t steps = int64_t(seconds * Scheduler::kStepsPerSecond + 0.5);
+  auto started = std::chrono::steady_clock::now();
+  for (int64_t i = 0; i < steps && !engine_->QuitRequested(); ++i) {
+    engine_->Step();
+    // A request under way runs on the wall clock: the game may not outrun the network.
+    if (engine_->Requests().Busy()) {
+      auto due = started + std::chrono::microseconds(int64_t(double(i + 1) * 1e6 / Scheduler::kStepsPerSecond));
+      std::this_thread::sleep_until(due);
+    } else {
+      started = std::chrono::steady_clock::now() - std::chrono::microseconds(int64_t(double(i + 1) * 1e6 / Scheduler::kStepsPerSecond));
+    }
+  }
+}
+
+bool App::Shot(const std::filesystem::path& png) {
+  engine_->PrepareFrame();
+  engine_->DrawFrame();
+  Renderer* renderer = engine_->Draw();
+  PixelData pixels;
+  if (!renderer || !renderer->Capture(pixels)) return false;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixels.width, pixels.height);
+  auto* data = cairo_image_surface_get_data(surface);
+  int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < pixels.height; ++y)
+    for (int x = 0; x < pixels.width; ++x) {
+      auto* c = reinterpret_cast<const uint8_t*>(&pixels.rgba[size_t(y) * size_t(pixels.width) + size_t(x)]);
+      auto* d = data + y * stride + x * 4;
+      d[0] = c[2], d[1] = c[1], d[2] = c[0], d[3] = 255;
+    }
+  cairo_surface_mark_dirty(surface);
+  bool ok = cairo_surface_write_to_png(surface, png.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return ok;
+}
+
+int App::RunWindow() {
+  Start();
+  using Clock = std::chrono::steady_clock;
+  const auto step = std::chrono::microseconds(1000000 / Scheduler::kStepsPerSecond);
+  auto last = Clock::now();
+  Clock::duration owed{0};
+  bool minimised = false;
+  std::map<SDL_FingerID, int> touchIds;
+  int nextTouch = 1;
+  auto window = static_cast<SDL_Window*>(window_);
+  while (!engine_->QuitRequested()) {
+    SDL_Event e;
+    // Sleep until an event or the next step when nothing is moving.
+    bool waited = false;
+    while (waited ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, 4)) {
+      waited = true;
+      glm::vec2 size = engine_->WindowSize();
+      int ww = 1, wh = 1;
+      SDL_GetWindowSize(window, &ww, &wh);
+      glm::vec2 zoom = size / glm::vec2(ww, wh);  // high-density displays
+      switch (e.type) {
+        case SDL_QUIT: engine_->Quit(); break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
+          if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) minimised = false;
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            engine_->Touch().Down(0, glm::vec2(e.button.x, e.button.y) * zoom);
+          break;
+        case SDL_MOUSEMOTION:
+          if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
+            engine_->Touch().Move(0, glm::vec2(e.motion.x, e.motion.y) * zoom);
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            engine_->Touch().Up(0, glm::vec2(e.button.x, e.button.y) * zoom);
+          break;
+        case SDL_FINGERDOWN:
+          touchIds[e.tfinger.fingerId] = nextTouch++;
+          engine_->Touch().Down(touchIds[e.tfinger.fingerId], glm::vec2(e.tfinger.x, e.tfinger.y) * size);
+          break;
+        case SDL_FINGERMOTION:
+          if (touchIds.count(e.tfinger.fingerId))
+            engine_->Touch().Move(touchIds[e.tfinger.fingerId], glm::vec2(e.tfinger.x, e.tfinger.y) * size);
+          break;
+        case SDL_FINGERUP:
+          if (touchIds.count(e.tfinger.fingerId)) {
+            engine_->Touch().Up(touchIds[e.tfinger.fingerId], glm::vec2(e.tfinger.x, e.tfinger.y) * size);
+            touchIds.erase(e.tfinger.fingerId);
+          }
+          break;
+        case SDL_KEYDOWN:
+          if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) engine_->Touch().Back();
+          break;
+        default: break;
+      }
+    }
+    auto now = Clock::now();
+    if (minimised) {
+      last = now;  // time stands still while minimised
+      continue;
+    }
+    owed += now - last;
+    last = now;
+    if (owed > std::chrono::milliseconds(250)) owed = std::chrono::milliseconds(250);  // a long stall is capped
+    while (owed >= step && !engine_->QuitRequested()) {
+      engine_->Step();
+      owed -= step;
+    }
+    if (engine_->PrepareFrame()) engine_->DrawFrame();
+  }
+  return 0;
+}
+
+}  // namespace wg::app

@@ -1,0 +1,83 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace wg::app {
+namespace fs = std::filesystem;
+
+fs::path DefaultContentDir(const char* argv0) {
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) self = fs::absolute(argv0);
+  fs::path beside = self.parent_path().parent_path() / "content";
+  if (fs::exists(beside / "builtin" / "index.json")) return beside;
+  fs::path installed = self.parent_path().parent_path() / "share" / "wordgarden" / "content";
+  if (fs::exists(installed)) return installed;
+  return beside;
+}
+
+fs::path DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "wordgarden";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / "wordgarden";
+  return fs::temp_directory_path() / "wordgarden";
+}
+
+std::optional<int> Parse(int argc, char** argv, Options& o, bool withSeed) {
+  CLI::App cli{"Word Garden (字词花园): picture word cards and games for children of two to six"};
+  cli.set_version_flag("--version", std::string("wordgarden ") + WG_VERSION);
+  std::string size;
+  cli.add_option("--data-dir", o.dataDir, "where settings and downloads are kept")->envname("WORDGARDEN_DATA_DIR");
+  cli.add_option("--content-dir", o.contentDir, "the built content")->envname("WORDGARDEN_CONTENT_DIR");
+  cli.add_option("--content-url", o.contentUrl, "where content bundles are fetched from (http, https or file)")
+      ->envname("WORDGARDEN_CONTENT_URL");
+  cli.add_option("--account-url", o.accountUrl, "the member-account service (https)")->envname("WORDGARDEN_ACCOUNT_URL");
+  cli.add_option("--ca-file", o.caFile, "a certificate to trust as well as the system's")
+      ->envname("WORDGARDEN_CA_FILE")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--channel", o.channel, "store channel: Huawei, GooglePlay, ...")->envname("WORDGARDEN_CHANNEL");
+  cli.add_option("--size", size, "window size WxH")->envname("WORDGARDEN_SIZE");
+  cli.add_flag("--fullscreen", o.fullscreen, "fill the screen")->envname("WORDGARDEN_FULLSCREEN");
+  cli.add_option("--scene", o.scene, "start in this scene, as if reached by its road")->envname("WORDGARDEN_SCENE");
+  cli.add_flag("--verbose", o.verbose, "show trace lines")->envname("WORDGARDEN_VERBOSE");
+  if (withSeed) cli.add_option("--seed", o.seed, "random seed");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    std::cout << cli.help();
+    return 0;
+  } catch (const CLI::CallForVersion& e) {
+    std::cout << e.what() << "\n";
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "wordgarden: " << e.what() << "\n";
+    return 2;
+  }
+  if (!size.empty()) {
+    int w = 0, h = 0;
+    char x = 0;
+    std::istringstream in(size);
+    if (!(in >> w >> x >> h) || (x != 'x' && x != 'X') || w < 320 || h < 240 || w > 8192 || h > 8192) {
+      std::cerr << "wordgarden: --size must be WxH, for example 1280x720\n";
+      return 2;
+    }
+    o.width = w, o.height = h;
+  }
+  if (!o.contentUrl.empty() && !(o.contentUrl.starts_with("http://") || o.contentUrl.starts_with("https://") ||
+                                 o.contentUrl.starts_with("file://"))) {
+    std::cerr << "wordgarden: --content-url must start with http://, https:// or file://\n";
+    return 2;
+  }
+  if (!o.accountUrl.empty() && !o.accountUrl.starts_with("https://")) {
+    std::cerr << "wordgarden: --account-url must start with https://\n";
+    return 2;
+  }
+  if (o.contentDir.empty()) o.contentDir = DefaultContentDir(argv[0]);
+  if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+  return std::nullopt;
+}
+
+}  // namespace wg::app

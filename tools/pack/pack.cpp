@@ -1,0 +1,402 @@
+// The content build: turns the authored tree under resources/ into the built-in resources the app reads.
+//   Jsonnet scenes and templates -> JSON, checked against the component registry;
+//   SVG pictures and the picture set's icons -> PNG at 1.5x, with their design size and nine-slice insets;
+//   clips, tables and texts are copied. The index lists every resource by its path without extension.
+// It is incremental (a picture is drawn again only when its source is newer), parallel, shows progress, and stops
+// with file and name on an unknown component, field, handler, picture or clip.
+#include <cairo.h>
+#include <fmt/format.h>
+#include <librsvg/rsvg.h>
+#include <libjsonnet.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "app/registry.h"
+#include "engine/engine.h"
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr double kRasterScale = 1.5;  // pictures stay sharp at 1920 x 1080
+constexpr double kIconScale = 4.0;    // icons are drawn large on cards
+
+struct Options {
+  fs::path resources, output, noto;
+  int jobs = 4;
+};
+
+struct Job {
+  fs::path source;
+  std::string path;  // resource path without extension
+  std::string kind;  // scene, svg, icon, copy
+};
+
+std::mutex outputMutex;
+std::vector<std::string> problems;
+
+void Problem(const std::string& text) {
+  std::lock_guard lock(outputMutex);
+  problems.push_back(text);
+}
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool Newer(const fs::path& source, const fs::path& target) {
+  std::error_code ec;
+  if (!fs::exists(target, ec)) return true;
+  return fs::last_write_time(source, ec) > fs::last_write_time(target, ec);
+}
+
+// Draws an SVG into a PNG; answers the design size (the SVG's own size in pixels).
+bool Rasterise(RsvgHandle* handle, const fs::path& png, double scale, double& width, double& height,
+               const std::string& name) {
+  gdouble w = 0, h = 0;
+  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) {
+    RsvgRectangle ink, logical;
+    rsvg_handle_get_geometry_for_element(handle, nullptr, &ink, &logical, nullptr);
+    w = logical.width, h = logical.height;
+  }
+  width = w, height = h;
+  if (w <= 0 || h <= 0) {
+    Problem(name + ": the picture has no size");
+    return false;
+  }
+  int pw = int(std::ceil(w * scale)), ph = int(std::ceil(h * scale));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+  cairo_t* cr = cairo_create(surface);
+  RsvgRectangle viewport{0, 0, double(pw), double(ph)};
+  GError* error = nullptr;
+  bool ok = rsvg_handle_render_document(handle, cr, &viewport, &error);
+  if (!ok) {
+    Problem(name + ": " + (error ? error->message : "cannot draw"));
+    if (error) g_error_free(error);
+  }
+  cairo_destroy(cr);
+  fs::create_directories(png.parent_path());
+  if (ok && cairo_surface_write_to_png(surface, png.c_str()) != CAIRO_STATUS_SUCCESS) {
+    Problem(name + ": cannot write " + png.string());
+    ok = false;
+  }
+  cairo_surface_destroy(surface);
+  return ok;
+}
+
+struct Built {
+  std::string path, file;
+  double w = 0, h = 0;
+  std::vector<float> slices;
+};
+
+class Pack {
+ public:
+  explicit Pack(Options options) : o_(std::move(options)) {}
+
+  int Run() {
+    Collect();
+    BuildAll();
+    Icons();
+    Check();
+    if (!problems.empty()) {
+      for (const std::string& p : problems) std::cerr << "pack: " << p << "\n";
+      std::cerr << "pack: " << problems.size() << " problem(s); the content was not built\n";
+      return 1;
+    }
+    WriteIndex();
+    std::cout << fmt::format("pack: {} resources in {}\n", built_.size(), o_.output.string());
+    return 0;
+  }
+
+ private:
+  void Collect() {
+    for (const auto& family : fs::directory_iterator(o_.resources)) {
+      if (!family.is_directory()) continue;
+      std::string name = family.path().filename().string();
+      if (name == "lib") continue;
+      for (auto it = fs::recursive_directory_iterator(family.path()); it != fs::recursive_directory_iterator(); ++it) {
+        if (!it->is_regular_file()) continue;
+        fs::path rel = fs::relative(it->path(), family.path());
+        std::string ext = rel.extension().string();
+        std::string stem = rel.filename().string();
+        if (ext == ".md" || stem == "stamps.json" || stem == "marks.json" || stem == "scores.json" ||
+            stem == "lines.json" ||
+            stem.ends_with(".libsonnet"))
+          continue;
+        std::string path = (rel.parent_path() / rel.stem()).generic_string();
+        std::string kind = ext == ".jsonnet" ? "scene" : ext == ".svg" ? "svg" : "copy";
+        if (ext == ".py" || ext == ".sh") continue;
+        if (seen_.count(ToLower(path))) {
+          Problem("two resources share the path " + path + ": " + it->path().string() + " and " + seen_[ToLower(path)]);
+          continue;
+        }
+        seen_[ToLower(path)] = it->path().string();
+        jobs_.push_back({it->path(), path, kind});
+      }
+    }
+  }
+
+  static std::string ToLower(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  }
+
+  std::vector<float> SlicesFor(const fs::path& svg) {
+    fs::path table = svg.parent_path() / "slices.json";
+    std::lock_guard lock(outputMutex);
+    if (!sliceTables_.count(table.string())) {
+      Json parsed = fs::exists(table) ? Json::parse(ReadFile(table), nullptr, false) : Json::object();
+      sliceTables_[table.string()] = parsed.is_discarded() ? Json::object() : parsed;
+    }
+    const Json& t = sliceTables_[table.string()];
+    std::string key = svg.stem().string();
+    if (t.contains(key) && t[key].is_array()) return t[key].get<std::vector<float>>();
+    return {};
+  }
+
+  void BuildOne(const Job& job) {
+    fs::path base = o_.output / job.path;
+    if (job.kind == "scene") {
+      JsonnetVm* vm = jsonnet_make();
+      jsonnet_jpath_add(vm, (o_.resources / "lib").c_str());
+      int error = 0;
+      char* result = jsonnet_evaluate_file(vm, job.source.c_str(), &error);
+      std::string text = result;
+      jsonnet_realloc(vm, result, 0);
+      jsonnet_destroy(vm);
+      if (error) {
+        Problem(job.source.string() + ": " + text);
+        return;
+      }
+      fs::path out = base.string() + ".json";
+      fs::create_directories(out.parent_path());
+      std::ofstream(out) << text;
+      Add({job.path, fs::relative(out, o_.output).generic_string()});
+      std::lock_guard lock(outputMutex);
+      scenes_.push_back({job.source.string(), Json::parse(text)});
+    } else if (job.kind == "svg") {
+      fs::path out = base.string() + ".png";
+      double w = 0, h = 0;
+      GError* err = nullptr;
+      RsvgHandle* handle = rsvg_handle_new_from_file(job.source.c_str(), &err);
+      if (!handle) {
+        Problem(job.source.string() + ": " + (err ? err->message : "not an SVG"));
+        if (err) g_error_free(err);
+        return;
+      }
+      bool redraw = Newer(job.source, out);
+      if (redraw) {
+        if (!Rasterise(handle, out, kRasterScale, w, h, job.source.string())) {
+          g_object_unref(handle);
+          return;
+        }
+      } else {
+        gdouble iw = 0, ih = 0;
+        rsvg_handle_get_intrinsic_size_in_pixels(handle, &iw, &ih);
+        w = iw, h = ih;
+      }
+      g_object_unref(handle);
+      Built b{job.path, fs::relative(out, o_.output).generic_string(), w, h, SlicesFor(job.source)};
+      Add(b);
+      Progress(job.path, redraw);
+    } else {
+      fs::path out = base.string() + job.source.extension().string();
+      fs::create_directories(out.parent_path());
+      if (Newer(job.source, out)) fs::copy_file(job.source, out, fs::copy_options::overwrite_existing);
+      Add({job.path, fs::relative(out, o_.output).generic_string()});
+    }
+  }
+
+  void Add(const Built& b) {
+    std::lock_guard lock(outputMutex);
+    built_[ToLower(b.path)] = b;
+  }
+
+  void Progress(const std::string& path, bool drawn) {
+    size_t n = ++done_;
+    if (drawn) {
+      std::lock_guard lock(outputMutex);
+      std::cout << fmt::format("[{}/{}] {}\n", n, pictures_, path) << std::flush;
+    }
+  }
+
+  void BuildAll() {
+    fs::create_directories(o_.output);
+    for (const Job& j : jobs_)
+      if (j.kind == "svg") ++pictures_;
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> workers;
+    for (int i = 0; i < std::max(1, o_.jobs); ++i)
+      workers.emplace_back([&] {
+        for (size_t k; (k = next++) < jobs_.size();) BuildOne(jobs_[k]);
+      });
+    for (auto& w : workers) w.join();
+  }
+
+  // Icons of the picture set, by the names that scenes and tables use ("Noto/red-apple").
+  void Icons() {
+    std::set<std::string> wanted;
+    std::function<void(const Json&)> scan = [&](const Json& j) {
+      if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        if (s.starts_with("Noto/")) wanted.insert(s.substr(5));
+      } else if (j.is_structured()) {
+        for (const Json& e : j) scan(e);
+      }
+    };
+    for (const auto& [file, json] : scenes_) scan(json);
+    for (const Job& j : jobs_)
+      if (j.kind == "copy" && j.source.extension() == ".json") {
+        Json parsed = Json::parse(ReadFile(j.source), nullptr, false);
+        if (!parsed.is_discarded()) scan(parsed);
+      }
+    if (wanted.empty()) return;
+    Json set = o_.noto.empty() || !fs::exists(o_.noto) ? Json() : Json::parse(ReadFile(o_.noto), nullptr, false);
+    if (!set.is_object()) {
+      Problem("the picture set is missing (" + o_.noto.string() + "): run ./run.sh once to fetch it");
+      return;
+    }
+    const Json& icons = set["icons"];
+    const Json aliases = set.value("aliases", Json::object());
+    int size = set.value("width", 128);
+    for (const std::string& name : wanted) {
+      std::string real = name;
+      for (int hop = 0; hop < 4 && !icons.contains(real) && aliases.contains(real); ++hop)
+        real = aliases[real].value("parent", "");
+      if (!icons.contains(real)) {
+        Problem("no icon named " + name + " in the picture set");
+        continue;
+      }
+      const Json& icon = icons[real];
+      int w = icon.value("width", size), h = icon.value("height", size);
+      std::string svg = fmt::format(
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"{0}\" "
+          "height=\"{1}\" viewBox=\"0 0 {0} {1}\">{2}</svg>",
+          w, h, icon.value("body", ""));
+      fs::path out = o_.output / "Noto" / (name + ".png");
+      double dw = w, dh = h;
+      if (!fs::exists(out) || fs::last_write_time(o_.noto) > fs::last_write_time(out)) {
+        GError* err = nullptr;
+        RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &err);
+        if (!handle) {
+          Problem("icon " + name + " cannot be read");
+          if (err) g_error_free(err);
+          continue;
+        }
+        Rasterise(handle, out, kIconScale, dw, dh, "icon " + name);
+        g_object_unref(handle);
+      }
+      Add({"Noto/" + name, fs::relative(out, o_.output).generic_string(), double(w), double(h), {}});
+    }
+  }
+
+  // Scenes and templates against the registry and the built resources.
+  void Check() {
+    wg::Registry registry;
+    wg::app::RegisterAll(registry);
+    for (const auto& [file, json] : scenes_) {
+      std::function<void(const Json&)> object = [&](const Json& o) {
+        std::string where = file + ": " + o.value("name", "?");
+        if (o.contains("components"))
+          for (const Json& c : o["components"]) CheckComponent(registry, c, where);
+        if (o.contains("children"))
+          for (const Json& child : o["children"]) object(child);
+      };
+      if (json.contains("objects"))
+        for (const Json& o : json["objects"]) object(o);
+      if (json.contains("templates"))
+        for (const auto& [name, t] : json["templates"].items()) object(t);
+      if (json.contains("components")) object(json);  // a template file
+    }
+  }
+
+  void CheckComponent(const wg::Registry& registry, const Json& c, const std::string& where) {
+    std::string type = c.value("type", "");
+    const wg::TypeInfo* info = registry.Find(type);
+    if (!info) return Problem(where + ": unknown component " + type);
+    for (auto it = c.begin(); it != c.end(); ++it) {
+      if (it.key() == "type" || it.key() == "enabled") continue;
+      const wg::FieldInfo* field = info->FindField(it.key());
+      if (!field) {
+        Problem(where + ": unknown field " + type + "." + it.key());
+        continue;
+      }
+      if (field->kind == wg::FieldKind::Signal) {
+        std::vector<std::string> bindings;
+        if (it->is_string()) bindings.push_back(it->get<std::string>());
+        if (it->is_array())
+          for (const Json& b : *it) bindings.push_back(b.get<std::string>());
+        for (std::string b : bindings) {
+          b = b.substr(0, b.find(':'));
+          size_t dot = b.find('.');
+          const wg::TypeInfo* target = dot == std::string::npos ? nullptr : registry.Find(b.substr(0, dot));
+          if (!target || !target->methods.count(b.substr(dot + 1))) Problem(where + ": unknown handler " + b);
+        }
+      }
+      bool picture = (type == "Sprite" && it.key() == "picture") || it.key().ends_with("Picture");
+      bool clip = it.key() == "clip" || it.key().ends_with("Clip") || it.key().ends_with("Sound");
+      if ((picture || clip) && it->is_string() && !it->get<std::string>().empty()) {
+        std::string name = ToLower(it->get<std::string>());
+        if (!built_.count(name) && !seen_.count(name)) Problem(where + ": no resource named " + it->get<std::string>());
+      }
+    }
+    // A fresh component must take the values.
+    std::unique_ptr<wg::Component> instance = info->make();
+    std::vector<wg::PendingRef> refs;
+    std::string error;
+    if (!wg::ApplyFields(*info, *instance, c, refs, error)) Problem(where + ": " + error);
+  }
+
+  void WriteIndex() {
+    Json entries = Json::array();
+    for (const auto& [key, b] : built_) {
+      Json e = {{"path", b.path}, {"file", b.file}};
+      if (b.w > 0) e["w"] = b.w, e["h"] = b.h;
+      if (!b.slices.empty()) e["slices"] = b.slices;
+      entries.push_back(e);
+    }
+    std::ofstream(o_.output / "index.json") << Json{{"entries", entries}}.dump(1);
+  }
+
+  Options o_;
+  std::vector<Job> jobs_;
+  std::map<std::string, std::string> seen_;
+  std::map<std::string, Built> built_;
+  std::map<std::string, Json> sliceTables_;
+  std::vector<std::pair<std::string, Json>> scenes_;
+  std::atomic<size_t> done_{0};
+  size_t pictures_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string flag = argv[i];
+    if (flag == "--resources") options.resources = argv[i + 1];
+    else if (flag == "--output") options.output = argv[i + 1];
+    else if (flag == "--noto") options.noto = argv[i + 1];
+    else if (flag == "--jobs") options.jobs = std::atoi(argv[i + 1]);
+  }
+  if (options.resources.empty() || options.output.empty()) {
+    std::cerr << "usage: wordgarden-pack --resources DIR --output DIR [--noto icons.json] [--jobs N]\n";
+    return 2;
+  }
+  return Pack(options).Run();
+}
