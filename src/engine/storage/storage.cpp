@@ -1,4 +1,4 @@
-// Both stores sit on the same few SQLite helpers, which never log: each caller decides what a failure means.
+// Both stores sit on the same few SQLite routines, which never log: each caller decides what a failure means.
 #include <sqlite3.h>
 
 #include <charconv>
