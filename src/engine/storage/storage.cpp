@@ -344,9 +344,9 @@ Preferences Preferences::Open(const std::filesystem::path& file) {
     if (aside.empty()) return notKept(fmt::format("it is damaged and cannot be moved aside: {}", why));
     opened = OpenStore(file, impl->db, why);
     impl->problem =
-        fmt::format("The settings were damaged ({}), so they start afresh; the old file is kept as {}.",
-                    damage, aside.filename().string());
-    log::Warn(impl->problem);
+        fmt::format("The settings were damaged, so they start afresh; the old file is kept as {}.",
+                    aside.filename().string());
+    log::Warn(fmt::format("{} ({}: {})", impl->problem, file.string(), damage));
   }
   if (opened != Opened::Ok) return notKept(why);
   impl->persistent = true;
