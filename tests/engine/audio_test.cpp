@@ -26,6 +26,14 @@ Clip Tone(double seconds, int rate, int channels, std::string name = "tone") {
   return Clip::FromSamples(std::move(samples), rate, channels, std::move(name));
 }
 
+std::vector<std::byte> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<char> raw{std::istreambuf_iterator<char>(in), {}};
+  std::vector<std::byte> bytes(raw.size());
+  std::memcpy(bytes.data(), raw.data(), raw.size());
+  return bytes;
+}
+
 // A folder of its own for each test, as tests run side by side.
 class AudioFiles : public ::testing::Test {
  protected:
@@ -45,9 +53,11 @@ TEST_F(AudioFiles, ClipLengthsAreExactToAFrame) {
   const std::filesystem::path data = WG_TEST_DATA "/audio";
   for (const auto& file : {dir_ / "tone.wav", data / "tone_1500ms.opus", data / "tone_1500ms.mp3"}) {
     SCOPED_TRACE(file.filename().string());
-    Clip clip = Clip::Load(file, "tone");
-    ASSERT_TRUE(clip.Valid());
-    EXPECT_NEAR(clip.Length(), 1.5, kStep);
+    std::vector<std::byte> bytes = ReadFile(file);
+    for (const Clip& clip : {Clip::Load(file, "tone"), Clip::FromMemory(bytes, "tone")}) {
+      ASSERT_TRUE(clip.Valid());
+      EXPECT_NEAR(clip.Length(), 1.5, kStep);
+    }
   }
   EXPECT_TRUE(log::TakeErrors().empty());
 }
@@ -55,10 +65,7 @@ TEST_F(AudioFiles, ClipLengthsAreExactToAFrame) {
 TEST_F(AudioFiles, WavRoundTripKeepsFormatAndSamples) {
   Clip original = Tone(0.25, 16000, 2);
   ASSERT_TRUE(original.WriteWav(dir_ / "round.wav"));
-  std::ifstream in(dir_ / "round.wav", std::ios::binary);
-  std::vector<char> raw{std::istreambuf_iterator<char>(in), {}};
-  std::vector<std::byte> bytes(raw.size());
-  std::memcpy(bytes.data(), raw.data(), raw.size());
+  std::vector<std::byte> bytes = ReadFile(dir_ / "round.wav");
   for (const Clip& read : {Clip::Load(dir_ / "round.wav", "round"), Clip::FromMemory(bytes, "round")}) {
     ASSERT_TRUE(read.Valid());
     EXPECT_EQ(read.Data()->sampleRate, 16000);

@@ -49,7 +49,7 @@ enum class Bus { Effect, Voice, Music };
 
 struct Voice {
   uint32_t slot = 0;
-  uint32_t generation = 0;  // 0 is never issued: a default Voice is stale
+  uint32_t generation = 0;  // 0 is never handed out: a default Voice is stale
   explicit operator bool() const { return generation != 0; }
 };
 
