@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/registry.h"
+#include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "engine/input/input.h"
@@ -155,7 +156,8 @@ int App::RunWindow() {
     }
     auto now = Clock::now();
     if (minimised) {
-      last = now;  // time stands still while minimised
+      last = now;  // time stands still while minimised, and so does the sound
+      engine_->Sound().Advance(0);
       continue;
     }
     owed += now - last;

@@ -7,7 +7,9 @@
 #include <cairo.h>
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
+extern "C" {
 #include <libjsonnet.h>
+}
 
 #include <atomic>
 #include <filesystem>
