@@ -109,8 +109,8 @@ TEST_F(SettingsTest, HandOverKeepsTheLastRoute) {
   EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_NextScene, "Card_Net");
   EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_DownloadDataUrl, "");
   GlobalVariable::contentServerRoot = "http://content.test/";
-  GlobalVariable_Flashcard::Setting_NetLoadingData("123", GlobalVariable_Flashcard::BundleUrl("card9"), "Home",
-                                                   "Card_Net", "", "", "", "");
+  GlobalVariable_Flashcard::Setting_NetLoadingData("123", GlobalVariable_Flashcard::BundleUrl("card9"),
+                                                   "Home", "Card_Net", "", "", "", "");
   EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_DownloadDataUrl, "http://content.test/AND/V2/card9");
   EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_Crc, "123");
   EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_ZipName, "");
@@ -150,18 +150,15 @@ using Channel = GlobalVariable_Android::AppChannel;
 using Script = GlobalVariable::OSLanguage;
 INSTANTIATE_TEST_SUITE_P(
     Core, LanguageRules,
-    ::testing::Values(LanguageCase{Channel::Huawei, "zh_TW", nullptr, Script::SimplifiedChinese, "sc", "-sc"},
-                      LanguageCase{Channel::GooglePlay, "zh_TW", nullptr, Script::TraditionalChinese, "tc", "-tc"},
-                      LanguageCase{Channel::GooglePlay, "zh_CN_#Hans", nullptr, Script::TraditionalChinese, "en",
-                                   "-en"},
-                      LanguageCase{Channel::GooglePlay, "zh_CF_#Hans", nullptr, Script::TraditionalChinese, "sc",
-                                   "-sc"},
-                      LanguageCase{Channel::GooglePlay, "zh_CN", "SimplifiedChinese", Script::SimplifiedChinese,
-                                   "sc", "-sc"},
-                      LanguageCase{Channel::Huawei, "en_US", "TraditionalChinese", Script::TraditionalChinese, "sc",
-                                   "-sc"},
-                      LanguageCase{Channel::GooglePlay, "en_US", "damaged", Script::TraditionalChinese, "en",
-                                   "-en"}));
+    ::testing::Values(
+        LanguageCase{Channel::Huawei, "zh_TW", nullptr, Script::SimplifiedChinese, "sc", "-sc"},
+        LanguageCase{Channel::GooglePlay, "zh_TW", nullptr, Script::TraditionalChinese, "tc", "-tc"},
+        LanguageCase{Channel::GooglePlay, "zh_CN_#Hans", nullptr, Script::TraditionalChinese, "en", "-en"},
+        LanguageCase{Channel::GooglePlay, "zh_CF_#Hans", nullptr, Script::TraditionalChinese, "sc", "-sc"},
+        LanguageCase{Channel::GooglePlay, "zh_CN", "SimplifiedChinese", Script::SimplifiedChinese, "sc",
+                     "-sc"},
+        LanguageCase{Channel::Huawei, "en_US", "TraditionalChinese", Script::TraditionalChinese, "sc", "-sc"},
+        LanguageCase{Channel::GooglePlay, "en_US", "damaged", Script::TraditionalChinese, "en", "-en"}));
 
 TEST_F(SettingsTest, OffAndroidTheLocaleIsEnglish) {
   SetLocale("zh_TW");

@@ -65,8 +65,8 @@ TEST_F(UtilityTest, LimitStringLengthCountsUtf16Units) {
     const char* out;
   };
   for (const Case& c : {Case{"abcdef", 4, "abcd…"}, Case{"abcdef", 6, "abcdef"}, Case{"", 0, ""},
-                        Case{"小兔子跳跳", 3, "小兔子…"}, Case{"a😀b", 4, "a😀b"}, Case{"a😀b", 3, "a😀…"}, Case{"a😀b", 2, "a…"},
-                        Case{"😀😀", 3, "😀…"}})
+                        Case{"小兔子跳跳", 3, "小兔子…"}, Case{"a😀b", 4, "a😀b"}, Case{"a😀b", 3, "a😀…"},
+                        Case{"a😀b", 2, "a…"}, Case{"😀😀", 3, "😀…"}})
     EXPECT_EQ(GameUtility::LimitStringLength(c.input, c.max, "…"), c.out) << c.input << " " << c.max;
 }
 
@@ -94,10 +94,10 @@ TEST_F(UtilityTest, ShippedTextTableHoldsEveryKeyInThreeLanguages) {
   std::ifstream in(std::string(WG_TEST_DATA) + "/../../resources/common/languageText.json");
   ASSERT_TRUE(in);
   nlohmann::ordered_json table = nlohmann::ordered_json::parse(in);
-  for (const char* key : {"AskViaCellular", "AskViaCellular_No", "AskViaCellular_Yes", "Cancel", "FixErrors_Title",
-                          "ForParents", "ForParentsQT", "NetWorkFailed", "NetWorkSettings", "OK", "OK1",
-                          "PleaseTryAgain", "RateBtn1", "RateBtn2", "RateBtn3", "RateMessage", "Submit", "Success",
-                          "processing"}) {
+  for (const char* key :
+       {"AskViaCellular", "AskViaCellular_No", "AskViaCellular_Yes", "Cancel", "FixErrors_Title",
+        "ForParents", "ForParentsQT", "NetWorkFailed", "NetWorkSettings", "OK", "OK1", "PleaseTryAgain",
+        "RateBtn1", "RateBtn2", "RateBtn3", "RateMessage", "Submit", "Success", "processing"}) {
     ASSERT_TRUE(table.contains(key)) << key;
     std::string value = table[key].get<std::string>();
     EXPECT_EQ(std::count(value.begin(), value.end(), '|'), 2) << key;
