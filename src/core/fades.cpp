@@ -75,6 +75,11 @@ void FadeInOut::OnDestroy() {
   Hold(false);
 }
 
+void FadeInOut::CopyFrom(const Component& other) {
+  const auto& o = static_cast<const FadeInOut&>(other);
+  color = o.color, fadeSpeed = o.fadeSpeed, drawDepth = o.drawDepth;
+}
+
 // ---- the fade family
 
 template <class Target, class Derived>

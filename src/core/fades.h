@@ -36,6 +36,7 @@ class FadeInOut : public Component {
   void Start() override;
   void Update(float dt) override;
   void OnDestroy() override;
+  void CopyFrom(const Component& other) override;
 
  private:
   void Hold(bool covering);

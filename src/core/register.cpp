@@ -3,6 +3,7 @@
 #include "core/bridges.h"
 #include "core/fades.h"
 #include "core/game_utility.h"
+#include "core/global_variable.h"
 #include "core/scene_components.h"
 #include "core/sprite_animation.h"
 
@@ -34,6 +35,16 @@ void RegisterCoreComponents(Registry& registry) {
   registry.Register<QuitAppControl_Android>();
   registry.Register<A_SettingScene>();
   registry.Register<AdsBannerControl>();
+}
+
+void ResetCoreState() {
+  using namespace core;
+  GlobalVariable::Reset();
+  GlobalVariable_Android::Reset();
+  GlobalVariable_Flashcard::Reset();
+  GameUtility::Reset();
+  AndroidAppConfig::Reset();
+  AppConfigDataControl::Reset();
 }
 
 }  // namespace wg

@@ -5,5 +5,7 @@
 namespace wg {
 
 void RegisterCoreComponents(Registry& registry);
+// Puts the app's process-wide state back to its defaults (at start, and between tests).
+void ResetCoreState();
 
 }  // namespace wg

@@ -26,6 +26,7 @@ class BgSoundControl : public Component {
   void InitSoundSetting();
   void Stop();
   void OnDestroy() override { Stop(); }
+  void CopyFrom(const Component& other) override { clip = static_cast<const BgSoundControl&>(other).clip; }
 };
 
 class EncodingInitializer : public Component {
@@ -145,6 +146,9 @@ class tk2dUIDragItem_Custom : public Component {
   void OnDisable() override;
   void ButtonDown(const Finger& finger);
   void ButtonRelease();
+  void CopyFrom(const Component& other) override {
+    offset = static_cast<const tk2dUIDragItem_Custom&>(other).offset;
+  }
   void UpdateBtnPosition(const Finger& finger);
   glm::vec2 CalculateNewPos(const Finger& finger) const;
 

@@ -2,8 +2,6 @@
 // the start-up components of the edition.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include "core/fades.h"
 #include "core/scene_components.h"
 #include "core/sprite_animation.h"

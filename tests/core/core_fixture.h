@@ -16,12 +16,7 @@ class CoreFixture : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    core::GlobalVariable::Reset();
-    core::GlobalVariable_Android::Reset();
-    core::GlobalVariable_Flashcard::Reset();
-    core::GameUtility::Reset();
-    core::AndroidAppConfig::Reset();
-    core::AppConfigDataControl::Reset();
+    ResetCoreState();
     SetLocale("en_US");
   }
   static void SetLocale(const std::string& locale) { ::setenv("LC_ALL", locale.c_str(), 1); }

@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/sprite_tools.h"
 #include "core_fixture.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
