@@ -14,6 +14,7 @@
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
 
 namespace wg {
 using Json = nlohmann::ordered_json;
@@ -41,6 +42,7 @@ void RegisterEngineComponents(Registry& registry) {
   registry.Register<Label>();
   registry.Register<Collider>();
   registry.Register<TouchItem>();
+  registry.Register<Button>();
 }
 
 Engine::~Engine() {
