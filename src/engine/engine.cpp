@@ -15,6 +15,7 @@
 #include "engine/render/sprite.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
+#include "engine/ui/web_view.h"
 
 namespace wg {
 using Json = nlohmann::ordered_json;
@@ -43,6 +44,7 @@ void RegisterEngineComponents(Registry& registry) {
   registry.Register<Collider>();
   registry.Register<TouchItem>();
   registry.Register<Button>();
+  registry.Register<WebView>();
 }
 
 Engine::~Engine() {
