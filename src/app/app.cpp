@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/registry.h"
+#include "core/global_variable.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
@@ -36,6 +37,7 @@ App::App(Options options, Mode mode) : options_(std::move(options)), mode_(mode)
   }
   engine_ = std::make_unique<Engine>(config);
   RegisterAll(engine_->Types());
+  Configure();
   engine_->Platform().headless = mode == Mode::Headless;
   if (mode == Mode::Window) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -52,6 +54,22 @@ App::~App() {
   engine_.reset();
   if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
   if (mode_ == Mode::Window) SDL_Quit();
+}
+
+void App::Configure() {
+  using namespace core;
+  GlobalVariable::Reset();
+  GlobalVariable_Android::Reset();
+  GlobalVariable_Flashcard::Reset();
+  // With no address given, the content root is the folder that the build made, read through the same requests.
+  std::string base = options_.contentUrl;
+  if (base.empty()) base = "file://" + std::filesystem::absolute(options_.contentDir / "root").lexically_normal().string();
+  if (!base.ends_with("/")) base += "/";
+  GlobalVariable::contentServerRoot = base;
+  GlobalVariable::adsServerRoot = base;
+  GlobalVariable::test_network_url = base + "net.json";
+  auto channel = std::find(kChannels.begin(), kChannels.end(), options_.channel);
+  GlobalVariable_Android::appChannel = GlobalVariable_Android::AppChannel(channel - kChannels.begin());
 }
 
 void App::Start() {
@@ -167,7 +185,10 @@ int App::RunWindow() {
       engine_->Step();
       owed -= step;
     }
-    if (engine_->PrepareFrame()) engine_->DrawFrame();
+    if (engine_->PrepareFrame()) {
+      engine_->DrawFrame();
+      if (engine_->FrameCount() == 1) log::Trace("first frame");
+    }
   }
   return 0;
 }

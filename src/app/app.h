@@ -26,6 +26,7 @@ class App {
   void Advance(double seconds);
 
  private:
+  void Configure();
   Options options_;
   Mode mode_;
   std::unique_ptr<Engine> engine_;

@@ -38,7 +38,9 @@ std::optional<int> Parse(int argc, char** argv, Options& o, bool withSeed) {
   cli.add_option("--ca-file", o.caFile, "a certificate to trust as well as the system's")
       ->envname("WORDGARDEN_CA_FILE")
       ->check(CLI::ExistingFile);
-  cli.add_option("--channel", o.channel, "store channel: Huawei, GooglePlay, ...")->envname("WORDGARDEN_CHANNEL");
+  cli.add_option("--channel", o.channel, "store channel: Huawei (the default), GooglePlay, ...")
+      ->envname("WORDGARDEN_CHANNEL")
+      ->check(CLI::IsMember(kChannels));
   cli.add_option("--size", size, "window size WxH")->envname("WORDGARDEN_SIZE");
   cli.add_flag("--fullscreen", o.fullscreen, "fill the screen")->envname("WORDGARDEN_FULLSCREEN");
   cli.add_option("--scene", o.scene, "start in this scene, as if reached by its road")->envname("WORDGARDEN_SCENE");

@@ -33,6 +33,9 @@ Engine::Engine(EngineConfig config)
       random_(config_.seed) {
   RegisterEngineComponents(registry_);
   if (!prefs_->Problem().empty()) log::Warn(prefs_->Problem());
+  // An empty scene until the first load, so that survivors can be made before it.
+  current_ = std::make_unique<Scene>(*this, "");
+  current_->loaded_ = true;
 }
 
 void RegisterEngineComponents(Registry& registry) {
@@ -310,7 +313,14 @@ void Engine::SwitchScene(const std::string& name) {
     };
     for (auto& root : current_->roots_) notify(*root);
   }
-  pendingStarts_.clear();
+  // Survivors that have not started yet still start in the new scene.
+  std::erase_if(pendingStarts_, [](const Ref<Component>& r) {
+    Component* c = r.Get();
+    if (!c) return true;
+    for (Object* o = &c->GetObject(); o; o = o->Parent())
+      if (o->KeptAcrossScenes()) return false;
+    return true;
+  });
   doomed_.clear();
   unsettled_ = 0;
   current_.reset();

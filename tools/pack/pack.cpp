@@ -131,6 +131,10 @@ class Pack {
       if (!family.is_directory()) continue;
       std::string name = family.path().filename().string();
       if (name == "lib") continue;
+      if (name == "server") {
+        CopyServerFiles(family.path());
+        continue;
+      }
       for (auto it = fs::recursive_directory_iterator(family.path()); it != fs::recursive_directory_iterator(); ++it) {
         if (!it->is_regular_file()) continue;
         fs::path rel = fs::relative(it->path(), family.path());
@@ -150,6 +154,17 @@ class Pack {
         seen_[ToLower(path)] = it->path().string();
         jobs_.push_back({it->path(), path, kind});
       }
+    }
+  }
+
+  // The small files of the content root are served as they are, beside the built-in resources.
+  void CopyServerFiles(const fs::path& from) {
+    fs::path root = o_.output.parent_path() / "root";
+    for (auto it = fs::recursive_directory_iterator(from); it != fs::recursive_directory_iterator(); ++it) {
+      if (!it->is_regular_file() || it->path().extension() == ".md") continue;
+      fs::path out = root / fs::relative(it->path(), from);
+      fs::create_directories(out.parent_path());
+      if (Newer(it->path(), out)) fs::copy_file(it->path(), out, fs::copy_options::overwrite_existing);
     }
   }
 

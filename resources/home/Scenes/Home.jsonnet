@@ -10,6 +10,12 @@ local families = [
   { name: 'BtnTrainBuild', icon: 'Home/icon_train_build', base: 'Look/button_round_yellow', scene: 'Train_Build' },
 ];
 
+local familyButton(f, x) =
+  wg.obj(f.name, pos=[x, -2.65], components=[
+    wg.sprite(f.base, 10), wg.collider(), { type: 'TouchItem' },
+    { type: 'NewHome_Button', nextSceneName: f.scene },
+  ], children=[wg.obj('Icon', pos=[0, 0.06], components=[wg.sprite(f.icon, 11)])]);
+
 wg.scene(wg.cameras() + [
   wg.backdrop(),
   wg.obj('Sun', pos=[-5.6, 2.9], components=[wg.sprite('Look/sun', -900)]),
@@ -18,10 +24,13 @@ wg.scene(wg.cameras() + [
   wg.obj('Tree', pos=[5.6, -0.6], components=[wg.sprite('Look/tree', -800)]),
   wg.obj('Bush', pos=[-5.9, -1.2], components=[wg.sprite('Look/bush', -800)]),
   wg.obj('Logo', pos=[0, 2.2], components=[wg.sprite('Home/logo', 5)]),
-  wg.button("BtnPlay", "Look/button_play", [0, -0.1], [], order=20),
-] + [
-  wg.pictureButton(f.name, f.icon, [-5.1 + 2.04 * i, -2.65], [], base=f.base,
-                   extra=[])
-  for i in std.range(0, std.length(families) - 1)
-  for f in [families[i]]
-])
+  wg.button('BtnPlay', 'Look/button_play', [0, -0.1], 'NewHomeScene.PlayGame', order=20),
+  wg.obj('ParentsBtnHidden', active=false),
+  wg.obj('BtnRate', pos=[6.05, 3.15], components=[
+    wg.sprite('Look/button_rate', 30), wg.collider(),
+    { type: 'Button', onClick: 'RateUsButton.ForParentsClick' }, { type: 'RateUsButton' },
+  ]),
+  wg.obj('Controller', components=[{ type: 'NewHomeScene', logo: 'Logo', btnPlay: 'BtnPlay', parentsBtn: 'ParentsBtnHidden' },
+                                   { type: 'LoadAdsAppConfigs' }]),
+  wg.fadeInOut(),
+] + [familyButton(families[i], -5.1 + 2.04 * i) for i in std.range(0, std.length(families) - 1)])
