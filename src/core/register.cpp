@@ -1,0 +1,39 @@
+#include "core/register.h"
+
+#include "core/bridges.h"
+#include "core/fades.h"
+#include "core/game_utility.h"
+#include "core/scene_components.h"
+#include "core/sprite_animation.h"
+
+namespace wg {
+
+void RegisterCoreComponents(Registry& registry) {
+  using namespace core;
+  registry.Register<GameEnvironment>();
+  registry.Register<FadeInOut>();
+  registry.Register<FadeChangeControl>();
+  registry.Register<FadeChangeControlForSprite>();
+  registry.Register<FadeChangeTextControl>();
+  registry.Register<Sprite_Animation>();
+  registry.Register<BgSoundControl>();
+  registry.Register<EncodingInitializer>();
+  registry.Register<ObjectLanguageControlForSprite>();
+  registry.Register<ObjectLanguageControlForTk2d>();
+  registry.Register<ObjectOffsetForIphoneX>();
+  registry.Register<ObjectRoration>();
+  registry.Register<PinYinTextControl>();
+  registry.Register<TextControl>();
+  registry.Register<SetSpriteColorGray>();
+  registry.Register<SharePanelContrl>();
+  registry.Register<tk2dUIDragItem_Custom>();
+  registry.Register<UI_FitForScreen>();
+  registry.Register<AndroidControl>();
+  registry.Register<AndroidAppConfig>();
+  registry.Register<AppConfigDataControl>();
+  registry.Register<QuitAppControl_Android>();
+  registry.Register<A_SettingScene>();
+  registry.Register<AdsBannerControl>();
+}
+
+}  // namespace wg
