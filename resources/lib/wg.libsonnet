@@ -56,17 +56,27 @@ local look = import '../common/Look/palette.json';
           children=[$.obj('Icon', pos=[0, 0.06], components=[$.sprite(icon, order + 1)])]),
 
   // A wide text button in the UI (design pixels).
-  textButton(name, text, pos, onClick, width=300, grey=false, script='latin')::
+  textButton(name, text, pos, onClick, width=300, grey=false, script='latin', sound='EffectSounds/btnClick')::
     $.obj(name, pos=pos, layer=1,
           components=[$.sprite(if grey then 'Look/button_pill_grey' else 'Look/button_pill', 520,
                                { mode: 'sliced', size: [width, 100] }),
-                      $.collider(), { type: 'Button', onClick: onClick }],
+                      $.collider(), { type: 'Button', onClick: onClick, sound: sound }],
           children=[$.obj('Text', layer=1, components=[$.label(text, 34, look.text_dark, 521, script,
                                                               { bold: true })])]),
 
   // The full-screen cover that clears at a scene's start and darkens before it leaves.
   fadeInOut():: $.obj('FadeInOut', layer=1, components=[{ type: 'Rect', fillScreen: true, color: [1, 1, 1, 1], order: 9990 },
                                                          { type: 'FadeInOut' }]),
+
+  // A character of the cast, assembled from its parts about their joints (rig: resources/common/Cast/<who>/rig.json).
+  // The closed eyes and the open mouth start hidden; poses turn the parts' objects.
+  character(name, who, rig, pos=[0, 0], scale=1, order=0, flip=false)::
+    local partsOf(parent) = [p for p in rig.parts if std.get(p, 'parent', null) == parent];
+    local hidden(p) = std.member(['eye_closed', 'mouth_open'], p.name);
+    local build(p) = $.obj(p.name, pos=[p.at[0] / 100, p.at[1] / 100], active=!hidden(p),
+                           components=[$.sprite('Cast/' + who + '/' + p.picture, order + p.order, { pivot: p.pivot })],
+                           children=[build(c) for c in partsOf(p.name)]);
+    $.obj(name, pos=pos, scale=if flip then [-scale, scale] else scale, children=[build(p) for p in partsOf(null)]),
 
   scene(objects, templates={}):: { objects: objects } + (if std.length(std.objectFields(templates)) > 0 then { templates: templates } else {}),
 }

@@ -38,22 +38,31 @@ App::App(Options options, Mode mode) : options_(std::move(options)), mode_(mode)
   engine_ = std::make_unique<Engine>(config);
   RegisterAll(engine_->Types());
   Configure();
-  engine_->Platform().headless = mode == Mode::Headless;
+  engine_->Platform().headless = mode != Mode::Window;
   if (mode == Mode::Window) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window = SDL_CreateWindow("Word Garden 字词花园", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options_.width, options_.height, flags);
     window_ = window;
     if (window) engine_->SetRenderer(MakeSdlRenderer(window));
-  } else {
+  } else if (mode == Mode::InProcess) {
     engine_->SetRenderer(MakeSoftwareRenderer(options_.width, options_.height));
+  } else {
+    // Headless: OpenGL on an offscreen window where EGL is there (filtered like the real window), else software.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+      SDL_Window* window = SDL_CreateWindow("Word Garden", 0, 0, options_.width, options_.height, SDL_WINDOW_OPENGL);
+      window_ = window;
+      if (window) engine_->SetRenderer(MakeSdlRenderer(window));
+    }
+    if (!engine_->Draw()) engine_->SetRenderer(MakeSoftwareRenderer(options_.width, options_.height));
   }
 }
 
 App::~App() {
   engine_.reset();
   if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
-  if (mode_ == Mode::Window) SDL_Quit();
+  SDL_Quit();
 }
 
 void App::Configure() {

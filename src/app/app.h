@@ -10,7 +10,9 @@ namespace wg::app {
 
 class App {
  public:
-  enum class Mode { Window, Headless };
+  // Headless draws with OpenGL offscreen where it can (as the real window does); InProcess draws in software,
+  // for tests that share a process with the leak checker.
+  enum class Mode { Window, Headless, InProcess };
   App(Options options, Mode mode);
   ~App();
 

@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/text/text.h"
 
@@ -42,7 +43,7 @@ struct TextCache {
       text::Image image = text::Render(content, style, zoom);
       Picture picture;
       if (image.width > 0) {
-        PixelData pixels{image.width, image.height, image.pixels};
+        PixelData pixels = ToPixels(image);
         picture = MakePicture("dialog text", std::move(pixels), image.logicalWidth, image.logicalHeight);
       }
       if (entries.size() > 64) entries.clear();

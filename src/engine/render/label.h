@@ -10,6 +10,9 @@
 
 namespace wg {
 
+// Text images hold 0xRRGGBBAA values; pictures hold bytes in the order R, G, B, A.
+PixelData ToPixels(const text::Image& image);
+
 class Label : public Component, public Tinted, public Drawable {
  public:
   static constexpr const char* kTypeName = "Label";

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/render/label.h"
 #include "engine/render/sprite.h"
 
 namespace wg {
@@ -72,7 +73,7 @@ void WebView::Build() {
   for (int y = 0, i = 0; y < height; y += kBand, ++i) {
     text::Image image = page_.Render(int(width), builtZoom_, y, std::min(kBand, height - y));
     if (image.width <= 0) continue;
-    PixelData pixels{image.width, image.height, std::move(image.pixels)};
+    PixelData pixels = ToPixels(image);
     Object& band = GetScene().CreateObject("Band" + std::to_string(i), &column);
     band.SetLayer(GetObject().Layer());
     band.SetLocalPosition({0, float(y)});

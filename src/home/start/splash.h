@@ -3,6 +3,7 @@
 // while the logo drops in and grows its flower.
 #include <glm/vec2.hpp>
 
+#include "engine/audio/audio.h"
 #include "engine/scene/registry.h"
 
 namespace wg::home {
