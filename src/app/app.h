@@ -20,7 +20,8 @@ class App {
   const Options& GetOptions() const { return options_; }
   // Opens the first scene: the consent screen, or the --scene one as if reached by its road.
   void Start();
-  // The real window: events, fixed steps on the wall clock, drawing when something changed. Answers the exit status.
+  // The real window: events, fixed steps on the wall clock, drawing when something changed. Answers the exit
+  // status.
   int RunWindow();
   // Draws the current frame into a PNG (headless or windowed).
   bool Shot(const std::filesystem::path& png);

@@ -22,9 +22,9 @@ struct Options {
 };
 
 // The store channels, in the order of their numbers.
-inline const std::vector<std::string> kChannels = {"AppStore", "Mall360", "XiaoMi", "Baidu",   "QQ",
-                                                   "GooglePlay", "Amazon", "lenovo", "uc",     "flyme",
-                                                   "mm",         "xiaomistore", "play", "Huawei"};
+inline const std::vector<std::string> kChannels = {"AppStore",   "Mall360",     "XiaoMi", "Baidu", "QQ",
+                                                   "GooglePlay", "Amazon",      "lenovo", "uc",    "flyme",
+                                                   "mm",         "xiaomistore", "play",   "Huawei"};
 
 // Parses argv; on --help or --version prints and answers an exit status of 0, on a bad value prints one clear
 // line and answers 2; otherwise nothing.

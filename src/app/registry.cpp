@@ -16,7 +16,8 @@ void RegisterAll(Registry& registry) {
 
 void StartRoad(Engine& engine, const std::string& scene) {
   // The start of the road makes its own survivors, after consent.
-  if (scene != "PrivateTip" && scene != "PrivatePage" && scene != "SplashScreen") home::StartupSurvivors::Ensure(engine);
+  if (scene != "PrivateTip" && scene != "PrivatePage" && scene != "SplashScreen")
+    home::StartupSurvivors::Ensure(engine);
   engine.LoadScene(scene);
 }
 

@@ -4,6 +4,8 @@
 
 namespace wg::content {
 
-void RegisterContentComponents(Registry& registry) { RegisterRemoteConfigs(registry); }
+void RegisterContentComponents(Registry& registry) {
+  RegisterRemoteConfigs(registry);
+}
 
 }  // namespace wg::content

@@ -17,7 +17,9 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 // The text of a JSON value: strings as they are, numbers as written.
-std::string Text(const Json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
+std::string Text(const Json& v) {
+  return v.is_string() ? v.get<std::string>() : v.dump();
+}
 
 // Starts a GET; the routine waits for it with Until.
 net::RequestId Get(Engine& engine, const std::string& url) {
@@ -97,8 +99,9 @@ Routine LoadAdsAppConfigs::LoadAppConfigData() {
       if (used == t.size()) minutes = parsed;
     } catch (const std::exception&) {
     }
-    nextUpdateTime = std::chrono::system_clock::now() +
-                     std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(minutes * 60));
+    nextUpdateTime =
+        std::chrono::system_clock::now() + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                               std::chrono::duration<double>(minutes * 60));
   } else {
     log::Warn("*-( Net Ads Config has Error!");
     SetLocalVersionValueForOne();
@@ -112,7 +115,8 @@ void LoadAdsAppConfigs::SetLocalVersionValueForOne() {
   std::string stored = prefs.GetString(GlobalVariable::AdsConfig_Ver, "0");
   if (stored == "0") {
     prefs.SetString(GlobalVariable::AdsConfig_Ver, "1");
-    prefs.SetString(GlobalVariable::AdsConfig_Content, engine.Assets().LoadText(GlobalVariable::AdsConfig_Name).value_or(""));
+    prefs.SetString(GlobalVariable::AdsConfig_Content,
+                    engine.Assets().LoadText(GlobalVariable::AdsConfig_Name).value_or(""));
     log::Trace("Ads config Set local ads config To V1");
   } else {
     log::Trace("not set value, Local ads config Version is: " + stored);
@@ -160,7 +164,9 @@ void LoadAppConfig::WebDataInit() {
   GetEngine().StartRoutine(*this, LoadAppConfigData());
 }
 
-std::string LoadAppConfig::GetWebAddr() const { return GlobalVariable::GetWebAddr(); }
+std::string LoadAppConfig::GetWebAddr() const {
+  return GlobalVariable::GetWebAddr();
+}
 
 void LoadAppConfig::Fill() {
   net_Crc = GetKeyValueForConfig("CRC", configData);

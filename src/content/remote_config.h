@@ -1,6 +1,7 @@
 #pragma once
 // Three small files from the content server: the promotion configuration (cached with its version and refresh
-// time), the apps-map descriptor (built in unless asked for), and the newest app version (for the update tip).
+// time), the apps-map descriptor (built in unless asked for), and the newest app version (for the update
+// tip).
 #include <chrono>
 #include <string>
 

@@ -64,7 +64,9 @@ int Engine::RandomInt(int low, int high) {
   return d(random_);
 }
 
-bool Engine::HasScene(const std::string& name) const { return resources_->Exists("Scenes/" + name); }
+bool Engine::HasScene(const std::string& name) const {
+  return resources_->Exists("Scenes/" + name);
+}
 
 std::vector<std::string> Engine::SceneNames() const {
   std::vector<std::string> names;
@@ -80,7 +82,9 @@ void Engine::LoadScene(const std::string& name) {
   pendingScene_ = name;
 }
 
-void Engine::SetRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+void Engine::SetRenderer(std::unique_ptr<Renderer> renderer) {
+  renderer_ = std::move(renderer);
+}
 
 glm::vec2 Engine::WindowSize() const {
   if (renderer_) return glm::vec2(renderer_->OutputSize());
@@ -211,7 +215,9 @@ void Engine::QueueDestroy(Object& object, float delay) {
   if (delay <= 0) object.destroying_ = true;
 }
 
-void Engine::QueueRemove(Component& component) { removals_.push_back(Ref<Component>(&component)); }
+void Engine::QueueRemove(Component& component) {
+  removals_.push_back(Ref<Component>(&component));
+}
 
 void Engine::RunStarts() {
   // Starts run in the order components became ready; a start may make more ready.

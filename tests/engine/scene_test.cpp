@@ -59,8 +59,8 @@ TEST_F(SceneTest, LoadWakesAllThenStartsAllInAuthoredOrder) {
     {"name": "Hidden", "active": false, "components": [{"type": "Recorder", "label": "h"}]}]})");
   Make();
   Open("S");
-  std::vector<std::string> expected = {"a:Awake",  "a1:Awake",  "b:Awake",  "a:Enable",
-                                       "a1:Enable", "b:Enable", "a:Start", "a1:Start", "b:Start"};
+  std::vector<std::string> expected = {"a:Awake",  "a1:Awake", "b:Awake",  "a:Enable", "a1:Enable",
+                                       "b:Enable", "a:Start",  "a1:Start", "b:Start"};
   EXPECT_EQ(calls, expected);
   // An inactive object wakes and starts when first shown.
   calls.clear();
@@ -121,7 +121,8 @@ TEST_F(SceneTest, FindsSeeActiveObjectsSceneWideAndInactiveChildren) {
 }
 
 TEST_F(SceneTest, ReparentKeepsTheWorldPoseAndZeroScaleIsSafe) {
-  WriteScene("S", R"({"objects": [{"name": "P", "pos": [2, 1], "rot": 90, "scale": 2}, {"name": "C", "pos": [3, 3]},
+  WriteScene(
+      "S", R"({"objects": [{"name": "P", "pos": [2, 1], "rot": 90, "scale": 2}, {"name": "C", "pos": [3, 3]},
     {"name": "Z", "scale": [0, 1], "children": [{"name": "Zc", "pos": [1, 1]}]}]})");
   Make();
   Scene& scene = Open("S");

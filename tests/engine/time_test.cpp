@@ -23,7 +23,9 @@ class TimeTest : public EngineFixture {
  protected:
   Host& Make() {
     WriteScene("T", R"({"objects": [{"name": "X"}]})");
-    WriteScene("S", R"({"objects": [{"name": "H", "components": [{"type": "Host"}], "children": [{"name": "C"}]}]})");
+    WriteScene(
+        "S",
+        R"({"objects": [{"name": "H", "components": [{"type": "Host"}], "children": [{"name": "C"}]}]})");
     MakeEngine().Types().Register<Host>();
     return *Open("S").FindPath("H")->Get<Host>();
   }
@@ -61,7 +63,8 @@ TEST_F(TimeTest, DelayedCallsFireInSchedulingOrderRepeatAndCancel) {
   Scheduler& t = engine_->Time();
   t.Invoke(h, "b", 0.5, [&] { h.log.push_back("b"); });
   t.Invoke(h, "a", 0.5, [&] { h.log.push_back("a"); });
-  t.Invoke(h, "tick", 0.1, [&] { h.log.push_back("tick"); }, 0.1);
+  t.Invoke(
+      h, "tick", 0.1, [&] { h.log.push_back("tick"); }, 0.1);
   t.Invoke(h, "gone", 0.2, [&] { h.log.push_back("gone"); });
   t.Cancel(h, "gone");
   engine_->Run(0.5);

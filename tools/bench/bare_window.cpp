@@ -1,5 +1,5 @@
-// The yardstick of the benchmark: a bare SDL OpenGL window that draws one picture, and says when its first frame
-// is on screen.
+// The yardstick of the benchmark: a bare SDL OpenGL window that draws one picture, and says when its first
+// frame is on screen.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
   }
   SDL_Init(SDL_INIT_VIDEO);
   SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, 0);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
   SDL_Texture* picture = IMG_LoadTexture(renderer, argv[1]);
   bool first = true;

@@ -27,7 +27,9 @@ extern char** environ;
 namespace {
 using Clock = std::chrono::steady_clock;
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
 
 long StatusKb(pid_t pid, const std::string& field) {
   std::ifstream in("/proc/" + (pid ? std::to_string(pid) : std::string("self")) + "/status");
@@ -104,11 +106,15 @@ int main(int argc, char** argv) {
   std::vector<char*> rest = {argv[0]};
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--scenes" && i + 1 < argc) scenesArg = argv[++i];
-    else if (a == "--window") window = true;
-    else rest.push_back(argv[i]);
+    if (a == "--scenes" && i + 1 < argc)
+      scenesArg = argv[++i];
+    else if (a == "--window")
+      window = true;
+    else
+      rest.push_back(argv[i]);
   }
-  std::string data = (std::filesystem::temp_directory_path() / ("wg-bench-" + std::to_string(getpid()))).string();
+  std::string data =
+      (std::filesystem::temp_directory_path() / ("wg-bench-" + std::to_string(getpid()))).string();
   std::string dataFlag = "--data-dir=" + data;
   rest.push_back(dataFlag.data());
   if (auto status = wg::app::Parse(int(rest.size()), rest.data(), options)) return *status;
@@ -121,8 +127,10 @@ int main(int argc, char** argv) {
     wg::Engine& engine = app.GetEngine();
     app.Start();
     std::vector<std::string> scenes;
-    if (scenesArg.empty()) scenes = engine.SceneNames();
-    else for (std::stringstream s(scenesArg); std::getline(s, scenesArg, ',');) scenes.push_back(scenesArg);
+    if (scenesArg.empty())
+      scenes = engine.SceneNames();
+    else
+      for (std::stringstream s(scenesArg); std::getline(s, scenesArg, ',');) scenes.push_back(scenesArg);
     for (const std::string& scene : scenes) {
       wg::app::StartRoad(engine, scene);
       auto t0 = Clock::now();
@@ -149,7 +157,8 @@ int main(int argc, char** argv) {
       if (i == 19) before = StatusKb(0, "VmRSS");
     }
     long after = StatusKb(0, "VmRSS");
-    std::printf("growth over 200 scene changes (after the first 20): %.1f MiB\n", double(after - before) / 1024);
+    std::printf("growth over 200 scene changes (after the first 20): %.1f MiB\n",
+                double(after - before) / 1024);
     std::printf("peak memory in process: %.1f MiB\n", double(StatusKb(0, "VmHWM")) / 1024);
   }
   if (window) {

@@ -15,9 +15,15 @@ size_t& TotalErrors() {
 }
 }  // namespace
 
-void Trace(const std::string& message) { spdlog::debug("{}", message); }
-void Info(const std::string& message) { spdlog::info("{}", message); }
-void Warn(const std::string& message) { spdlog::warn("{}", message); }
+void Trace(const std::string& message) {
+  spdlog::debug("{}", message);
+}
+void Info(const std::string& message) {
+  spdlog::info("{}", message);
+}
+void Warn(const std::string& message) {
+  spdlog::warn("{}", message);
+}
 void Error(const std::string& message) {
   spdlog::error("{}", message);
   PendingErrors().push_back(message);
@@ -32,7 +38,11 @@ void SetVerbose(bool verbose) {
   }
   spdlog::set_level(verbose ? spdlog::level::debug : spdlog::level::info);
 }
-std::vector<std::string> TakeErrors() { return std::exchange(PendingErrors(), {}); }
-size_t ErrorCount() { return TotalErrors(); }
+std::vector<std::string> TakeErrors() {
+  return std::exchange(PendingErrors(), {});
+}
+size_t ErrorCount() {
+  return TotalErrors();
+}
 
 }  // namespace wg::log

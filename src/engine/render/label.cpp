@@ -50,14 +50,15 @@ void Label::SetColor(glm::vec4 c) {
 }
 
 void Label::Layout(float zoom) const {
-  // Plain text is laid out in white and tinted; rich text keeps its own colours, so its colour is laid out too.
+  // Plain text is laid out in white and tinted; rich text keeps its own colours, so its colour is laid out
+  // too.
   glm::vec4 base = rich ? glm::vec4(glm::vec3(color), 1) : glm::vec4(1);
-  std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{},{},{}", text, fontSize, script, align, bold, rich, wrapWidth,
-                                zoom, base.r, base.g, base.b);
+  std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{},{},{}", text, fontSize, script, align, bold, rich,
+                                wrapWidth, zoom, base.r, base.g, base.b);
   if (key == laidOut_) return;
   laidOut_ = key;
   text::Style style;
-  style.script = script == "sc" ? text::Script::Simplified
+  style.script = script == "sc"   ? text::Script::Simplified
                  : script == "tc" ? text::Script::Traditional
                                   : text::Script::Latin;
   style.size = fontSize;
@@ -65,13 +66,16 @@ void Label::Layout(float zoom) const {
   style.color = (channel(base.r) << 24) | (channel(base.g) << 16) | (channel(base.b) << 8) | 0xff;
   style.bold = bold;
   style.rich = rich;
-  style.align = align == "left" ? text::Align::Left : align == "right" ? text::Align::Right : text::Align::Center;
+  style.align = align == "left"    ? text::Align::Left
+                : align == "right" ? text::Align::Right
+                                   : text::Align::Center;
   style.wrapWidth = int(wrapWidth);
   image_ = text::Render(text, style, zoom);
   picture_ = nullptr;
   if (image_.width > 0 && image_.height > 0) {
     PixelData pixels = ToPixels(image_);
-    picture_ = MakePicture("text:" + text.substr(0, 24), std::move(pixels), image_.logicalWidth, image_.logicalHeight);
+    picture_ = MakePicture("text:" + text.substr(0, 24), std::move(pixels), image_.logicalWidth,
+                           image_.logicalHeight);
   }
 }
 

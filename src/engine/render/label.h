@@ -1,6 +1,6 @@
 #pragma once
-// Text on screen: laid out once by the text module and cached as a picture until its text, style or the window's
-// zoom changes. Sizes are design pixels; Chinese uses the script's face.
+// Text on screen: laid out once by the text module and cached as a picture until its text, style or the
+// window's zoom changes. Sizes are design pixels; Chinese uses the script's face.
 #include <glm/vec4.hpp>
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// A button: a touch item that dips when pressed, plays its click and raises onClick when released over itself.
-// Its picture and label are the object's own Sprite and Label (or its children's).
+// A button: a touch item that dips when pressed, plays its click and raises onClick when released over
+// itself. Its picture and label are the object's own Sprite and Label (or its children's).
 #include <string>
 
 #include "engine/input/input.h"

@@ -50,10 +50,11 @@ void WebView::Update(float) {
   if (request_ && GetEngine().Requests().Done(request_)) {
     std::optional<net::Response> response = GetEngine().Requests().Take(request_);
     request_ = 0;
-    std::string html = response && response->Ok()
-                           ? response->body
-                           : "<h1>This page cannot be shown</h1><p>Please check the network and try again.</p>"
-                             "<h1>无法显示此页面</h1><p>请检查网络后再试。</p>";
+    std::string html =
+        response && response->Ok()
+            ? response->body
+            : "<h1>This page cannot be shown</h1><p>Please check the network and try again.</p>"
+              "<h1>无法显示此页面</h1><p>请检查网络后再试。</p>";
     LoadHtml(html, url_);
   }
   glm::vec2 window = GetEngine().WindowSize();
@@ -133,6 +134,8 @@ void WebView::OnRelease(const Finger& finger, bool inside) {
   if (!link.empty()) linkClicked.Raise(link);
 }
 
-void WebView::OnDestroy() { Close(); }
+void WebView::OnDestroy() {
+  Close();
+}
 
 }  // namespace wg

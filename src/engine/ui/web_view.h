@@ -1,6 +1,6 @@
 #pragma once
-// The in-app page view: fetches a page (http, https or file), shows a spinner until it has loaded, then the page
-// in a column that a finger scrolls. Links are reported, never followed inside. Lives in the UI layer.
+// The in-app page view: fetches a page (http, https or file), shows a spinner until it has loaded, then the
+// page in a column that a finger scrolls. Links are reported, never followed inside. Lives in the UI layer.
 #include <string>
 
 #include "engine/host/page_view.h"
@@ -13,8 +13,8 @@ class WebView : public TouchItem {
  public:
   static constexpr const char* kTypeName = "WebView";
   static void Describe(Schema<WebView>& s);
-  float top = 120;       // design pixels below the window's top where the page starts
-  float width = 980;     // column width in design pixels
+  float top = 120;    // design pixels below the window's top where the page starts
+  float width = 980;  // column width in design pixels
   std::string spinner = "Look/star";
 
   void ShowSpinner();

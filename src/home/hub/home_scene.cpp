@@ -38,10 +38,17 @@ void NewHomeScene::Start() {
   if (logo)
     engine.Tweening().Move(*logo, mainLogoOriginPos, 1.5f).Ease(Ease::OutBounce).OnComplete([this, &engine] {
       if (btnPlay)
-        engine.Tweening().Scale(*btnPlay, btnPlayOriginScale, 0.3f).Ease(Ease::Linear).OnComplete([this, &engine] {
-          if (btnPlay)
-            engine.Tweening().Scale(*btnPlay, 1.1f, 0.5f).Ease(Ease::Linear).Loops(-1, LoopType::Yoyo).Id("BtnPlayScale");
-        });
+        engine.Tweening()
+            .Scale(*btnPlay, btnPlayOriginScale, 0.3f)
+            .Ease(Ease::Linear)
+            .OnComplete([this, &engine] {
+              if (btnPlay)
+                engine.Tweening()
+                    .Scale(*btnPlay, 1.1f, 0.5f)
+                    .Ease(Ease::Linear)
+                    .Loops(-1, LoopType::Yoyo)
+                    .Id("BtnPlayScale");
+            });
       if (parentsBtn) parentsBtn->SetActive(false);
     });
   GlobalVariable::moreApps_FromPage = GlobalVariable::MoreApps_FromPage::Home;
@@ -58,7 +65,8 @@ void NewHomeScene::Start() {
 
 void NewHomeScene::CheckUpdatVersion() {
   Engine& engine = GetEngine();
-  int stored = engine.Prefs().GetInt(GlobalVariable_Android::saveNewAppVersion_flag, GlobalVariable_Android::iAppVersion);
+  int stored = engine.Prefs().GetInt(GlobalVariable_Android::saveNewAppVersion_flag,
+                                     GlobalVariable_Android::iAppVersion);
   log::Trace("new_appVersion: " + std::to_string(stored));
   log::Trace("GlobalVariable_Android.iAppVersion: " + std::to_string(GlobalVariable_Android::iAppVersion));
   if (stored > GlobalVariable_Android::iAppVersion) {
@@ -80,7 +88,9 @@ Routine NewHomeScene::PlayGame() {
   engine.Time().CancelAll(*this);
 }
 
-void NewHomeScene::GoToDownAll() { GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), "NetLoadingAll", true); }
+void NewHomeScene::GoToDownAll() {
+  GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), "NetLoadingAll", true);
+}
 
 int NewHomeScene::GetUserRateCount(std::string) {
   return GetEngine().Prefs().GetInt("Rate" + GlobalVariable::rVersion, 10);
@@ -96,7 +106,9 @@ void NewHome_Button::Describe(Schema<NewHome_Button>& s) {
 }
 
 namespace {
-std::string Destination(const std::string& next) { return next == "MiniGames" ? "EarlyEdu_Home" : next; }
+std::string Destination(const std::string& next) {
+  return next == "MiniGames" ? "EarlyEdu_Home" : next;
+}
 }  // namespace
 
 void NewHome_Button::Start() {
@@ -189,19 +201,22 @@ void RateUsButton::Start() {
   }
 }
 
-void RateUsButton::Click() { GetEngine().Platform().Open(std::string("market://details?id=") + kPackageId); }
+void RateUsButton::Click() {
+  GetEngine().Platform().Open(std::string("market://details?id=") + kPackageId);
+}
 
 void RateUsButton::ForParentsClick() {
   Engine& engine = GetEngine();
   int answer = 0;
   std::string question = GameUtility::GetParentQuestion(engine, answer);
-  std::string message =
-      GameUtility::LocalizedString(engine, "ForParents") + GameUtility::LocalizedString(engine, "ForParentsQT") + question;
+  std::string message = GameUtility::LocalizedString(engine, "ForParents") +
+                        GameUtility::LocalizedString(engine, "ForParentsQT") + question;
   GameUtility::SpeakNeedToHelpForParent(engine);
   Dialog dialog;
   dialog.message = message;
   dialog.prompt = true;
-  dialog.buttons = {GameUtility::LocalizedString(engine, "Cancel"), GameUtility::LocalizedString(engine, "Submit")};
+  dialog.buttons = {GameUtility::LocalizedString(engine, "Cancel"),
+                    GameUtility::LocalizedString(engine, "Submit")};
   dialog.done = [&engine, answer](int, const std::string& typed) {
     if (typed == std::to_string(answer))
       engine.Platform().Open("https://store.example.org/app/itunes-u/id" + GlobalVariable::AppleAppId +

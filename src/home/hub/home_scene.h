@@ -1,7 +1,7 @@
 #pragma once
-// "Home", the hub: the logo drops in, the play button pulses and opens the word cards, one picture button leads
-// to each family, and a rate button slides in for families who have visited often. "UpdateTip" offers a newer
-// version when the content server knows one.
+// "Home", the hub: the logo drops in, the play button pulses and opens the word cards, one picture button
+// leads to each family, and a rate button slides in for families who have visited often. "UpdateTip" offers a
+// newer version when the content server knows one.
 #include <glm/vec2.hpp>
 
 #include <string>

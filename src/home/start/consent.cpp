@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game_utility.h"
-#include "core/sprite_tools.h"
 #include "core/global_variable.h"
+#include "core/sprite_tools.h"
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
 #include "engine/host/host.h"
@@ -22,7 +22,9 @@ using namespace core;  // the app's shared state and helpers
 using Policy = GlobalVariable_Android::PolicyType;
 using From = GlobalVariable_Android::ViewPolicyFromPage;
 
-void Private_Control::Describe(Schema<Private_Control>& s) { s.Field("_mainView", &Private_Control::_mainView); }
+void Private_Control::Describe(Schema<Private_Control>& s) {
+  s.Field("_mainView", &Private_Control::_mainView);
+}
 
 void Private_Control::Awake() {
   Engine& engine = GetEngine();
@@ -84,7 +86,8 @@ void Private_Control::Init_Data() {
         },
         this);
   }
-  for (auto [name, policy] : {std::pair{"T3", int(Policy::Privacy)}, std::pair{"T4", int(Policy::Children)}}) {
+  for (auto [name, policy] :
+       {std::pair{"T3", int(Policy::Privacy)}, std::pair{"T4", int(Policy::Children)}}) {
     Object* link = find(name);
     if (!link) {
       log::Error(std::string("PrivateTip has no link ") + name);
@@ -109,7 +112,8 @@ void Private_Control::Init_Data() {
   }
   if (Object* no = find("btnNo")) {
     state_.btnNo = no;
-    no->Get<Button>()->clicked.Add([this, no](const Finger&) { Press(*no, [this] { GetEngine().Quit(); }); }, this);
+    no->Get<Button>()->clicked.Add([this, no](const Finger&) { Press(*no, [this] { GetEngine().Quit(); }); },
+                                   this);
   }
   if (Object* yes = find("btnYes")) {
     state_.btnYes = yes;
@@ -137,11 +141,13 @@ void PrivatePage_Control::Describe(Schema<PrivatePage_Control>& s) {
 void PrivatePage_Control::Awake() {
   Engine& engine = GetEngine();
   web_url = kDefaultPage;
-  std::optional<nlohmann::ordered_json> config = engine.Assets().LoadJson(GlobalVariable::ParentZone_dataConfig_flag);
+  std::optional<nlohmann::ordered_json> config =
+      engine.Assets().LoadJson(GlobalVariable::ParentZone_dataConfig_flag);
   const char* key = GlobalVariable_Android::policyType == Policy::Children    ? "ChildrenPrivacy_URL"
                     : GlobalVariable_Android::policyType == Policy::UserTerms ? "UserTerms_URL"
-                                                                                : "UserPrivacy_URL";
-  if (config && config->contains("Config") && (*config)["Config"].contains(key) && (*config)["Config"][key].is_string())
+                                                                              : "UserPrivacy_URL";
+  if (config && config->contains("Config") && (*config)["Config"].contains(key) &&
+      (*config)["Config"][key].is_string())
     web_url = (*config)["Config"][key].get<std::string>();
   _webView = GetScene().FindComponent<WebView>();
 }
@@ -168,17 +174,25 @@ void PrivatePage_Control::Start() {
       },
       this);
   view->linkClicked.Add([&engine](const std::string& link) { engine.Platform().Open(link); }, this);
-  if (url.empty()) view->LoadHtml("<h1>Missing page</h1>", "");
-  else view->LoadUrl(url);
+  if (url.empty())
+    view->LoadHtml("<h1>Missing page</h1>", "");
+  else
+    view->LoadUrl(url);
 }
 
 void PrivatePage_Control::CloseWin() {
   _webView = nullptr;
   Engine& engine = GetEngine();
   switch (GlobalVariable_Android::viewPolicyFromPage) {
-    case From::Home: GameUtility::GoToSceneName(engine, "Home"); break;
-    case From::ParentZone: GameUtility::GoToSceneName(engine, "ParentZone_V1"); break;
-    default: GameUtility::GoToSceneName(engine, "PrivateTip"); break;
+    case From::Home:
+      GameUtility::GoToSceneName(engine, "Home");
+      break;
+    case From::ParentZone:
+      GameUtility::GoToSceneName(engine, "ParentZone_V1");
+      break;
+    default:
+      GameUtility::GoToSceneName(engine, "PrivateTip");
+      break;
   }
 }
 

@@ -23,7 +23,9 @@ void SplashScreenMusicControl::InitSoundSetting() {
   if (GlobalVariable::canSound == 1) voice_ = engine.Sound().Play(engine.Assets().LoadClip(clip));
 }
 
-void SplashScreenMusicControl::Stop() { GetEngine().Sound().Stop(voice_); }
+void SplashScreenMusicControl::Stop() {
+  GetEngine().Sound().Stop(voice_);
+}
 
 void SplashScreenControl::Describe(Schema<SplashScreenControl>& s) {
   s.Field("mainLogo", &SplashScreenControl::mainLogo);
@@ -72,13 +74,19 @@ void SplashScreenControl::GoToHomeScene() {
 
 void SplashScreenControl::MainLogoMoveIn() {
   if (!mainLogo) return;
-  GetEngine().Tweening().Move(*mainLogo, mainLogoOriginPos, 1).Delay(0.05f).Ease(Ease::InOutBack).OnComplete([this] {
-    MainLogoMoveInEnd();
-  });
+  GetEngine()
+      .Tweening()
+      .Move(*mainLogo, mainLogoOriginPos, 1)
+      .Delay(0.05f)
+      .Ease(Ease::InOutBack)
+      .OnComplete([this] { MainLogoMoveInEnd(); });
 }
 
 void SplashScreenControl::MainLogoMoveInEnd() {
-  if (flower) GetEngine().Tweening().Scale(*flower, 1, 0.3f).Ease(Ease::Linear).OnComplete([this] { FlowerRoration(); });
+  if (flower)
+    GetEngine().Tweening().Scale(*flower, 1, 0.3f).Ease(Ease::Linear).OnComplete([this] {
+      FlowerRoration();
+    });
   After("FaceVisiable", 0.6f, &SplashScreenControl::FaceVisiable);
   After("PlaySound", 0.2f, &SplashScreenControl::PlaySound);
 }
@@ -88,30 +96,42 @@ void SplashScreenControl::FlowerRoration() {
 }
 
 void SplashScreenControl::PlaySound() {
-  if (auto* music = musicControl ? musicControl->Get<SplashScreenMusicControl>() : nullptr) music->InitSoundSetting();
+  if (auto* music = musicControl ? musicControl->Get<SplashScreenMusicControl>() : nullptr)
+    music->InitSoundSetting();
 }
 
 void SplashScreenControl::FaceVisiable() {
   if (face) face->SetActive(true);
   if (oLetter)
-    GetEngine().Tweening().Scale(*oLetter, 1.1f, 0.3f).Ease(Ease::Linear).OnComplete([this] { OLetterScaleEnd(); });
+    GetEngine().Tweening().Scale(*oLetter, 1.1f, 0.3f).Ease(Ease::Linear).OnComplete([this] {
+      OLetterScaleEnd();
+    });
 }
 
 void SplashScreenControl::OLetterScaleEnd() {
   if (oLetter) oLetter->SetLocalScale(1);
-  GetEngine().Time().Invoke(*this, "Leaf1Visiable", 0.3, [this] { if (leaf1) leaf1->SetActive(true); });
-  GetEngine().Time().Invoke(*this, "Leaf2Visiable", 0.6, [this] { if (leaf2) leaf2->SetActive(true); });
-  GetEngine().Time().Invoke(*this, "Leaf3Visiable", 0.9, [this] { if (leaf3) leaf3->SetActive(true); });
+  GetEngine().Time().Invoke(*this, "Leaf1Visiable", 0.3, [this] {
+    if (leaf1) leaf1->SetActive(true);
+  });
+  GetEngine().Time().Invoke(*this, "Leaf2Visiable", 0.6, [this] {
+    if (leaf2) leaf2->SetActive(true);
+  });
+  GetEngine().Time().Invoke(*this, "Leaf3Visiable", 0.9, [this] {
+    if (leaf3) leaf3->SetActive(true);
+  });
   After("LogoScaleOut", 1.1f, &SplashScreenControl::LogoScaleOut);
 }
 
 void SplashScreenControl::LogoScaleOut() {
   if (mainLogo)
-    GetEngine().Tweening().Scale(*mainLogo, 1.1f, 0.4f).Ease(Ease::Linear).OnComplete([this] { AllObjectsFadeOut(); });
+    GetEngine().Tweening().Scale(*mainLogo, 1.1f, 0.4f).Ease(Ease::Linear).OnComplete([this] {
+      AllObjectsFadeOut();
+    });
 }
 
 void SplashScreenControl::AllObjectsFadeOut() {
-  for (Object* o : {mainLogo.Get(), flower.Get(), oLetter.Get(), face.Get(), leaf1.Get(), leaf2.Get(), leaf3.Get()})
+  for (Object* o :
+       {mainLogo.Get(), flower.Get(), oLetter.Get(), face.Get(), leaf1.Get(), leaf2.Get(), leaf3.Get()})
     ObjectFadeOut(o, 1);
   After("GoToHomeScene", 1, &SplashScreenControl::GoToHomeScene);
 }

@@ -4,7 +4,9 @@ namespace wg::home {
 
 void StartupSurvivors::Describe(Schema<StartupSurvivors>&) {}
 
-void StartupSurvivors::Awake() { Ensure(GetEngine()); }
+void StartupSurvivors::Awake() {
+  Ensure(GetEngine());
+}
 
 void StartupSurvivors::Ensure(Engine& engine) {
   Scene* scene = engine.Current();

@@ -1,6 +1,6 @@
 #pragma once
-// Makes the objects that survive scene loads, once a run: placed in the splash (after consent), and used by the
-// app when it starts in another scene.
+// Makes the objects that survive scene loads, once a run: placed in the splash (after consent), and used by
+// the app when it starts in another scene.
 #include <string>
 
 #include "engine/engine.h"
