@@ -167,8 +167,8 @@ void GameManager::SaveGift(const std::string& giftName, const std::string& type)
   std::string_view rest = gifts;
   while (!rest.empty()) {
     size_t bar = rest.find('|');
-    std::string_view piece = rest.substr(0, bar);
-    if (!piece.empty() && piece == giftName) return;
+    std::string_view gift = rest.substr(0, bar);
+    if (!gift.empty() && gift == giftName) return;
     if (bar == std::string_view::npos) break;
     rest.remove_prefix(bar + 1);
   }
