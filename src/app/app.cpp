@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/registry.h"
+#include "core/global_variable.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
@@ -32,26 +33,58 @@ App::App(Options options, Mode mode) : options_(std::move(options)), mode_(mode)
   config.caFile = options_.caFile;
   if (mode == Mode::Window) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) log::Error(std::string("no video: ") + SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+      log::Error(std::string("no video: ") + SDL_GetError());
   }
   engine_ = std::make_unique<Engine>(config);
   RegisterAll(engine_->Types());
-  engine_->Platform().headless = mode == Mode::Headless;
+  Configure();
+  engine_->Platform().headless = mode != Mode::Window;
   if (mode == Mode::Window) {
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window = SDL_CreateWindow("Word Garden 字词花园", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options_.width, options_.height, flags);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window = SDL_CreateWindow("Word Garden 字词花园", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, options_.width, options_.height, flags);
     window_ = window;
     if (window) engine_->SetRenderer(MakeSdlRenderer(window));
-  } else {
+  } else if (mode == Mode::InProcess) {
     engine_->SetRenderer(MakeSoftwareRenderer(options_.width, options_.height));
+  } else {
+    // Headless: OpenGL on an offscreen window where EGL is there (filtered like the real window), else
+    // software.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+      SDL_Window* window =
+          SDL_CreateWindow("Word Garden", 0, 0, options_.width, options_.height, SDL_WINDOW_OPENGL);
+      window_ = window;
+      if (window) engine_->SetRenderer(MakeSdlRenderer(window));
+    }
+    if (!engine_->Draw()) engine_->SetRenderer(MakeSoftwareRenderer(options_.width, options_.height));
   }
 }
 
 App::~App() {
   engine_.reset();
   if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
-  if (mode_ == Mode::Window) SDL_Quit();
+  SDL_Quit();
+}
+
+void App::Configure() {
+  using namespace core;
+  GlobalVariable::Reset();
+  GlobalVariable_Android::Reset();
+  GlobalVariable_Flashcard::Reset();
+  // With no address given, the content root is the folder that the build made, read through the same
+  // requests.
+  std::string base = options_.contentUrl;
+  if (base.empty())
+    base = "file://" + std::filesystem::absolute(options_.contentDir / "root").lexically_normal().string();
+  if (!base.ends_with("/")) base += "/";
+  GlobalVariable::contentServerRoot = base;
+  GlobalVariable::adsServerRoot = base;
+  GlobalVariable::test_network_url = base + "net.json";
+  auto channel = std::find(kChannels.begin(), kChannels.end(), options_.channel);
+  GlobalVariable_Android::appChannel = GlobalVariable_Android::AppChannel(channel - kChannels.begin());
 }
 
 void App::Start() {
@@ -67,10 +100,12 @@ void App::Advance(double seconds) {
     engine_->Step();
     // A request under way runs on the wall clock: the game may not outrun the network.
     if (engine_->Requests().Busy()) {
-      auto due = started + std::chrono::microseconds(int64_t(double(i + 1) * 1e6 / Scheduler::kStepsPerSecond));
+      auto due =
+          started + std::chrono::microseconds(int64_t(double(i + 1) * 1e6 / Scheduler::kStepsPerSecond));
       std::this_thread::sleep_until(due);
     } else {
-      started = std::chrono::steady_clock::now() - std::chrono::microseconds(int64_t(double(i + 1) * 1e6 / Scheduler::kStepsPerSecond));
+      started = std::chrono::steady_clock::now() -
+                std::chrono::microseconds(int64_t(double(i + 1) * 1e6 / Scheduler::kStepsPerSecond));
     }
   }
 }
@@ -117,10 +152,13 @@ int App::RunWindow() {
       SDL_GetWindowSize(window, &ww, &wh);
       glm::vec2 zoom = size / glm::vec2(ww, wh);  // high-density displays
       switch (e.type) {
-        case SDL_QUIT: engine_->Quit(); break;
+        case SDL_QUIT:
+          engine_->Quit();
+          break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
-          if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) minimised = false;
+          if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+            minimised = false;
           break;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -151,7 +189,8 @@ int App::RunWindow() {
         case SDL_KEYDOWN:
           if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) engine_->Touch().Back();
           break;
-        default: break;
+        default:
+          break;
       }
     }
     auto now = Clock::now();
@@ -162,12 +201,16 @@ int App::RunWindow() {
     }
     owed += now - last;
     last = now;
-    if (owed > std::chrono::milliseconds(250)) owed = std::chrono::milliseconds(250);  // a long stall is capped
+    if (owed > std::chrono::milliseconds(250))
+      owed = std::chrono::milliseconds(250);  // a long stall is capped
     while (owed >= step && !engine_->QuitRequested()) {
       engine_->Step();
       owed -= step;
     }
-    if (engine_->PrepareFrame()) engine_->DrawFrame();
+    if (engine_->PrepareFrame()) {
+      engine_->DrawFrame();
+      if (engine_->FrameCount() == 1) log::Trace("first frame");
+    }
   }
   return 0;
 }

@@ -10,7 +10,9 @@ namespace wg::app {
 
 class App {
  public:
-  enum class Mode { Window, Headless };
+  // Headless draws with OpenGL offscreen where it can (as the real window does); InProcess draws in software,
+  // for tests that share a process with the leak checker.
+  enum class Mode { Window, Headless, InProcess };
   App(Options options, Mode mode);
   ~App();
 
@@ -18,7 +20,8 @@ class App {
   const Options& GetOptions() const { return options_; }
   // Opens the first scene: the consent screen, or the --scene one as if reached by its road.
   void Start();
-  // The real window: events, fixed steps on the wall clock, drawing when something changed. Answers the exit status.
+  // The real window: events, fixed steps on the wall clock, drawing when something changed. Answers the exit
+  // status.
   int RunWindow();
   // Draws the current frame into a PNG (headless or windowed).
   bool Shot(const std::filesystem::path& png);
@@ -26,6 +29,7 @@ class App {
   void Advance(double seconds);
 
  private:
+  void Configure();
   Options options_;
   Mode mode_;
   std::unique_ptr<Engine> engine_;

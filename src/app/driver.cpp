@@ -81,8 +81,10 @@ std::string Driver::Execute(const std::string& line) {
 
   if (command == "wait") {
     double seconds = 0;
-    if (!(in >> seconds) || seconds < 0) fail("wait SECONDS");
-    else app_.Advance(seconds);
+    if (!(in >> seconds) || seconds < 0)
+      fail("wait SECONDS");
+    else
+      app_.Advance(seconds);
   } else if (command == "until") {
     std::string scene;
     double limit = 60;
@@ -109,7 +111,8 @@ std::string Driver::Execute(const std::string& line) {
       TouchItem* found = nullptr;
       for (TouchItem* t : engine.Touch().Touchables())
         if (t->GetObject().Name() == first && OnScreen(engine, BoxOf(engine, t->GetObject()))) found = t;
-      if (!found) fail("nothing touchable named " + first);
+      if (!found)
+        fail("nothing touchable named " + first);
       else {
         ScreenBox b = BoxOf(engine, found->GetObject());
         tapAt((b.min + b.max) / 2.0f);
@@ -164,9 +167,12 @@ std::string Driver::Execute(const std::string& line) {
       const int noInt = -2147483647;
       int i = prefs.GetInt(key, noInt);
       float f = prefs.GetFloat(key, -3.4e38f);
-      if (i != noInt) answer["value"] = i;
-      else if (f != -3.4e38f) answer["value"] = f;
-      else answer["value"] = prefs.GetString(key, "");
+      if (i != noInt)
+        answer["value"] = i;
+      else if (f != -3.4e38f)
+        answer["value"] = f;
+      else
+        answer["value"] = prefs.GetString(key, "");
     }
   } else if (command == "scenes") {
     answer["scenes"] = engine.SceneNames();
@@ -195,20 +201,25 @@ std::string Driver::Execute(const std::string& line) {
       for (TouchItem* t : engine.Touch().Touchables()) {
         ScreenBox b = BoxOf(engine, t->GetObject());
         if (!OnScreen(engine, b)) continue;
-        touchables.push_back({{"name", t->GetObject().Name()}, {"x", (b.min.x + b.max.x) / 2},
-                              {"y", (b.min.y + b.max.y) / 2}, {"w", b.max.x - b.min.x}, {"h", b.max.y - b.min.y},
+        touchables.push_back({{"name", t->GetObject().Name()},
+                              {"x", (b.min.x + b.max.x) / 2},
+                              {"y", (b.min.y + b.max.y) / 2},
+                              {"w", b.max.x - b.min.x},
+                              {"h", b.max.y - b.min.y},
                               {"draggable", t->draggable}});
       }
     if (engine.Current())
       engine.Current()->ForEach([&](Object& o) {
-        if (auto* label = o.Get<Label>(); label && label->Enabled() && !label->text.empty() && label->color.a > 0 &&
-                                          OnScreen(engine, BoxOf(engine, o)))
+        if (auto* label = o.Get<Label>(); label && label->Enabled() && !label->text.empty() &&
+                                          label->color.a > 0 && OnScreen(engine, BoxOf(engine, o)))
           texts.push_back(label->text);
       });
     answer["touchables"] = touchables;
     answer["texts"] = texts;
     if (const Dialog* d = engine.Platform().Top())
-      answer["dialog"] = {{"title", d->title}, {"message", d->message}, {"buttons", d->buttons},
+      answer["dialog"] = {{"title", d->title},
+                          {"message", d->message},
+                          {"buttons", d->buttons},
                           {"prompt", d->prompt ? Json(engine.Platform().TypedText()) : Json(nullptr)}};
     else
       answer["dialog"] = nullptr;

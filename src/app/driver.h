@@ -1,5 +1,6 @@
 #pragma once
-// The headless player's protocol: one command a line, one line of JSON an answer. The tests use it in process.
+// The headless player's protocol: one command a line, one line of JSON an answer. The tests use it in
+// process.
 #include <string>
 
 #include "app/app.h"

@@ -1,7 +1,7 @@
 #include "app/options.h"
 
-#include <CLI/CLI.hpp>
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdlib>
 #include <iostream>
@@ -22,7 +22,8 @@ fs::path DefaultContentDir(const char* argv0) {
 
 fs::path DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "wordgarden";
-  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / "wordgarden";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return fs::path(home) / ".local" / "share" / "wordgarden";
   return fs::temp_directory_path() / "wordgarden";
 }
 
@@ -30,18 +31,24 @@ std::optional<int> Parse(int argc, char** argv, Options& o, bool withSeed) {
   CLI::App cli{"Word Garden (字词花园): picture word cards and games for children of two to six"};
   cli.set_version_flag("--version", std::string("wordgarden ") + WG_VERSION);
   std::string size;
-  cli.add_option("--data-dir", o.dataDir, "where settings and downloads are kept")->envname("WORDGARDEN_DATA_DIR");
+  cli.add_option("--data-dir", o.dataDir, "where settings and downloads are kept")
+      ->envname("WORDGARDEN_DATA_DIR");
   cli.add_option("--content-dir", o.contentDir, "the built content")->envname("WORDGARDEN_CONTENT_DIR");
-  cli.add_option("--content-url", o.contentUrl, "where content bundles are fetched from (http, https or file)")
+  cli.add_option("--content-url", o.contentUrl,
+                 "where content bundles are fetched from (http, https or file)")
       ->envname("WORDGARDEN_CONTENT_URL");
-  cli.add_option("--account-url", o.accountUrl, "the member-account service (https)")->envname("WORDGARDEN_ACCOUNT_URL");
+  cli.add_option("--account-url", o.accountUrl, "the member-account service (https)")
+      ->envname("WORDGARDEN_ACCOUNT_URL");
   cli.add_option("--ca-file", o.caFile, "a certificate to trust as well as the system's")
       ->envname("WORDGARDEN_CA_FILE")
       ->check(CLI::ExistingFile);
-  cli.add_option("--channel", o.channel, "store channel: Huawei, GooglePlay, ...")->envname("WORDGARDEN_CHANNEL");
+  cli.add_option("--channel", o.channel, "store channel: Huawei (the default), GooglePlay, ...")
+      ->envname("WORDGARDEN_CHANNEL")
+      ->check(CLI::IsMember(kChannels));
   cli.add_option("--size", size, "window size WxH")->envname("WORDGARDEN_SIZE");
   cli.add_flag("--fullscreen", o.fullscreen, "fill the screen")->envname("WORDGARDEN_FULLSCREEN");
-  cli.add_option("--scene", o.scene, "start in this scene, as if reached by its road")->envname("WORDGARDEN_SCENE");
+  cli.add_option("--scene", o.scene, "start in this scene, as if reached by its road")
+      ->envname("WORDGARDEN_SCENE");
   cli.add_flag("--verbose", o.verbose, "show trace lines")->envname("WORDGARDEN_VERBOSE");
   if (withSeed) cli.add_option("--seed", o.seed, "random seed");
   try {
@@ -66,8 +73,9 @@ std::optional<int> Parse(int argc, char** argv, Options& o, bool withSeed) {
     }
     o.width = w, o.height = h;
   }
-  if (!o.contentUrl.empty() && !(o.contentUrl.starts_with("http://") || o.contentUrl.starts_with("https://") ||
-                                 o.contentUrl.starts_with("file://"))) {
+  if (!o.contentUrl.empty() &&
+      !(o.contentUrl.starts_with("http://") || o.contentUrl.starts_with("https://") ||
+        o.contentUrl.starts_with("file://"))) {
     std::cerr << "wordgarden: --content-url must start with http://, https:// or file://\n";
     return 2;
   }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace wg::app {
 
@@ -19,6 +20,11 @@ struct Options {
   bool verbose = false;
   uint32_t seed = 1;
 };
+
+// The store channels, in the order of their numbers.
+inline const std::vector<std::string> kChannels = {"AppStore",   "Mall360",     "XiaoMi", "Baidu", "QQ",
+                                                   "GooglePlay", "Amazon",      "lenovo", "uc",    "flyme",
+                                                   "mm",         "xiaomistore", "play",   "Huawei"};
 
 // Parses argv; on --help or --version prints and answers an exit status of 0, on a bad value prints one clear
 // line and answers 2; otherwise nothing.

@@ -14,6 +14,8 @@
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/web_view.h"
 
 namespace wg {
 using Json = nlohmann::ordered_json;
@@ -31,6 +33,9 @@ Engine::Engine(EngineConfig config)
       random_(config_.seed) {
   RegisterEngineComponents(registry_);
   if (!prefs_->Problem().empty()) log::Warn(prefs_->Problem());
+  // An empty scene until the first load, so that survivors can be made before it.
+  current_ = std::make_unique<Scene>(*this, "");
+  current_->loaded_ = true;
 }
 
 void RegisterEngineComponents(Registry& registry) {
@@ -41,6 +46,8 @@ void RegisterEngineComponents(Registry& registry) {
   registry.Register<Label>();
   registry.Register<Collider>();
   registry.Register<TouchItem>();
+  registry.Register<Button>();
+  registry.Register<WebView>();
 }
 
 Engine::~Engine() {
@@ -57,7 +64,9 @@ int Engine::RandomInt(int low, int high) {
   return d(random_);
 }
 
-bool Engine::HasScene(const std::string& name) const { return resources_->Exists("Scenes/" + name); }
+bool Engine::HasScene(const std::string& name) const {
+  return resources_->Exists("Scenes/" + name);
+}
 
 std::vector<std::string> Engine::SceneNames() const {
   std::vector<std::string> names;
@@ -73,7 +82,9 @@ void Engine::LoadScene(const std::string& name) {
   pendingScene_ = name;
 }
 
-void Engine::SetRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+void Engine::SetRenderer(std::unique_ptr<Renderer> renderer) {
+  renderer_ = std::move(renderer);
+}
 
 glm::vec2 Engine::WindowSize() const {
   if (renderer_) return glm::vec2(renderer_->OutputSize());
@@ -204,7 +215,9 @@ void Engine::QueueDestroy(Object& object, float delay) {
   if (delay <= 0) object.destroying_ = true;
 }
 
-void Engine::QueueRemove(Component& component) { removals_.push_back(Ref<Component>(&component)); }
+void Engine::QueueRemove(Component& component) {
+  removals_.push_back(Ref<Component>(&component));
+}
 
 void Engine::RunStarts() {
   // Starts run in the order components became ready; a start may make more ready.
@@ -306,7 +319,14 @@ void Engine::SwitchScene(const std::string& name) {
     };
     for (auto& root : current_->roots_) notify(*root);
   }
-  pendingStarts_.clear();
+  // Survivors that have not started yet still start in the new scene.
+  std::erase_if(pendingStarts_, [](const Ref<Component>& r) {
+    Component* c = r.Get();
+    if (!c) return true;
+    for (Object* o = &c->GetObject(); o; o = o->Parent())
+      if (o->KeptAcrossScenes()) return false;
+    return true;
+  });
   doomed_.clear();
   unsettled_ = 0;
   current_.reset();

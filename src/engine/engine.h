@@ -1,14 +1,14 @@
 #pragma once
 // The engine: one object of everything a running game needs, handed to components through their scene.
 // It runs 60 fixed steps a second; each step: input, starts, updates, routines and delayed calls, tweens,
-// animation, sound and requests, then the frame's end (destruction and scene changes). Drawing follows when the
-// draw list changed.
+// animation, sound and requests, then the frame's end (destruction and scene changes). Drawing follows when
+// the draw list changed.
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -21,9 +21,15 @@
 
 namespace wg {
 
-namespace audio { class Mixer; }
-namespace storage { class Preferences; }
-namespace net { class Http; }
+namespace audio {
+class Mixer;
+}
+namespace storage {
+class Preferences;
+}
+namespace net {
+class Http;
+}
 class Resources;
 class Input;
 class Renderer;
@@ -60,7 +66,7 @@ class Engine {
   Host& Platform() { return *host_; }
   Renderer* Draw() { return renderer_.get(); }
   std::mt19937& Random() { return random_; }
-  float RandomRange(float low, float high);        // [low, high]
+  float RandomRange(float low, float high);  // [low, high]
   int RandomInt(int low, int highInclusive);
   double Now() const { return scheduler_.Now(); }  // game seconds since start
   float timeScale = 1;

@@ -110,6 +110,13 @@ class TestServer {
                                          return sink.write(chunk.data(), chunk.size());
                                        });
     });
+    // A byte now and then: never quiet for long, never done.
+    s.Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return offset < 1000 && sink.write("x", 1);
+      });
+    });
     // Promises 1000 bytes, sends 10, then closes the connection.
     s.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
       res.set_content_provider(1000, "text/plain", [](size_t offset, size_t, httplib::DataSink& sink) {
@@ -197,11 +204,13 @@ TEST_F(NetTest, FailuresLeaveNoAnswerAndNoFile) {
     std::string url;
     long status;
     uint64_t maxBytes = 512ull << 20;
+    double timeoutSeconds = 20;
   };
   std::vector<Case> cases{
       {"refused", fmt::format("http://127.0.0.1:{}/hello", ClosedPort()), 0},
       {"stall before the answer", server.Url("/stall"), 0},
       {"stall in the body", server.Url("/stall-body"), 200},
+      {"over the time limit", server.Url("/trickle"), 200, 512ull << 20, 0.3},
       {"cut body", server.Url("/cut"), 200},
       {"redirect to a file", server.Url("/to-file"), 302},
       {"endless redirects", server.Url("/loop"), 302},
@@ -212,14 +221,18 @@ TEST_F(NetTest, FailuresLeaveNoAnswerAndNoFile) {
   for (bool toFile : {false, true}) {
     std::vector<RequestId> ids;
     for (size_t i = 0; i < cases.size(); ++i) {
-      Request request{.url = cases[i].url, .stallSeconds = 0.3, .maxBytes = cases[i].maxBytes};
+      Request request{.url = cases[i].url,
+                      .timeoutSeconds = cases[i].timeoutSeconds,
+                      .stallSeconds = 0.3,
+                      .maxBytes = cases[i].maxBytes};
       if (toFile) request.saveTo = dir.path / fmt::format("out{}", i);
       ids.push_back(http.Start(request));
     }
     EXPECT_TRUE(http.Busy());
     for (size_t i = 0; i < cases.size(); ++i) {
       SCOPED_TRACE(cases[i].name + (toFile ? ", to a file" : ""));
-      auto response = http.Wait(ids[i], 20);
+      auto response =
+          http.Wait(ids[i], 10);  // less than the time limit: a stall must end a transfer by itself
       ASSERT_TRUE(response.has_value());
       EXPECT_FALSE(response->answered);
       EXPECT_FALSE(response->Ok());
@@ -277,9 +290,12 @@ TEST_F(NetTest, ReadsFiles) {
   EXPECT_TRUE(hit.Ok()) << hit.error;
   EXPECT_EQ(hit.body, "花");
 
-  Response miss = Get("file://" + (dir.path / "absent.txt").string());
-  EXPECT_FALSE(miss.answered);
-  EXPECT_NE(miss.error, "");
+  for (const fs::path& path : {dir.path / "absent.txt", dir.path}) {
+    SCOPED_TRACE(path);
+    Response miss = Get("file://" + path.string());
+    EXPECT_FALSE(miss.answered);
+    EXPECT_NE(miss.error, "");
+  }
 }
 
 TEST_F(NetTest, SendsMethodBodyAndHeaders) {

@@ -1,5 +1,5 @@
-// wordgarden-drive: the real app on a hand-cranked clock, with no display or sound device. It reads one command a
-// line and answers each with one line of JSON (see the README for the commands).
+// wordgarden-drive: the real app on a hand-cranked clock, with no display or sound device. It reads one
+// command a line and answers each with one line of JSON (see the README for the commands).
 #include <iostream>
 #include <string>
 

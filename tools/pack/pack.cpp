@@ -2,8 +2,8 @@
 //   Jsonnet scenes and templates -> JSON, checked against the component registry;
 //   SVG pictures and the picture set's icons -> PNG at 1.5x, with their design size and nine-slice insets;
 //   clips, tables and texts are copied. The index lists every resource by its path without extension.
-// It is incremental (a picture is drawn again only when its source is newer), parallel, shows progress, and stops
-// with file and name on an unknown component, field, handler, picture or clip.
+// It is incremental (a picture is drawn again only when its source is newer), parallel, shows progress, and
+// stops with file and name on an unknown component, field, handler, picture or clip.
 #include <cairo.h>
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
@@ -131,25 +131,41 @@ class Pack {
       if (!family.is_directory()) continue;
       std::string name = family.path().filename().string();
       if (name == "lib") continue;
-      for (auto it = fs::recursive_directory_iterator(family.path()); it != fs::recursive_directory_iterator(); ++it) {
+      if (name == "server") {
+        CopyServerFiles(family.path());
+        continue;
+      }
+      for (auto it = fs::recursive_directory_iterator(family.path());
+           it != fs::recursive_directory_iterator(); ++it) {
         if (!it->is_regular_file()) continue;
         fs::path rel = fs::relative(it->path(), family.path());
         std::string ext = rel.extension().string();
         std::string stem = rel.filename().string();
         if (ext == ".md" || stem == "stamps.json" || stem == "marks.json" || stem == "scores.json" ||
-            stem == "lines.json" ||
-            stem.ends_with(".libsonnet"))
+            stem == "lines.json" || stem.ends_with(".libsonnet"))
           continue;
         std::string path = (rel.parent_path() / rel.stem()).generic_string();
         std::string kind = ext == ".jsonnet" ? "scene" : ext == ".svg" ? "svg" : "copy";
         if (ext == ".py" || ext == ".sh") continue;
         if (seen_.count(ToLower(path))) {
-          Problem("two resources share the path " + path + ": " + it->path().string() + " and " + seen_[ToLower(path)]);
+          Problem("two resources share the path " + path + ": " + it->path().string() + " and " +
+                  seen_[ToLower(path)]);
           continue;
         }
         seen_[ToLower(path)] = it->path().string();
         jobs_.push_back({it->path(), path, kind});
       }
+    }
+  }
+
+  // The small files of the content root are served as they are, beside the built-in resources.
+  void CopyServerFiles(const fs::path& from) {
+    fs::path root = o_.output.parent_path() / "root";
+    for (auto it = fs::recursive_directory_iterator(from); it != fs::recursive_directory_iterator(); ++it) {
+      if (!it->is_regular_file() || it->path().extension() == ".md") continue;
+      fs::path out = root / fs::relative(it->path(), from);
+      fs::create_directories(out.parent_path());
+      if (Newer(it->path(), out)) fs::copy_file(it->path(), out, fs::copy_options::overwrite_existing);
     }
   }
 
@@ -268,7 +284,8 @@ class Pack {
         if (!parsed.is_discarded()) scan(parsed);
       }
     if (wanted.empty()) return;
-    Json set = o_.noto.empty() || !fs::exists(o_.noto) ? Json() : Json::parse(ReadFile(o_.noto), nullptr, false);
+    Json set =
+        o_.noto.empty() || !fs::exists(o_.noto) ? Json() : Json::parse(ReadFile(o_.noto), nullptr, false);
     if (!set.is_object()) {
       Problem("the picture set is missing (" + o_.noto.string() + "): run ./run.sh once to fetch it");
       return;
@@ -287,14 +304,16 @@ class Pack {
       const Json& icon = icons[real];
       int w = icon.value("width", size), h = icon.value("height", size);
       std::string svg = fmt::format(
-          "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"{0}\" "
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+          "width=\"{0}\" "
           "height=\"{1}\" viewBox=\"0 0 {0} {1}\">{2}</svg>",
           w, h, icon.value("body", ""));
       fs::path out = o_.output / "Noto" / (name + ".png");
       double dw = w, dh = h;
       if (!fs::exists(out) || fs::last_write_time(o_.noto) > fs::last_write_time(out)) {
         GError* err = nullptr;
-        RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &err);
+        RsvgHandle* handle =
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &err);
         if (!handle) {
           Problem("icon " + name + " cannot be read");
           if (err) g_error_free(err);
@@ -354,7 +373,8 @@ class Pack {
       bool clip = it.key() == "clip" || it.key().ends_with("Clip") || it.key().ends_with("Sound");
       if ((picture || clip) && it->is_string() && !it->get<std::string>().empty()) {
         std::string name = ToLower(it->get<std::string>());
-        if (!built_.count(name) && !seen_.count(name)) Problem(where + ": no resource named " + it->get<std::string>());
+        if (!built_.count(name) && !seen_.count(name))
+          Problem(where + ": no resource named " + it->get<std::string>());
       }
     }
     // A fresh component must take the values.
@@ -391,10 +411,14 @@ int main(int argc, char** argv) {
   Options options;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string flag = argv[i];
-    if (flag == "--resources") options.resources = argv[i + 1];
-    else if (flag == "--output") options.output = argv[i + 1];
-    else if (flag == "--noto") options.noto = argv[i + 1];
-    else if (flag == "--jobs") options.jobs = std::atoi(argv[i + 1]);
+    if (flag == "--resources")
+      options.resources = argv[i + 1];
+    else if (flag == "--output")
+      options.output = argv[i + 1];
+    else if (flag == "--noto")
+      options.noto = argv[i + 1];
+    else if (flag == "--jobs")
+      options.jobs = std::atoi(argv[i + 1]);
   }
   if (options.resources.empty() || options.output.empty()) {
     std::cerr << "usage: wordgarden-pack --resources DIR --output DIR [--noto icons.json] [--jobs N]\n";

@@ -24,6 +24,8 @@ for i to n
   highpass = Get value: i, "highpass"
   floor = Get value: i, "floor"
   ceiling = Get value: i, "ceiling"
+  keep = Get value: i, "keep"
+  lengthen = Get value: i, "lengthen"
   if kind$[i] = "pause"
     piece[i] = Create Sound from formula: "pause", 1, 0, f1, rate, "0"
   else
@@ -41,11 +43,11 @@ for i to n
       removeObject: snd
       snd = filtered
     endif
-    @trim: snd
+    @trim: snd, keep
     removeObject: snd
     snd = trim.result
     if kind$[i] = "syl"
-      @repitch: snd, f1, f2, f3, stretch, floor, ceiling
+      @repitch: snd, f1, f2, f3, stretch, lengthen, floor, ceiling
       removeObject: snd
       snd = repitch.result
     endif
@@ -80,8 +82,10 @@ if top > peak
 endif
 Save as WAV file: out$
 
-procedure trim: .s
-  # Keeps what lies within 35 dB of the loudest moment, with a little air and 5 ms fades at the edges.
+procedure trim: .s, .keep
+  # Keeps what lies within .keep dB of the loudest moment, with a little air and 5 ms fades at the edges.
+  # A synthetic voice has true silence around it, and a stop's burst may lie 40 dB under the vowel: it needs
+  # a deeper bound than a recording, whose own noise would otherwise be kept.
   selectObject: .s
   .dur = Get total duration
   .int = To Intensity: 100, 0, "yes"
@@ -93,7 +97,7 @@ procedure trim: .s
   for .f to .frames
     .v = Get value in frame: .f
     if .v <> undefined
-      if .v > .max - 35
+      if .v > .max - .keep
         .t = Get time from frame number: .f
         if .found = 0
           .t0 = .t
@@ -111,9 +115,17 @@ procedure trim: .s
   Formula: "if x < xmin + 0.005 then self * (x - xmin) / 0.005 else if x > xmax - 0.005 then self * (xmax - x) / 0.005 else self fi fi"
 endproc
 
-procedure repitch: .s, .f1, .f2, .f3, .stretch, .floor, .ceiling
+procedure repitch: .s, .f1, .f2, .f3, .stretch, .lengthen, .floor, .ceiling
   # Lays a three-point contour over the voiced stretch of the syllable, and stretches it in time.
-  selectObject: .s
+  # With .lengthen the stretch is made first, at the syllable's own pitch: a synthetic voice is so regular that
+  # stretching and re-pitching in one pass can drop every other period, and the pitch is heard an octave low.
+  .src = .s
+  .inOnePass = .stretch <> 1 and .lengthen = 0
+  if .stretch <> 1 and .lengthen <> 0
+    selectObject: .s
+    .src = Lengthen (overlap-add): .floor, .ceiling, .stretch
+  endif
+  selectObject: .src
   .dur = Get total duration
   .pitch = To Pitch: 0, .floor, .ceiling
   @voicedRun: .pitch
@@ -125,7 +137,7 @@ procedure repitch: .s, .f1, .f2, .f3, .stretch, .floor, .ceiling
     .v1 = 0.8 * .dur
   endif
   .span = .v1 - .v0
-  selectObject: .s
+  selectObject: .src
   .man = To Manipulation: 0.01, .floor, .ceiling
   .tier = Extract pitch tier
   Remove points between: 0, .dur
@@ -136,7 +148,7 @@ procedure repitch: .s, .f1, .f2, .f3, .stretch, .floor, .ceiling
   plusObject: .tier
   Replace pitch tier
   removeObject: .tier
-  if .stretch <> 1
+  if .inOnePass
     .dt = Create DurationTier: "stretch", 0, .dur
     Add point: 0, .stretch
     selectObject: .man
@@ -147,6 +159,9 @@ procedure repitch: .s, .f1, .f2, .f3, .stretch, .floor, .ceiling
   selectObject: .man
   .result = Get resynthesis (overlap-add)
   removeObject: .man
+  if .src <> .s
+    removeObject: .src
+  endif
 endproc
 
 

@@ -60,6 +60,29 @@ class Phrases(unittest.TestCase):
         self.assertEqual([r["kind"] for r in rows].count("pause"), 1)
 
 
+class Sources(unittest.TestCase):
+    def test_syllabic_nasals_are_held(self):
+        rows = vk.cantonese_plan("唔五", "m4 ng5")
+        self.assertEqual([r["speak"] for r in rows], ["mm3", "ngng3"])
+        self.assertEqual([r["tone"] for r in rows], [4, 5])
+
+    @unittest.skipUnless(os.path.isdir(vk.SYLLABLE_BANK), "syllable bank not installed")
+    def test_overrides_name_recordings_of_the_bank(self):
+        for name, recordings in vk.SOURCE_OVERRIDES.items():
+            for zy in recordings:
+                self.assertTrue(os.path.exists(os.path.join(vk.SYLLABLE_BANK, zy, "3.ogg")), (name, zy))
+
+    def test_an_override_remakes_only_the_clips_it_touches(self):
+        from unittest import mock
+        red = [{"lang": "ma", "text": "红色", "reading": "hóng sè"}]
+        apple = [{"lang": "ma", "text": "苹果", "reading": "píng guǒ"}]
+        before = vk.stamp(red), vk.stamp(apple)
+        with mock.patch.dict(vk.SOURCE_OVERRIDES, {"se4": ("ㄙㄜ4",)}):
+            self.assertNotEqual(vk.stamp(red), before[0])
+            self.assertEqual(vk.stamp(apple), before[1])
+        self.assertIn("splice", vk.mandarin_plan("色", "sè")[0])
+
+
 class Tables(unittest.TestCase):
     def test_word_tables_give_three_clips_a_word(self):
         import json

@@ -17,6 +17,7 @@ TOOL_VERSION = 5
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 RENDER_SCRIPT = os.path.join(HERE, "render.praat")
+ONSET_SCRIPT = os.path.join(HERE, "onset.praat")
 
 SYLLABLE_BANK = "/usr/share/gcin-voice/ogg"
 ESPEAK_VOICE = "yue-latn-jyutping+f3"
@@ -24,11 +25,14 @@ ESPEAK_VOICE = "yue-latn-jyutping+f3"
 # Pitch on the five-level scale: LEVEL_STEP semitones a level, level 5 at the voice's own top.
 LEVEL_STEP = 2.4
 VOICES = {
-    # top: Hz of level 5; floor/ceiling bound the analysis of the source syllable; highpass in Hz (0: none).
+    # top: Hz of level 5; floor/ceiling bound the analysis of the source syllable; highpass in Hz (0: none);
+    # keep: dB under the loudest moment that trimming keeps (TRIM_KEEP if not given); lengthen: stretch a
+    # syllable in time before re-pitching it, for a voice too regular to do both in one pass.
     "ma": {"top": 155.0, "floor": 70, "ceiling": 400, "highpass": 90},
-    "ca": {"top": 224.0, "floor": 120, "ceiling": 500, "highpass": 0},
-    "en": {"voice": "cmu_us_slt_arctic_hts", "stretch": 1.1},
+    "ca": {"top": 224.0, "floor": 120, "ceiling": 500, "highpass": 0, "keep": 50, "lengthen": 1},
+    "en": {"voice": "cmu_us_slt_arctic_hts", "stretch": 1.1, "keep": 50},
 }
+TRIM_KEEP = 35
 
 MANDARIN_TONES = {
     1: (5, 5, 5),
@@ -54,6 +58,7 @@ CANTONESE_TONES = {
 PAUSES = {"short": 0.22, "long": 0.42}
 SEGMENT_PAUSE = 0.45
 CROSSFADE = 0.03
+SPLICE_FADE = 0.01
 SHORT_STOPS = set("，、,;；:：")
 LONG_STOPS = set("。！？.!?…")
 
@@ -188,28 +193,54 @@ def levels_to_hz(levels, top):
     return [round(top * 2 ** ((lv - 5) * LEVEL_STEP / 12), 1) for lv in levels]
 
 
-def mandarin_plan(text, reading):
-    """Rows for the renderer: one per syllable, one per pause, with the spoken tone and its contour."""
-    rows = []
+def mandarin_spoken(text, reading):
+    """[(pause after the phrase or None, [(syllable, spoken tone), ...]), ...]: the phrases as they are said."""
+    out = []
     groups = phrases(text, reading)
     for gi, (pause, group) in enumerate(groups):
         bases = [split_tone(s) for _, s in group]
         tones = mandarin_sandhi([(h, t) for (h, _), (_, t) in zip(group, bases)])
-        for i, ((base, written), tone) in enumerate(zip(bases, tones)):
+        out.append((pause if gi < len(groups) - 1 else None, [(b, t) for (b, _), t in zip(bases, tones)]))
+    return out
+
+
+def mandarin_plan(text, reading):
+    """Rows for the renderer: one per syllable, one per pause, with the spoken tone and its contour."""
+    rows = []
+    for pause, group in mandarin_spoken(text, reading):
+        for i, (base, tone) in enumerate(group):
             last = i == len(group) - 1
             contour = MANDARIN_FINAL_THIRD if tone == 3 and last else MANDARIN_TONES[tone]
             rows.append({
-                "kind": "syl", "file": mandarin_source(base, tone), "levels": contour, "tone": tone,
-                "name": f"{base}{tone}",
+                "kind": "syl", "levels": contour, "tone": tone, "name": f"{base}{tone}",
                 "stretch": NEUTRAL_STRETCH if tone == 5 else 1.0 if last else INNER_STRETCH,
+                **mandarin_source(base, tone),
             })
-        if gi < len(groups) - 1:
+        if pause:
             rows.append({"kind": "pause", "seconds": PAUSES[pause]})
     return rows
 
 
+# Syllables whose usual recording will not take the contour (its voice breaks or turns creaky before the end),
+# with what to start from instead: one recording of the bank, or two, the initial of the first joined to the
+# second from where the first's voicing starts. Found by measuring every word's clip.
+SOURCE_OVERRIDES = {
+    "shao2": ("ㄕㄠ",),  # the rising take ends level
+    "se4": ("ㄙ", "ㄜ"),  # there is only a falling take, and it goes creaky half-way down
+}
+
+
 def mandarin_source(base, tone):
-    """The recording to start from: the tone-2 one for a rise, the tone-1 one for everything else."""
+    """What to start from: {"file": recording} or {"file": initial's, "splice": vowel's}. The tone-2 recording
+    for a rise, the tone-1 one for everything else, unless SOURCE_OVERRIDES says otherwise."""
+    override = SOURCE_OVERRIDES.get(f"{base}{tone}")
+    if override:
+        files = [os.path.join(SYLLABLE_BANK, zy, "3.ogg") for zy in override]
+        return dict(zip(("file", "splice"), files))
+    return {"file": mandarin_recording(base, tone)}
+
+
+def mandarin_recording(base, tone):
     zy = zhuyin(base)
     order = ["", "2", "4", "3"] if tone != 2 else ["2", "", "4", "3"]
     for digit in order:
@@ -217,6 +248,9 @@ def mandarin_source(base, tone):
         if os.path.exists(path):
             return path
     raise FileNotFoundError(f"no recording for {base} ({zy})")
+
+
+SYLLABIC_NASALS = {"m": "mm", "ng": "ngng"}
 
 
 def cantonese_plan(text, reading):
@@ -228,8 +262,8 @@ def cantonese_plan(text, reading):
             if not m:
                 raise ValueError(f"not a jyutping syllable: {syl!r}")
             tone = int(m.group(2))
-            # A lone m (唔) is read as a letter name; doubled it is hummed.
-            sound = "mm" if m.group(1) == "m" else m.group(1)
+            # A lone m (唔) or ng (五) is read as a letter name or a mere touch of the nasal; doubled, it is held.
+            sound = SYLLABIC_NASALS.get(m.group(1), m.group(1))
             rows.append({"kind": "syl", "speak": sound + "3", "levels": CANTONESE_TONES[tone],
                          "tone": tone, "name": syl, "stretch": 1.0 if i == len(group) - 1 else INNER_STRETCH})
         if gi < len(groups) - 1:
@@ -261,10 +295,15 @@ def load_clips(lines_path, words_dir):
 
 
 def stamp(segments):
-    """A hash of what the clip says, in which voices, made by which version of this tool."""
+    """A hash of what the clip says, in which voices, from which sources, made by which version of this tool."""
     voices = sorted({s["lang"] for s in segments})
-    blob = json.dumps({"segments": segments, "voices": {v: VOICES[v] for v in voices},
-                       "tool": TOOL_VERSION, "target": TARGET_DB}, ensure_ascii=False, sort_keys=True)
+    facts = {"segments": segments, "voices": {v: VOICES[v] for v in voices}, "tool": TOOL_VERSION,
+             "target": TARGET_DB}
+    overridden = {f"{b}{t}" for s in segments if s["lang"] == "ma"
+                  for _, group in mandarin_spoken(s["text"], s["reading"]) for b, t in group} & set(SOURCE_OVERRIDES)
+    if overridden:
+        facts["sources"] = {name: SOURCE_OVERRIDES[name] for name in sorted(overridden)}
+    blob = json.dumps(facts, ensure_ascii=False, sort_keys=True)
     return hashlib.sha256(blob.encode("utf-8")).hexdigest()[:16]
 
 
@@ -318,18 +357,20 @@ def speak_cantonese(syllable, workdir):
 def render(rows, wav_out, workdir):
     """Runs the Praat renderer over the rows; returns [(start, end), ...] of each syllable in the result."""
     plan = os.path.join(workdir, "plan.tsv")
-    rows = [dict(r, file=as_wav(r["file"], os.path.join(workdir, f"src{i}.wav"))) if "file" in r else r
+    rows = [dict(r, file=source_wav(r, os.path.join(workdir, f"src{i}"))) if "file" in r else r
             for i, r in enumerate(rows)]
     with open(plan, "w", encoding="utf-8") as f:
-        f.write("kind\tfile\tf1\tf2\tf3\tstretch\thighpass\tfloor\tceiling\n")
+        f.write("kind\tfile\tf1\tf2\tf3\tstretch\thighpass\tfloor\tceiling\tkeep\tlengthen\n")
         for r in rows:
             if r["kind"] == "pause":
-                f.write(f"pause\t-\t{r['seconds']}\t0\t0\t1\t0\t75\t600\n")
+                f.write(f"pause\t-\t{r['seconds']}\t0\t0\t1\t0\t75\t600\t{TRIM_KEEP}\t0\n")
                 continue
-            v = VOICES[r["lang"]] if r["kind"] == "syl" else {"floor": 75, "ceiling": 600, "highpass": 0}
+            voice = VOICES.get(r.get("lang"), {})
+            v = voice if r["kind"] == "syl" else {"floor": 75, "ceiling": 600, "highpass": 0}
             hz = levels_to_hz(r["levels"], v["top"]) if r["kind"] == "syl" else (0, 0, 0)
             f.write(f"{r['kind']}\t{r['file']}\t{hz[0]}\t{hz[1]}\t{hz[2]}\t{r.get('stretch', 1)}"
-                    f"\t{v['highpass']}\t{v['floor']}\t{v['ceiling']}\n")
+                    f"\t{v['highpass']}\t{v['floor']}\t{v['ceiling']}\t{voice.get('keep', TRIM_KEEP)}"
+                    f"\t{voice.get('lengthen', 0)}\n")
     run = subprocess.run(["praat", "--run", RENDER_SCRIPT, plan, wav_out, str(CROSSFADE), str(TARGET_DB),
                           str(PEAK_LIMIT)], capture_output=True, text=True)
     if run.returncode:
@@ -337,6 +378,20 @@ def render(rows, wav_out, workdir):
     out = run.stdout
     spans = [tuple(float(x) for x in line.split()[1:3]) for line in out.splitlines() if line.startswith("piece")]
     return spans
+
+
+def source_wav(row, stem):
+    """The row's source as one WAV: its file, or the initial of its file joined to its splice's vowel."""
+    if "splice" not in row:
+        return as_wav(row["file"], stem + ".wav")
+    first, second = as_wav(row["file"], stem + "a.wav"), as_wav(row["splice"], stem + "b.wav")
+    onset = subprocess.run(["praat", "--run", ONSET_SCRIPT, first], capture_output=True, text=True, check=True)
+    cut = float(onset.stdout.split()[0])
+    initial = stem + "c.wav"
+    subprocess.run(["sox", first, initial, "trim", "0", f"{cut:.3f}"], check=True, capture_output=True)
+    subprocess.run(["sox", initial, second, stem + ".wav", "splice", "-q", f"{cut:.3f},{SPLICE_FADE}"], check=True,
+                   capture_output=True)
+    return stem + ".wav"
 
 
 def as_wav(src, dest):

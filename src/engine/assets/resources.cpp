@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 std::string ToLower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
   return text;
 }
 
@@ -35,7 +36,8 @@ namespace {
 Picture Derived(const Picture& source, const std::string& suffix, uint32_t (*convert)(uint32_t)) {
   PixelData pixels = *source->pixels;
   for (uint32_t& p : pixels.rgba) p = convert(p);
-  Picture picture = MakePicture(source->name + suffix, std::move(pixels), source->designWidth, source->designHeight);
+  Picture picture =
+      MakePicture(source->name + suffix, std::move(pixels), source->designWidth, source->designHeight);
   picture->slices = source->slices;
   return picture;
 }
@@ -96,7 +98,8 @@ Resources::Resources(fs::path root) : root_(std::move(root)) {
   }
   // No index: every file below the root, by its path without extension.
   if (!fs::is_directory(root_, ec)) return;
-  for (auto it = fs::recursive_directory_iterator(root_, ec); it != fs::recursive_directory_iterator(); ++it) {
+  for (auto it = fs::recursive_directory_iterator(root_, ec); it != fs::recursive_directory_iterator();
+       ++it) {
     if (!it->is_regular_file()) continue;
     fs::path rel = fs::relative(it->path(), root_);
     Entry entry;
@@ -139,8 +142,8 @@ Picture Resources::LoadPicture(const std::string& path) {
   pixels.height = rgba->h;
   pixels.rgba.resize(size_t(rgba->w) * size_t(rgba->h));
   for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(pixels.rgba.data() + size_t(y) * size_t(rgba->w), static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                size_t(rgba->w) * 4);
+    std::memcpy(pixels.rgba.data() + size_t(y) * size_t(rgba->w),
+                static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(rgba->w) * 4);
   Picture picture = MakePicture(entry->path, std::move(pixels), entry->width, entry->height);
   picture->slices = entry->slices;
   pictures_[key] = picture;
@@ -182,7 +185,8 @@ std::vector<std::string> Resources::List(const std::string& folder) const {
   if (!prefix.empty() && prefix.back() != '/') prefix += '/';
   std::vector<std::string> found;
   for (const auto& [key, entry] : entries_)
-    if (key.starts_with(prefix) && key.find('/', prefix.size()) == std::string::npos) found.push_back(entry.path);
+    if (key.starts_with(prefix) && key.find('/', prefix.size()) == std::string::npos)
+      found.push_back(entry.path);
   return found;
 }
 

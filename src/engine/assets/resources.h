@@ -1,7 +1,8 @@
 #pragma once
-// The built-in resources: pictures, clips, JSON and text under paths with no extension ("Sounds/Common/good1").
-// Paths ignore case and cannot leave their root: "..", an absolute path or a backslash counts as missing.
-// Pictures keep their design size (pixels on a 1366 x 768 screen, 100 a world unit) beside their pixels.
+// The built-in resources: pictures, clips, JSON and text under paths with no extension
+// ("Sounds/Common/good1"). Paths ignore case and cannot leave their root: "..", an absolute path or a
+// backslash counts as missing. Pictures keep their design size (pixels on a 1366 x 768 screen, 100 a world
+// unit) beside their pixels.
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
@@ -26,8 +27,8 @@ struct PictureData {
   std::string name;
   std::shared_ptr<PixelData> pixels;
   float designWidth = 0, designHeight = 0;  // pixels at the design size
-  std::vector<float> slices;                 // left, top, right, bottom insets in design pixels, or empty
-  uint64_t serial = 0;                       // identifies the pixels for texture caches
+  std::vector<float> slices;                // left, top, right, bottom insets in design pixels, or empty
+  uint64_t serial = 0;                      // identifies the pixels for texture caches
   std::shared_ptr<PictureData> grey, silhouette;
 };
 using Picture = std::shared_ptr<PictureData>;
@@ -45,7 +46,7 @@ class Resources {
   bool Exists(const std::string& path) const { return File(path).has_value(); }
   static bool SafePath(const std::string& path);
 
-  Picture LoadPicture(const std::string& path);  // cached; null when missing (logged)
+  Picture LoadPicture(const std::string& path);   // cached; null when missing (logged)
   audio::Clip LoadClip(const std::string& path);  // cached; invalid when missing (silent)
   std::optional<nlohmann::ordered_json> LoadJson(const std::string& path) const;
   std::optional<std::string> LoadText(const std::string& path) const;

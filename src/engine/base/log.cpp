@@ -1,5 +1,6 @@
 #include "engine/base/log.h"
 
+#include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 namespace wg::log {
@@ -14,16 +15,34 @@ size_t& TotalErrors() {
 }
 }  // namespace
 
-void Trace(const std::string& message) { spdlog::debug("{}", message); }
-void Info(const std::string& message) { spdlog::info("{}", message); }
-void Warn(const std::string& message) { spdlog::warn("{}", message); }
+void Trace(const std::string& message) {
+  spdlog::debug("{}", message);
+}
+void Info(const std::string& message) {
+  spdlog::info("{}", message);
+}
+void Warn(const std::string& message) {
+  spdlog::warn("{}", message);
+}
 void Error(const std::string& message) {
   spdlog::error("{}", message);
   PendingErrors().push_back(message);
   ++TotalErrors();
 }
-void SetVerbose(bool verbose) { spdlog::set_level(verbose ? spdlog::level::debug : spdlog::level::info); }
-std::vector<std::string> TakeErrors() { return std::exchange(PendingErrors(), {}); }
-size_t ErrorCount() { return TotalErrors(); }
+void SetVerbose(bool verbose) {
+  // The log goes to standard error, so that the headless player's answers alone are on standard output.
+  static bool made = false;
+  if (!made) {
+    spdlog::set_default_logger(spdlog::stderr_color_mt("wordgarden"));
+    made = true;
+  }
+  spdlog::set_level(verbose ? spdlog::level::debug : spdlog::level::info);
+}
+std::vector<std::string> TakeErrors() {
+  return std::exchange(PendingErrors(), {});
+}
+size_t ErrorCount() {
+  return TotalErrors();
+}
 
 }  // namespace wg::log

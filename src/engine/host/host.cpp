@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/text/text.h"
 
@@ -20,14 +21,14 @@ extern char** environ;
 namespace wg {
 namespace {
 
-constexpr float kPanelWidth = 660;   // design pixels
-constexpr float kKey = 96;           // a number-pad key, well over a child's 88 px
+constexpr float kPanelWidth = 660;  // design pixels
+constexpr float kKey = 96;          // a number-pad key, well over a child's 88 px
 constexpr float kButtonHeight = 96;
 
 struct TextCache {
   std::map<std::string, std::pair<Picture, text::Image>> entries;
-  Picture Get(const std::string& content, float size, bool bold, float wrap, float zoom, const std::string& script,
-              glm::vec2& logical) {
+  Picture Get(const std::string& content, float size, bool bold, float wrap, float zoom,
+              const std::string& script, glm::vec2& logical) {
     std::string key = content + "|" + std::to_string(size) + std::to_string(bold) + std::to_string(wrap) +
                       std::to_string(zoom) + script;
     auto it = entries.find(key);
@@ -37,12 +38,13 @@ struct TextCache {
       style.bold = bold;
       style.wrapWidth = int(wrap);
       style.color = 0xffffffff;
-      style.script = script == "sc" ? text::Script::Simplified : script == "tc" ? text::Script::Traditional
-                                                                               : text::Script::Latin;
+      style.script = script == "sc"   ? text::Script::Simplified
+                     : script == "tc" ? text::Script::Traditional
+                                      : text::Script::Latin;
       text::Image image = text::Render(content, style, zoom);
       Picture picture;
       if (image.width > 0) {
-        PixelData pixels{image.width, image.height, image.pixels};
+        PixelData pixels = ToPixels(image);
         picture = MakePicture("dialog text", std::move(pixels), image.logicalWidth, image.logicalHeight);
       }
       if (entries.size() > 64) entries.clear();
@@ -57,11 +59,14 @@ TextCache& Texts() {
   return cache;
 }
 
-void Quad(std::vector<DrawCommand>* out, const Picture& picture, glm::vec2 min, glm::vec2 max, glm::vec4 color) {
+void Quad(std::vector<DrawCommand>* out, const Picture& picture, glm::vec2 min, glm::vec2 max,
+          glm::vec4 color) {
   if (!out) return;
   DrawCommand c;
   c.picture = picture;
-  c.vertices = {{{min.x, min.y}, color, {0, 0}}, {{max.x, min.y}, color, {1, 0}}, {{max.x, max.y}, color, {1, 1}},
+  c.vertices = {{{min.x, min.y}, color, {0, 0}},
+                {{max.x, min.y}, color, {1, 0}},
+                {{max.x, max.y}, color, {1, 1}},
                 {{min.x, max.y}, color, {0, 1}}};
   c.indices = {0, 1, 2, 0, 2, 3};
   out->push_back(std::move(c));
@@ -76,7 +81,9 @@ Host::~Host() = default;
 
 int Host::Show(Dialog dialog) {
   open_.push_back({++nextId_, std::move(dialog), ""});
-  engine_.Touch().modal = [this](int kind, int id, glm::vec2 screen) { return HandleInput(kind, id, screen); };
+  engine_.Touch().modal = [this](int kind, int id, glm::vec2 screen) {
+    return HandleInput(kind, id, screen);
+  };
   return nextId_;
 }
 
@@ -85,8 +92,12 @@ void Host::Close(int id) {
   if (open_.empty()) engine_.Touch().modal = nullptr;
 }
 
-const Dialog* Host::Top() const { return open_.empty() ? nullptr : &open_.back().dialog; }
-std::string Host::TypedText() const { return open_.empty() ? "" : open_.back().typed; }
+const Dialog* Host::Top() const {
+  return open_.empty() ? nullptr : &open_.back().dialog;
+}
+std::string Host::TypedText() const {
+  return open_.empty() ? "" : open_.back().typed;
+}
 
 bool Host::Type(const std::string& text) {
   if (open_.empty() || !open_.back().dialog.prompt) return false;
@@ -127,9 +138,12 @@ std::vector<Host::Hit> Host::Layout(const Open_& top, std::vector<DrawCommand>* 
   assets.SetQuiet(false);
   const Dialog& d = top.dialog;
   glm::vec2 titleSize{0, 0}, messageSize{0, 0};
-  Picture title = d.title.empty() ? nullptr : Texts().Get(d.title, 34, true, kPanelWidth - 80, s, scriptOfDialogs, titleSize);
-  Picture message =
-      d.message.empty() ? nullptr : Texts().Get(d.message, 28, false, kPanelWidth - 80, s, scriptOfDialogs, messageSize);
+  Picture title = d.title.empty()
+                      ? nullptr
+                      : Texts().Get(d.title, 34, true, kPanelWidth - 80, s, scriptOfDialogs, titleSize);
+  Picture message = d.message.empty() ? nullptr
+                                      : Texts().Get(d.message, 28, false, kPanelWidth - 80, s,
+                                                    scriptOfDialogs, messageSize);
   float height = 60 + titleSize.y + (title ? 16 : 0) + messageSize.y + 24;
   if (d.prompt) height += 70 + 4 * (kKey + 12);
   if (!d.buttons.empty()) height += kButtonHeight + 24;
@@ -140,7 +154,8 @@ std::vector<Host::Hit> Host::Layout(const Open_& top, std::vector<DrawCommand>* 
   Quad(out, panel, center - half, center + half, {1, 1, 1, 1});
   float y = center.y - half.y + 40 * s;
   auto place = [&](const Picture& p, glm::vec2 size) {
-    if (p) Quad(out, p, {center.x - size.x * s / 2, y}, {center.x + size.x * s / 2, y + size.y * s}, look.text);
+    if (p)
+      Quad(out, p, {center.x - size.x * s / 2, y}, {center.x + size.x * s / 2, y + size.y * s}, look.text);
     y += size.y * s;
   };
   place(title, titleSize);
@@ -153,14 +168,16 @@ std::vector<Host::Hit> Host::Layout(const Open_& top, std::vector<DrawCommand>* 
     std::string shown = top.typed.empty() ? " " : top.typed;
     Picture field = Texts().Get(shown, 40, true, 0, s, "latin", fieldSize);
     Quad(out, nullptr, {center.x - 160 * s, y}, {center.x + 160 * s, y + 58 * s}, {1, 1, 1, 0.9f});
-    if (field) Quad(out, field, {center.x - fieldSize.x * s / 2, y + (58 - fieldSize.y) * s / 2},
-                    {center.x + fieldSize.x * s / 2, y + (58 + fieldSize.y) * s / 2}, look.text);
+    if (field)
+      Quad(out, field, {center.x - fieldSize.x * s / 2, y + (58 - fieldSize.y) * s / 2},
+           {center.x + fieldSize.x * s / 2, y + (58 + fieldSize.y) * s / 2}, look.text);
     y += 70 * s;
     const char* labels[12] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "⌫", "0", ""};
     for (int i = 0; i < 12; ++i) {
       if (!*labels[i]) continue;
       int row = i / 3, col = i % 3;
-      glm::vec2 min{center.x + (float(col) - 1.5f) * (kKey + 12) * s + 6 * s, y + float(row) * (kKey + 12) * s};
+      glm::vec2 min{center.x + (float(col) - 1.5f) * (kKey + 12) * s + 6 * s,
+                    y + float(row) * (kKey + 12) * s};
       glm::vec2 max = min + glm::vec2(kKey, kKey) * s;
       Quad(out, key, min, max, {1, 1, 1, 1});
       glm::vec2 ls;
@@ -198,7 +215,8 @@ bool Host::HandleInput(int kind, int, glm::vec2 screen) {
   std::vector<Hit> hits = Layout(open_.back(), nullptr);
   int under = -1;
   for (size_t i = 0; i < hits.size(); ++i)
-    if (screen.x >= hits[i].min.x && screen.x <= hits[i].max.x && screen.y >= hits[i].min.y && screen.y <= hits[i].max.y)
+    if (screen.x >= hits[i].min.x && screen.x <= hits[i].max.x && screen.y >= hits[i].min.y &&
+        screen.y <= hits[i].max.y)
       under = int(i);
   if (kind == 0) pressedHit_ = under;
   if (kind == 2) {
@@ -237,10 +255,13 @@ void Host::Open(const std::string& address) {
   pid_t pid = 0;
   std::string program = "xdg-open";
   char* argv[] = {program.data(), const_cast<char*>(address.c_str()), nullptr};
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) log::Warn("no opener for " + address);
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0)
+    log::Warn("no opener for " + address);
 }
 
-std::vector<std::string> Host::TakeOpened() { return std::exchange(opened_, {}); }
+std::vector<std::string> Host::TakeOpened() {
+  return std::exchange(opened_, {});
+}
 
 std::string Host::Locale() const {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

@@ -1,7 +1,7 @@
 #pragma once
 // The outside world as the app sees it: dialogs that a finger alone can answer (a text prompt brings its own
-// number pad), the address opener (one argument, never a shell), the locale and a device id. Dialogs are modal,
-// may stack, never stop the scene, and their callbacks end with the scene that opened them.
+// number pad), the address opener (one argument, never a shell), the locale and a device id. Dialogs are
+// modal, may stack, never stop the scene, and their callbacks end with the scene that opened them.
 #include <glm/vec2.hpp>
 
 #include <functional>
@@ -26,8 +26,8 @@ struct Dialog {
   std::string title;
   std::string message;
   std::vector<std::string> buttons;
-  bool prompt = false;     // a text field with a number pad
-  bool progress = false;   // a progress box: no buttons, closed by its owner
+  bool prompt = false;    // a text field with a number pad
+  bool progress = false;  // a progress box: no buttons, closed by its owner
   std::function<void(int button, const std::string& text)> done;  // button index, typed text
 };
 
@@ -76,8 +76,8 @@ class Host {
   };
   struct Hit {
     glm::vec2 min, max;
-    int button;     // >= 0 a dialog button
-    int key = -1;   // number pad: 0-9, 10 delete
+    int button;    // >= 0 a dialog button
+    int key = -1;  // number pad: 0-9, 10 delete
   };
   bool HandleInput(int kind, int id, glm::vec2 screen);
   std::vector<Hit> Layout(const Open_& top, std::vector<DrawCommand>* out);

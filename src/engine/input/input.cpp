@@ -32,7 +32,8 @@ std::vector<glm::vec2> Collider::WorldPolygon() const {
       local.push_back(offset + glm::vec2{std::cos(a), std::sin(a)} * radius);
     }
   } else if (shape == "polygon" && points.size() >= 6) {
-    for (size_t i = 0; i + 1 < points.size() && local.size() < 8; i += 2) local.push_back({points[i], points[i + 1]});
+    for (size_t i = 0; i + 1 < points.size() && local.size() < 8; i += 2)
+      local.push_back({points[i], points[i + 1]});
   } else {
     glm::vec2 min{-0.5f, -0.5f}, max{0.5f, 0.5f};
     if (size.x > 0 && size.y > 0) {
@@ -79,7 +80,9 @@ bool InPolygon(const std::vector<glm::vec2>& poly, glm::vec2 p) {
 }
 }  // namespace
 
-bool Collider::ContainsWorld(glm::vec2 world) const { return InPolygon(WorldPolygon(), world); }
+bool Collider::ContainsWorld(glm::vec2 world) const {
+  return InPolygon(WorldPolygon(), world);
+}
 
 bool Collider::Overlaps(const Collider& other) const {
   b2PolygonShape a, b;
@@ -108,7 +111,9 @@ void TouchItem::OnPress(const Finger& finger) {
   pressed.Raise(finger);
   onDown.Raise();
 }
-void TouchItem::OnDrag(const Finger& finger) { dragged.Raise(finger); }
+void TouchItem::OnDrag(const Finger& finger) {
+  dragged.Raise(finger);
+}
 void TouchItem::OnRelease(const Finger& finger, bool inside) {
   released.Raise(finger);
   onUp.Raise();
@@ -121,7 +126,8 @@ void TouchItem::OnRelease(const Finger& finger, bool inside) {
 bool TouchItem::Contains(glm::vec2 screen) const {
   Engine& engine = GetEngine();
   glm::vec2 world = engine.ViewFor(GetObject().Layer()).ToWorld(screen);
-  if (auto* collider = GetObject().Get<Collider>(); collider && collider->Enabled()) return collider->ContainsWorld(world);
+  if (auto* collider = GetObject().Get<Collider>(); collider && collider->Enabled())
+    return collider->ContainsWorld(world);
   float ppu = engine.PixelsPerUnit(GetObject().Layer());
   glm::vec2 min, max;
   for (const auto& c : GetObject().Components())
@@ -133,10 +139,18 @@ bool TouchItem::Contains(glm::vec2 screen) const {
   return false;
 }
 
-void Input::Down(int id, glm::vec2 s) { queue_.push_back({0, id, s}); }
-void Input::Move(int id, glm::vec2 s) { queue_.push_back({1, id, s}); }
-void Input::Up(int id, glm::vec2 s) { queue_.push_back({2, id, s}); }
-void Input::Back() { queue_.push_back({3, 0, {0, 0}}); }
+void Input::Down(int id, glm::vec2 s) {
+  queue_.push_back({0, id, s});
+}
+void Input::Move(int id, glm::vec2 s) {
+  queue_.push_back({1, id, s});
+}
+void Input::Up(int id, glm::vec2 s) {
+  queue_.push_back({2, id, s});
+}
+void Input::Back() {
+  queue_.push_back({3, 0, {0, 0}});
+}
 
 void Input::Clear() {
   fingers_.clear();

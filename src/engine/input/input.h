@@ -1,8 +1,9 @@
 #pragma once
-// Touch: fingers and the mouse take one path, tracked by finger id. Each step the queued events are dispatched:
-// gestures go to every listener (a swipe's end before the finger's up; a small dead zone keeps a wobbly tap a
-// tap), and a touch item gets the finger when it is the topmost enabled one under it. The pressed item hears the
-// release wherever the finger lifts. A bare collider swallows nothing; a ray returns all hits.
+// Touch: fingers and the mouse take one path, tracked by finger id. Each step the queued events are
+// dispatched: gestures go to every listener (a swipe's end before the finger's up; a small dead zone keeps a
+// wobbly tap a tap), and a touch item gets the finger when it is the topmost enabled one under it. The
+// pressed item hears the release wherever the finger lifts. A bare collider swallows nothing; a ray returns
+// all hits.
 #include <glm/vec2.hpp>
 
 #include <functional>

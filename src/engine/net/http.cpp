@@ -32,6 +32,9 @@ struct ListDeleter {
 struct FileDeleter {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
+struct UrlDeleter {
+  void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
 struct CurlFree {
   void operator()(char* text) const { curl_free(text); }
 };
@@ -59,6 +62,19 @@ std::string Trim(std::string_view text) {
   if (begin == std::string_view::npos) return {};
   size_t end = text.find_last_not_of(" \t\r\n");
   return std::string(text.substr(begin, end + 1 - begin));
+}
+
+// curl reads a folder as an empty file, which would pass for an answer.
+bool IsFolder(const std::string& url) {
+  std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
+  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
+  char* scheme = nullptr;
+  if (curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) return false;
+  bool file = strcasecmp(std::unique_ptr<char, CurlFree>(scheme).get(), "file") == 0;
+  char* path = nullptr;
+  if (!file || curl_url_get(parsed.get(), CURLUPART_PATH, &path, CURLU_URLDECODE) != CURLUE_OK) return false;
+  std::error_code error;
+  return std::filesystem::is_directory(std::unique_ptr<char, CurlFree>(path).get(), error);
 }
 
 }  // namespace
@@ -149,6 +165,7 @@ struct Http::Impl {
     if (r.method != "GET" && r.method != "POST" && r.method != "PUT" && r.method != "DELETE") {
       return "unsupported method " + r.method;
     }
+    if (IsFolder(r.url)) return "a folder, not a file";
     if (r.saveTo) {
       std::error_code error;
       if (r.saveTo->has_parent_path()) std::filesystem::create_directories(r.saveTo->parent_path(), error);

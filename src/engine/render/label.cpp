@@ -1,12 +1,28 @@
 #include "engine/render/label.h"
 
 #include <fmt/format.h>
+#include <glm/vec3.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/engine.h"
 
 namespace wg {
+
+PixelData ToPixels(const text::Image& image) {
+  PixelData pixels;
+  pixels.width = image.width;
+  pixels.height = image.height;
+  pixels.rgba.resize(image.pixels.size());
+  for (size_t i = 0; i < image.pixels.size(); ++i) {
+    uint32_t v = image.pixels[i];
+    uint8_t bytes[4] = {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+    std::memcpy(&pixels.rgba[i], bytes, 4);
+  }
+  return pixels;
+}
 
 void Label::Describe(Schema<Label>& s) {
   s.Field("text", &Label::text);
@@ -34,28 +50,32 @@ void Label::SetColor(glm::vec4 c) {
 }
 
 void Label::Layout(float zoom) const {
-  // Colour is applied as a tint, so the image is laid out in white.
-  std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}", text, fontSize, script, align, bold, rich, wrapWidth, zoom);
+  // Plain text is laid out in white and tinted; rich text keeps its own colours, so its colour is laid out
+  // too.
+  glm::vec4 base = rich ? glm::vec4(glm::vec3(color), 1) : glm::vec4(1);
+  std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{},{},{}", text, fontSize, script, align, bold, rich,
+                                wrapWidth, zoom, base.r, base.g, base.b);
   if (key == laidOut_) return;
   laidOut_ = key;
   text::Style style;
-  style.script = script == "sc" ? text::Script::Simplified
+  style.script = script == "sc"   ? text::Script::Simplified
                  : script == "tc" ? text::Script::Traditional
                                   : text::Script::Latin;
   style.size = fontSize;
-  style.color = 0xffffffff;
+  auto channel = [](float c) { return uint32_t(std::clamp(c, 0.0f, 1.0f) * 255 + 0.5f); };
+  style.color = (channel(base.r) << 24) | (channel(base.g) << 16) | (channel(base.b) << 8) | 0xff;
   style.bold = bold;
   style.rich = rich;
-  style.align = align == "left" ? text::Align::Left : align == "right" ? text::Align::Right : text::Align::Center;
+  style.align = align == "left"    ? text::Align::Left
+                : align == "right" ? text::Align::Right
+                                   : text::Align::Center;
   style.wrapWidth = int(wrapWidth);
   image_ = text::Render(text, style, zoom);
   picture_ = nullptr;
   if (image_.width > 0 && image_.height > 0) {
-    PixelData pixels;
-    pixels.width = image_.width;
-    pixels.height = image_.height;
-    pixels.rgba = image_.pixels;
-    picture_ = MakePicture("text:" + text.substr(0, 24), std::move(pixels), image_.logicalWidth, image_.logicalHeight);
+    PixelData pixels = ToPixels(image_);
+    picture_ = MakePicture("text:" + text.substr(0, 24), std::move(pixels), image_.logicalWidth,
+                           image_.logicalHeight);
   }
 }
 
@@ -80,7 +100,8 @@ void Label::AddTo(std::vector<DrawCommand>& out, const View& view, float pixelsP
   glm::vec2 s = glm::vec2(image_.logicalWidth, image_.logicalHeight) / pixelsPerUnit;
   glm::vec2 min = -pivot * s;
   if (view.ui) min.y = -(1 - pivot.y) * s.y;
-  AddQuad(out, picture_, pose, view, min, min + s, {0, 0}, {1, 1}, color);
+  glm::vec4 tint = rich ? glm::vec4(1, 1, 1, color.a) : color;
+  AddQuad(out, picture_, pose, view, min, min + s, {0, 0}, {1, 1}, tint);
 }
 
 std::string Label::LinkAt(glm::vec2 local, float pixelsPerUnit) const {

@@ -1,6 +1,6 @@
 #pragma once
-// Text on screen: laid out once by the text module and cached as a picture until its text, style or the window's
-// zoom changes. Sizes are design pixels; Chinese uses the script's face.
+// Text on screen: laid out once by the text module and cached as a picture until its text, style or the
+// window's zoom changes. Sizes are design pixels; Chinese uses the script's face.
 #include <glm/vec4.hpp>
 
 #include <string>
@@ -9,6 +9,9 @@
 #include "engine/text/text.h"
 
 namespace wg {
+
+// Text images hold 0xRRGGBBAA values; pictures hold bytes in the order R, G, B, A.
+PixelData ToPixels(const text::Image& image);
 
 class Label : public Component, public Tinted, public Drawable {
  public:

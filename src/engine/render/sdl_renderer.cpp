@@ -18,8 +18,8 @@ struct SurfaceDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 
-// One SDL_Renderer, on a window or on a memory surface. Textures are cached by picture and dropped when unused
-// for a while.
+// One SDL_Renderer, on a window or on a memory surface. Textures are cached by picture and dropped when
+// unused for a while.
 class SdlRenderer final : public Renderer {
  public:
   SdlRenderer(SDL_Renderer* renderer, std::unique_ptr<SDL_Surface, SurfaceDeleter> surface)
@@ -35,7 +35,8 @@ class SdlRenderer final : public Renderer {
 
   void Render(const glm::vec4& clear, const std::vector<DrawCommand>& commands) override {
     ++frame_;
-    SDL_SetRenderDrawColor(renderer_.get(), Uint8(clear.r * 255), Uint8(clear.g * 255), Uint8(clear.b * 255), 255);
+    SDL_SetRenderDrawColor(renderer_.get(), Uint8(clear.r * 255), Uint8(clear.g * 255), Uint8(clear.b * 255),
+                           255);
     SDL_RenderClear(renderer_.get());
     std::vector<SDL_Vertex> vertices;
     for (const DrawCommand& command : commands) {
@@ -46,8 +47,8 @@ class SdlRenderer final : public Renderer {
                                       {Uint8(v.color.r * 255 + 0.5f), Uint8(v.color.g * 255 + 0.5f),
                                        Uint8(v.color.b * 255 + 0.5f), Uint8(v.color.a * 255 + 0.5f)},
                                       {v.uv.x, v.uv.y}});
-      SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), int(vertices.size()), command.indices.data(),
-                         int(command.indices.size()));
+      SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), int(vertices.size()),
+                         command.indices.data(), int(command.indices.size()));
     }
     if (!surface_) SDL_RenderPresent(renderer_.get());
     // Forget textures unused for ten seconds of frames.
@@ -59,7 +60,8 @@ class SdlRenderer final : public Renderer {
     out.width = size.x;
     out.height = size.y;
     out.rgba.assign(size_t(size.x) * size_t(size.y), 0);
-    return SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ABGR8888, out.rgba.data(), size.x * 4) == 0;
+    return SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ABGR8888, out.rgba.data(),
+                                size.x * 4) == 0;
   }
 
  private:
@@ -72,8 +74,8 @@ class SdlRenderer final : public Renderer {
     auto it = textures_.find(picture.serial);
     if (it == textures_.end()) {
       const PixelData& p = *picture.pixels;
-      SDL_Texture* texture =
-          SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+      SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ABGR8888,
+                                               SDL_TEXTUREACCESS_STATIC, p.width, p.height);
       if (!texture) {
         log::Error("texture cannot be made for " + picture.name + ": " + SDL_GetError());
         return nullptr;
@@ -81,7 +83,8 @@ class SdlRenderer final : public Renderer {
       SDL_UpdateTexture(texture, nullptr, p.rgba.data(), p.width * 4);
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-      it = textures_.emplace(picture.serial, Cached{std::unique_ptr<SDL_Texture, TextureDeleter>(texture), 0}).first;
+      it = textures_.emplace(picture.serial, Cached{std::unique_ptr<SDL_Texture, TextureDeleter>(texture), 0})
+               .first;
     }
     it->second.lastUsed = frame_;
     return it->second.texture.get();
@@ -102,7 +105,8 @@ class SdlRenderer final : public Renderer {
 std::unique_ptr<Renderer> MakeSdlRenderer(void* sdlWindow) {
   auto* window = static_cast<SDL_Window*>(sdlWindow);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     log::Error(std::string("no renderer: ") + SDL_GetError());

@@ -9,17 +9,19 @@
 
 namespace wg {
 
-void AddQuad(std::vector<DrawCommand>& out, const Picture& picture, const Pose& pose, const View& view, glm::vec2 min,
-             glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color) {
+void AddQuad(std::vector<DrawCommand>& out, const Picture& picture, const Pose& pose, const View& view,
+             glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color) {
   DrawCommand command;
   command.picture = picture;
   // UI space is y down, so the first corner is the top left in both spaces.
   glm::vec2 corners[4] = {{min.x, max.y}, {max.x, max.y}, {max.x, min.y}, {min.x, min.y}};
   glm::vec2 uvs[4] = {{uvMin.x, uvMin.y}, {uvMax.x, uvMin.y}, {uvMax.x, uvMax.y}, {uvMin.x, uvMax.y}};
   if (view.ui) {
-    corners[0] = {min.x, min.y}, corners[1] = {max.x, min.y}, corners[2] = {max.x, max.y}, corners[3] = {min.x, max.y};
+    corners[0] = {min.x, min.y}, corners[1] = {max.x, min.y}, corners[2] = {max.x, max.y},
+    corners[3] = {min.x, max.y};
   }
-  for (int i = 0; i < 4; ++i) command.vertices.push_back(Vertex{view.ToScreen(pose.Apply(corners[i])), color, uvs[i]});
+  for (int i = 0; i < 4; ++i)
+    command.vertices.push_back(Vertex{view.ToScreen(pose.Apply(corners[i])), color, uvs[i]});
   command.indices = {0, 1, 2, 0, 2, 3};
   // Join with the previous command when it draws the same picture (nine patches, fills).
   if (!out.empty() && out.back().picture == picture && out.back().vertices.size() < 4096) {
@@ -122,8 +124,10 @@ void Sprite::AddTo(std::vector<DrawCommand>& out, const View& view, float pixels
       for (int col = 0; col < 3; ++col) {
         glm::vec2 a{xs[col], std::min(ys[row], ys[row + 1])}, c{xs[col + 1], std::max(ys[row], ys[row + 1])};
         glm::vec2 uva{us[col], vs[row]}, uvc{us[col + 1], vs[row + 1]};
-        if (!view.ui) AddQuad(out, p, pose, view, a, c, uva, uvc, color);
-        else AddQuad(out, p, pose, view, a, c, uva, uvc, color);
+        if (!view.ui)
+          AddQuad(out, p, pose, view, a, c, uva, uvc, color);
+        else
+          AddQuad(out, p, pose, view, a, c, uva, uvc, color);
       }
     return;
   }

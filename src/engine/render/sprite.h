@@ -1,7 +1,7 @@
 #pragma once
-// Pictures on screen. A sprite draws its picture at the picture's design size (or `size`), about its pivot, in
-// one of four ways: simple, sliced (nine patches keep their corners), filled (a part shown, horizontal, vertical
-// or radial) and tiled is not needed. Grey and silhouette forms are cached pictures, not shaders.
+// Pictures on screen. A sprite draws its picture at the picture's design size (or `size`), about its pivot,
+// in one of four ways: simple, sliced (nine patches keep their corners), filled (a part shown, horizontal,
+// vertical or radial) and tiled is not needed. Grey and silhouette forms are cached pictures, not shaders.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -35,10 +35,10 @@ class Sprite : public Component, public Tinted, public Drawable {
   std::string picture;
   glm::vec4 color{1, 1, 1, 1};
   int order = 0;
-  glm::vec2 size{0, 0};     // units; 0: the picture's design size
+  glm::vec2 size{0, 0};  // units; 0: the picture's design size
   glm::vec2 pivot{0.5f, 0.5f};
   bool flipX = false, flipY = false;
-  std::string mode = "simple";  // simple, sliced, filled
+  std::string mode = "simple";            // simple, sliced, filled
   std::string fillMethod = "horizontal";  // horizontal, vertical, radial
   float fillAmount = 1;
   bool grey = false;

@@ -44,7 +44,8 @@ View Camera::MakeView(glm::vec2 window) const {
   view.window = window;
   view.scale = std::min(window.x / safeArea.x, window.y / safeArea.y);
   view.center = GetObject().Position();
-  if (ui) view.center = GetObject().Position() + safeArea / 2.0f;  // the UI origin is the safe area's top left
+  if (ui)
+    view.center = GetObject().Position() + safeArea / 2.0f;  // the UI origin is the safe area's top left
   return view;
 }
 
@@ -73,7 +74,8 @@ void Anchor::Place() {
   glm::vec2 p = mid;
   if (at.find("Left") != std::string::npos) p.x = lo.x + offset.x;
   if (at.find("Right") != std::string::npos) p.x = hi.x - offset.x;
-  if (at.find("Center") != std::string::npos && (at.starts_with("Upper") || at.starts_with("Lower"))) p.x = mid.x + offset.x;
+  if (at.find("Center") != std::string::npos && (at.starts_with("Upper") || at.starts_with("Lower")))
+    p.x = mid.x + offset.x;
   if (at.starts_with("Upper")) p.y = top + inward * offset.y;
   if (at.starts_with("Lower")) p.y = bottom - inward * offset.y;
   if (at.starts_with("Middle") || at == "Center") p.y = mid.y + offset.y;

@@ -1,6 +1,7 @@
 #pragma once
-// Cameras: each scene sets its own. A world camera keeps a safe area always in view (13.66 x 7.68 units in most
-// scenes) and shows more of the scene on wider or taller windows; the UI camera is in design pixels, y down.
+// Cameras: each scene sets its own. A world camera keeps a safe area always in view (13.66 x 7.68 units in
+// most scenes) and shows more of the scene on wider or taller windows; the UI camera is in design pixels, y
+// down.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -13,8 +14,8 @@ namespace wg {
 // The mapping of one camera for the present window.
 struct View {
   bool ui = false;
-  glm::vec2 center{0, 0};    // world point at the window's centre (UI: design pixels)
-  float scale = 1;           // window pixels per unit
+  glm::vec2 center{0, 0};  // world point at the window's centre (UI: design pixels)
+  float scale = 1;         // window pixels per unit
   glm::vec2 window{1280, 720};
   glm::vec2 ToScreen(glm::vec2 p) const;
   glm::vec2 ToWorld(glm::vec2 screen) const;
@@ -33,7 +34,7 @@ class Camera : public Component {
   bool ui = false;               // design pixels, y down
   glm::vec2 safeArea{13.66f, 7.68f};
   glm::vec4 background{0.55f, 0.8f, 1, 1};
-  float pixelsPerUnit = 100;     // design pixels of a picture per unit
+  float pixelsPerUnit = 100;  // design pixels of a picture per unit
 
   View MakeView(glm::vec2 window) const;
   bool DrawsLayer(int layer) const;

@@ -1,6 +1,6 @@
 #pragma once
-// Multicast events: handlers run in subscription order over a snapshot, so subscribing or leaving from inside a
-// handler affects only the next raise. A subscription tied to an owner ends when the owner is gone.
+// Multicast events: handlers run in subscription order over a snapshot, so subscribing or leaving from inside
+// a handler affects only the next raise. A subscription tied to an owner ends when the owner is gone.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,7 +38,9 @@ class Event {
     entries_.push_back(std::move(entry));
     return lastKey_;
   }
-  void Remove(uint64_t key) { std::erase_if(entries_, [key](const Entry& e) { return e.key == key; }); }
+  void Remove(uint64_t key) {
+    std::erase_if(entries_, [key](const Entry& e) { return e.key == key; });
+  }
   void Clear() { entries_.clear(); }
   bool Empty() const {
     for (const Entry& e : entries_)

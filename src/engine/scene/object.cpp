@@ -18,8 +18,12 @@ std::unordered_map<Id, void*>& Table() {
   return table;
 }
 }  // namespace
-void Add(Id id, void* thing) { Table()[id] = thing; }
-void Remove(Id id) { Table().erase(id); }
+void Add(Id id, void* thing) {
+  Table()[id] = thing;
+}
+void Remove(Id id) {
+  Table().erase(id);
+}
 void* Find(Id id) {
   auto it = Table().find(id);
   return it == Table().end() ? nullptr : it->second;
@@ -50,7 +54,9 @@ Pose Pose::Inverse() const {
   return inv;
 }
 
-float Pose::Rotation() const { return glm::degrees(std::atan2(xAxis.y, xAxis.x)); }
+float Pose::Rotation() const {
+  return glm::degrees(std::atan2(xAxis.y, xAxis.x));
+}
 
 glm::vec2 Pose::Scale() const {
   float sx = glm::length(xAxis);
@@ -61,23 +67,36 @@ glm::vec2 Pose::Scale() const {
 
 // ---- Component
 
-Component::Component() : id_(live::NextId()) { live::Add(id_, this); }
-Component::~Component() { live::Remove(id_); }
+Component::Component() : id_(live::NextId()) {
+  live::Add(id_, this);
+}
+Component::~Component() {
+  live::Remove(id_);
+}
 
-Engine& Component::GetEngine() const { return object_->GetScene()->GetEngine(); }
-Scene& Component::GetScene() const { return *object_->GetScene(); }
+Engine& Component::GetEngine() const {
+  return object_->GetScene()->GetEngine();
+}
+Scene& Component::GetScene() const {
+  return *object_->GetScene();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (object_ && object_->GetScene() && object_->GetScene()->Loaded()) object_->GetScene()->GetEngine().ComponentSwitched(*this);
+  if (object_ && object_->GetScene() && object_->GetScene()->Loaded())
+    object_->GetScene()->GetEngine().ComponentSwitched(*this);
 }
 
-bool Component::ActiveAndEnabled() const { return enabled_ && object_ && object_->Active(); }
+bool Component::ActiveAndEnabled() const {
+  return enabled_ && object_ && object_->Active();
+}
 
 // ---- Object
 
-Object::Object(std::string name) : id_(live::NextId()), name_(std::move(name)) { live::Add(id_, this); }
+Object::Object(std::string name) : id_(live::NextId()), name_(std::move(name)) {
+  live::Add(id_, this);
+}
 
 Object::~Object() {
   // Children and components go first, deepest first.
@@ -86,7 +105,9 @@ Object::~Object() {
   live::Remove(id_);
 }
 
-std::string Object::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
+std::string Object::Path() const {
+  return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
 
 bool Object::Active() const {
   for (const Object* o = this; o; o = o->parent_)
@@ -142,7 +163,9 @@ Object& Object::AddChild(std::unique_ptr<Object> child) {
   return ref;
 }
 
-Object& Object::CreateChild(std::string name) { return AddChild(std::make_unique<Object>(std::move(name))); }
+Object& Object::CreateChild(std::string name) {
+  return AddChild(std::make_unique<Object>(std::move(name)));
+}
 
 size_t Object::SiblingIndex() const {
   const auto& list = parent_ ? parent_->children_ : scene_->roots_;
@@ -183,7 +206,8 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
     transform_.position = local.origin;
     glm::vec2 s = local.Scale();
     // A zero scale on the parent leaves the child's own scale as it was.
-    if (std::isfinite(s.x) && std::isfinite(s.y) && (parent == nullptr || parentWorld.Scale() != glm::vec2(0))) {
+    if (std::isfinite(s.x) && std::isfinite(s.y) &&
+        (parent == nullptr || parentWorld.Scale() != glm::vec2(0))) {
       transform_.scale = s;
       transform_.rotation = local.Rotation();
     }
@@ -219,7 +243,8 @@ void Object::RemoveComponent(Component* component) {
 
 void Object::SetPosition(glm::vec2 world) {
   Pose parentWorld = parent_ ? parent_->WorldPose() : Pose{};
-  if (parent_ && std::abs(parentWorld.xAxis.x * parentWorld.yAxis.y - parentWorld.yAxis.x * parentWorld.xAxis.y) < 1e-12f)
+  if (parent_ && std::abs(parentWorld.xAxis.x * parentWorld.yAxis.y -
+                          parentWorld.yAxis.x * parentWorld.xAxis.y) < 1e-12f)
     return;  // under a zero scale every world point is the parent's origin
   SetLocalPosition(parentWorld.Inverse().Apply(world));
 }
@@ -227,10 +252,13 @@ void Object::SetPosition(glm::vec2 world) {
 Pose Object::LocalPose() const {
   float r = glm::radians(transform_.rotation);
   float c = std::cos(r), s = std::sin(r);
-  return Pose{transform_.position, glm::vec2{c, s} * transform_.scale.x, glm::vec2{-s, c} * transform_.scale.y};
+  return Pose{transform_.position, glm::vec2{c, s} * transform_.scale.x,
+              glm::vec2{-s, c} * transform_.scale.y};
 }
 
-Pose Object::WorldPose() const { return parent_ ? parent_->WorldPose().Then(LocalPose()) : LocalPose(); }
+Pose Object::WorldPose() const {
+  return parent_ ? parent_->WorldPose().Then(LocalPose()) : LocalPose();
+}
 
 void Object::SetLayer(int layer, bool recursive) {
   layer_ = layer;

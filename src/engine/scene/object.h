@@ -1,7 +1,7 @@
 #pragma once
-// The object tree. Every sprite, text, button and game piece is an Object with components; one tree serves world
-// and UI. Objects are owned by their parent (or the scene); everything else holds weak Refs that test false once
-// the target is gone. Destruction is queued to the frame's end and takes the subtree.
+// The object tree. Every sprite, text, button and game piece is an Object with components; one tree serves
+// world and UI. Objects are owned by their parent (or the scene); everything else holds weak Refs that test
+// false once the target is gone. Destruction is queued to the frame's end and takes the subtree.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -62,7 +62,7 @@ struct Pose {
   glm::vec2 Apply(glm::vec2 p) const { return origin + xAxis * p.x + yAxis * p.y; }
   glm::vec2 ApplyVector(glm::vec2 v) const { return xAxis * v.x + yAxis * v.y; }
   Pose Then(const Pose& child) const;
-  Pose Inverse() const;  // identity-safe: a zero scale inverts to zero, never NaN
+  Pose Inverse() const;    // identity-safe: a zero scale inverts to zero, never NaN
   float Rotation() const;  // degrees
   glm::vec2 Scale() const;
 };
@@ -84,8 +84,9 @@ class Component : public Lifetime {
   void SetEnabled(bool enabled);
   bool ActiveAndEnabled() const;
 
-  // Life cycle, in the order the engine calls them. Awake once when the object is first active (or at once for a
-  // copy), Start once before the first Update, OnEnable/OnDisable with every switch of object or component.
+  // Life cycle, in the order the engine calls them. Awake once when the object is first active (or at once
+  // for a copy), Start once before the first Update, OnEnable/OnDisable with every switch of object or
+  // component.
   virtual void Awake() {}
   virtual void Start() {}
   virtual void Update(float /*dt*/) {}
@@ -173,17 +174,29 @@ class Object : public Lifetime {
   void RemoveComponent(Component* component);  // at the frame's end
 
   // Transform
-  Transform& Local() { Touch(); return transform_; }
+  Transform& Local() {
+    Touch();
+    return transform_;
+  }
   const Transform& Local() const { return transform_; }
   glm::vec2 Position() const { return WorldPose().origin; }  // world
   void SetPosition(glm::vec2 world);
   glm::vec2 LocalPosition() const { return transform_.position; }
-  void SetLocalPosition(glm::vec2 p) { Touch(); transform_.position = p; }
+  void SetLocalPosition(glm::vec2 p) {
+    Touch();
+    transform_.position = p;
+  }
   glm::vec2 LocalScale() const { return transform_.scale; }
-  void SetLocalScale(glm::vec2 s) { Touch(); transform_.scale = s; }
+  void SetLocalScale(glm::vec2 s) {
+    Touch();
+    transform_.scale = s;
+  }
   void SetLocalScale(float s) { SetLocalScale({s, s}); }
   float Rotation() const { return transform_.rotation; }
-  void SetRotation(float degrees) { Touch(); transform_.rotation = degrees; }
+  void SetRotation(float degrees) {
+    Touch();
+    transform_.rotation = degrees;
+  }
   Pose LocalPose() const;
   Pose WorldPose() const;
 

@@ -7,7 +7,9 @@
 namespace wg {
 using Json = nlohmann::ordered_json;
 
-void StartRoutineOn(Component& owner, Routine routine) { owner.GetEngine().StartRoutine(owner, std::move(routine)); }
+void StartRoutineOn(Component& owner, Routine routine) {
+  owner.GetEngine().StartRoutine(owner, std::move(routine));
+}
 
 const FieldInfo* TypeInfo::FindField(const std::string& field) const {
   for (const FieldInfo& f : fields)
@@ -43,7 +45,10 @@ bool HexColor(const std::string& text, glm::vec4& out) {
   unsigned value = 0;
   for (size_t i = 1; i < text.size(); ++i) {
     char c = text[i];
-    int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    int d = c >= '0' && c <= '9'   ? c - '0'
+            : c >= 'a' && c <= 'f' ? c - 'a' + 10
+            : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                   : -1;
     if (d < 0) return false;
     value = value * 16 + unsigned(d);
   }
@@ -103,8 +108,10 @@ bool ApplyFields(const TypeInfo& info, Component& component, const Json& spec, s
           auto* list = static_cast<std::vector<std::string>*>(address);
           list->clear();
           for (const Json& e : v) {
-            if (!e.is_string()) ok = false;
-            else list->push_back(e.get<std::string>());
+            if (!e.is_string())
+              ok = false;
+            else
+              list->push_back(e.get<std::string>());
           }
         }
         break;
@@ -122,7 +129,8 @@ bool ApplyFields(const TypeInfo& info, Component& component, const Json& spec, s
         break;
       case FieldKind::ObjectRef:
         ok = v.is_string() || v.is_null();
-        if (ok && v.is_string()) refs.push_back(PendingRef{Ref<Component>(&component), address, v.get<std::string>()});
+        if (ok && v.is_string())
+          refs.push_back(PendingRef{Ref<Component>(&component), address, v.get<std::string>()});
         break;
       case FieldKind::Signal: {
         auto* signal = static_cast<Signal*>(address);
@@ -131,8 +139,10 @@ bool ApplyFields(const TypeInfo& info, Component& component, const Json& spec, s
         } else if (v.is_array()) {
           signal->bindings.clear();
           for (const Json& e : v) {
-            if (!e.is_string()) ok = false;
-            else signal->bindings.push_back(e.get<std::string>());
+            if (!e.is_string())
+              ok = false;
+            else
+              signal->bindings.push_back(e.get<std::string>());
           }
         } else {
           ok = false;
@@ -145,7 +155,8 @@ bool ApplyFields(const TypeInfo& info, Component& component, const Json& spec, s
       return false;
     }
   }
-  if (spec.contains("enabled") && spec["enabled"].is_boolean()) component.SetEnabled(spec["enabled"].get<bool>());
+  if (spec.contains("enabled") && spec["enabled"].is_boolean())
+    component.SetEnabled(spec["enabled"].get<bool>());
   return true;
 }
 

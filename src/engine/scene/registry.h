@@ -80,7 +80,8 @@ class Schema {
  private:
   template <class M>
   void Add(const char* name, FieldKind kind, M T::*m) {
-    info_.fields.push_back(FieldInfo{name, kind, [m](Component& c) -> void* { return &(static_cast<T&>(c).*m); }});
+    info_.fields.push_back(
+        FieldInfo{name, kind, [m](Component& c) -> void* { return &(static_cast<T&>(c).*m); }});
   }
   TypeInfo& info_;
 };

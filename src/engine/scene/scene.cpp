@@ -9,8 +9,8 @@ namespace wg {
 using Json = nlohmann::ordered_json;
 
 // Builds objects from their authored form: {"name", "active", "pos", "rot", "scale", "z", "layer", "tag",
-// "components": [{"type": ..., fields}], "children": [...]}. Object references and handler bindings are resolved
-// once the whole tree exists, looking first inside the tree being built.
+// "components": [{"type": ..., fields}], "children": [...]}. Object references and handler bindings are
+// resolved once the whole tree exists, looking first inside the tree being built.
 class SceneBuilder {
  public:
   SceneBuilder(Scene& scene) : scene_(scene), engine_(scene.GetEngine()) {}
@@ -29,8 +29,10 @@ class SceneBuilder {
     t.rotation = spec.value("rot", 0.0f);
     if (spec.contains("scale")) {
       const Json& s = spec["scale"];
-      if (s.is_number()) t.scale = {s.get<float>(), s.get<float>()};
-      else if (s.is_array() && s.size() >= 2) t.scale = {s[0].get<float>(), s[1].get<float>()};
+      if (s.is_number())
+        t.scale = {s.get<float>(), s.get<float>()};
+      else if (s.is_array() && s.size() >= 2)
+        t.scale = {s[0].get<float>(), s[1].get<float>()};
     }
     if (spec.contains("components"))
       for (const Json& c : spec["components"]) {
@@ -94,7 +96,8 @@ class SceneBuilder {
     std::string type = binding.substr(0, dot);
     std::string rest = binding.substr(dot + 1);
     std::string argument;
-    if (size_t colon = rest.find(':'); colon != std::string::npos) argument = rest.substr(colon + 1), rest.resize(colon);
+    if (size_t colon = rest.find(':'); colon != std::string::npos)
+      argument = rest.substr(colon + 1), rest.resize(colon);
     const TypeInfo* info = engine_.Types().Find(type);
     auto method = info ? info->methods.find(rest) : decltype(info->methods.end()){};
     if (!info || method == info->methods.end()) {
@@ -131,7 +134,9 @@ class SceneBuilder {
 };
 
 Scene::Scene(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
-Scene::~Scene() { roots_.clear(); }
+Scene::~Scene() {
+  roots_.clear();
+}
 
 Object& Scene::CreateObject(std::string name, Object* parent) {
   auto object = std::make_unique<Object>(std::move(name));
@@ -193,8 +198,12 @@ Component* Scene::FindComponentByType(const std::string& typeName) const {
   return found;
 }
 
-void Scene::AddTemplate(const std::string& name, const Json& spec) { templates_[name] = std::make_unique<Json>(spec); }
-bool Scene::HasTemplate(const std::string& name) const { return templates_.count(name) > 0; }
+void Scene::AddTemplate(const std::string& name, const Json& spec) {
+  templates_[name] = std::make_unique<Json>(spec);
+}
+bool Scene::HasTemplate(const std::string& name) const {
+  return templates_.count(name) > 0;
+}
 Json* Scene::Template(const std::string& name) {
   auto it = templates_.find(name);
   return it == templates_.end() ? nullptr : it->second.get();
@@ -292,7 +301,8 @@ Object* Scene::Copy(const Object& source, Object* parent) {
 void Scene::BuildFrom(const Json& spec) {
   SceneBuilder builder(*this);
   if (spec.contains("templates"))
-    for (auto it = spec["templates"].begin(); it != spec["templates"].end(); ++it) AddTemplate(it.key(), it.value());
+    for (auto it = spec["templates"].begin(); it != spec["templates"].end(); ++it)
+      AddTemplate(it.key(), it.value());
   if (spec.contains("objects"))
     for (const Json& o : spec["objects"]) roots_.push_back(builder.Build(o, 0));
   builder.Resolve(nullptr);

@@ -1,12 +1,12 @@
 #pragma once
-// A scene: the objects of one screen, built from data, plus its templates. Scene-wide finds see active objects,
-// the survivors of earlier scenes included; child finds (Object::Find) see inactive ones too.
+// A scene: the objects of one screen, built from data, plus its templates. Scene-wide finds see active
+// objects, the survivors of earlier scenes included; child finds (Object::Find) see inactive ones too.
 #include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 

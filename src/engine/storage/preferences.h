@@ -1,8 +1,9 @@
 #pragma once
-// The key-value preference store: typed values (integer, float, text) under case-sensitive keys, kept in one SQLite
-// file. Every write is committed at once, so a kill at any moment leaves the store readable with the last write.
-// A damaged file is moved aside (never overwritten) and a fresh store is started; an unwritable folder gives a
-// store that lives in memory. Either way the app starts, and `Problem()` says what happened in one line.
+// The key-value preference store: typed values (integer, float, text) under case-sensitive keys, kept in one
+// SQLite file. Every write is committed at once, so a kill at any moment leaves the store readable with the
+// last write. A damaged file is moved aside (never overwritten) and a fresh store is started; an unwritable
+// folder gives a store that lives in memory. Either way the app starts, and `Problem()` says what happened in
+// one line.
 #include <filesystem>
 #include <memory>
 #include <optional>

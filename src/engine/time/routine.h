@@ -1,7 +1,7 @@
 #pragma once
-// Stepwise routines as C++20 coroutines. A routine runs at once to its first wait; the engine resumes it when the
-// wait is over, once a step at most. Waits are relative: `co_await Seconds(0.5f);`. A wait of 0 or less is one step.
-// Each co_await is a statement of its own over numbers and named locals; awaiters return void.
+// Stepwise routines as C++20 coroutines. A routine runs at once to its first wait; the engine resumes it when
+// the wait is over, once a step at most. Waits are relative: `co_await Seconds(0.5f);`. A wait of 0 or less
+// is one step. Each co_await is a statement of its own over numbers and named locals; awaiters return void.
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -49,7 +49,9 @@ class Routine {
 
   bool Done() const { return !handle_ || handle_.done(); }
   // Shared flag that another routine can wait on.
-  std::shared_ptr<bool> DoneFlag() const { return handle_ ? handle_.promise().done : std::make_shared<bool>(true); }
+  std::shared_ptr<bool> DoneFlag() const {
+    return handle_ ? handle_.promise().done : std::make_shared<bool>(true);
+  }
   Handle Release() { return std::exchange(handle_, {}); }
 
  private:
@@ -82,7 +84,9 @@ struct Seconds {
 struct Steps {
   int value;
   explicit Steps(int steps = 1) : value(steps) {}
-  detail::WaitAwaiter operator co_await() const { return {RoutineWait{RoutineWait::Kind::Steps, 0, value, {}, {}}}; }
+  detail::WaitAwaiter operator co_await() const {
+    return {RoutineWait{RoutineWait::Kind::Steps, 0, value, {}, {}}};
+  }
 };
 
 // Waits until the predicate holds, tested once a step (first on the next step).

@@ -77,7 +77,8 @@ void Scheduler::Invoke(Component& owner, std::string name, double delay, std::fu
                        double repeat) {
   int64_t due = step_ + (delay > 0 ? ToSteps(delay) : 1);
   int64_t repeatSteps = repeat > 0 ? ToSteps(repeat) : 0;
-  calls_.push_back(Call{owner.GetId(), owner.Token(), std::move(name), due, repeatSteps, ++sequence_, std::move(call)});
+  calls_.push_back(
+      Call{owner.GetId(), owner.Token(), std::move(name), due, repeatSteps, ++sequence_, std::move(call)});
 }
 
 void Scheduler::Cancel(const Component& owner, const std::string& name) {
@@ -121,19 +122,22 @@ void Scheduler::Advance() {
     Routine::Handle handle = r.handle;
     handle.resume();
     // The vector may have grown while resuming; find our entry again by handle.
-    auto it = std::find_if(routines_.begin(), routines_.end(), [&](const Running& x) { return x.handle == handle; });
+    auto it = std::find_if(routines_.begin(), routines_.end(),
+                           [&](const Running& x) { return x.handle == handle; });
     if (it == routines_.end()) continue;
     if (!Arm(*it)) Kill(*it);
   }
   std::erase_if(routines_, [](const Running& r) { return !r.handle; });
 
-  // Delayed calls due now, in due order, then scheduling order; one cancelled by an earlier call does not fire.
+  // Delayed calls due now, in due order, then scheduling order; one cancelled by an earlier call does not
+  // fire.
   std::vector<std::pair<int64_t, uint64_t>> due;
   for (const Call& c : calls_)
     if (c.dueStep <= step_) due.emplace_back(c.dueStep, c.sequence);
   std::sort(due.begin(), due.end());
   for (const auto& [dueStep, sequence] : due) {
-    auto it = std::find_if(calls_.begin(), calls_.end(), [&](const Call& x) { return x.sequence == sequence; });
+    auto it =
+        std::find_if(calls_.begin(), calls_.end(), [&](const Call& x) { return x.sequence == sequence; });
     if (it == calls_.end()) continue;
     Call call = *it;
     if (call.repeatSteps > 0)

@@ -1,6 +1,7 @@
 #pragma once
-// Runs routines and delayed calls on the engine's fixed steps. Both belong to a component: routines end when its
-// object is hidden or destroyed (not when only the component is disabled); delayed calls end with the component.
+// Runs routines and delayed calls on the engine's fixed steps. Both belong to a component: routines end when
+// its object is hidden or destroyed (not when only the component is disabled); delayed calls end with the
+// component.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -26,7 +27,8 @@ class Scheduler {
   size_t RoutineCount() const { return routines_.size(); }
 
   // Delayed calls. A repeat of 0 or less fires once. Calls fire in scheduling order within a step.
-  void Invoke(Component& owner, std::string name, double delay, std::function<void()> call, double repeat = 0);
+  void Invoke(Component& owner, std::string name, double delay, std::function<void()> call,
+              double repeat = 0);
   void Cancel(const Component& owner, const std::string& name);
   void CancelAll(const Component& owner);
   bool IsInvoking(const Component& owner, const std::string& name) const;

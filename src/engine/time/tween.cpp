@@ -34,24 +34,39 @@ float ApplyEase(Ease ease, float t) {
   const float c1 = 1.70158f, c2 = c1 * 1.525f, c3 = c1 + 1;
   t = std::clamp(t, 0.0f, 1.0f);
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return 1 - std::pow(1 - t, 3.0f);
-    case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
-    case Ease::InSine: return 1 - std::cos(t * pi / 2);
-    case Ease::OutSine: return std::sin(t * pi / 2);
-    case Ease::InOutSine: return -(std::cos(pi * t) - 1) / 2;
-    case Ease::InBack: return c3 * t * t * t - c1 * t * t;
-    case Ease::OutBack: return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return 1 - (1 - t) * (1 - t);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
+    case Ease::InCubic:
+      return t * t * t;
+    case Ease::OutCubic:
+      return 1 - std::pow(1 - t, 3.0f);
+    case Ease::InOutCubic:
+      return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
+    case Ease::InSine:
+      return 1 - std::cos(t * pi / 2);
+    case Ease::OutSine:
+      return std::sin(t * pi / 2);
+    case Ease::InOutSine:
+      return -(std::cos(pi * t) - 1) / 2;
+    case Ease::InBack:
+      return c3 * t * t * t - c1 * t * t;
+    case Ease::OutBack:
+      return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
     case Ease::InOutBack:
       return t < 0.5f ? (std::pow(2 * t, 2.0f) * ((c2 + 1) * 2 * t - c2)) / 2
                       : (std::pow(2 * t - 2, 2.0f) * ((c2 + 1) * (t * 2 - 2) + c2) + 2) / 2;
-    case Ease::InBounce: return 1 - OutBounce(1 - t);
-    case Ease::OutBounce: return OutBounce(t);
-    case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+    case Ease::InBounce:
+      return 1 - OutBounce(1 - t);
+    case Ease::OutBounce:
+      return OutBounce(t);
+    case Ease::InOutBounce:
+      return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
     case Ease::InElastic:
       return t == 0 || t == 1 ? t : -std::pow(2.0f, 10 * t - 10) * std::sin((t * 10 - 10.75f) * (2 * pi / 3));
     case Ease::OutElastic:
@@ -62,11 +77,11 @@ float ApplyEase(Ease ease, float t) {
 
 bool EaseFromName(const std::string& name, Ease& ease) {
   static const std::map<std::string, Ease> names = {
-      {"Linear", Ease::Linear},       {"InQuad", Ease::InQuad},       {"OutQuad", Ease::OutQuad},
-      {"InOutQuad", Ease::InOutQuad}, {"InCubic", Ease::InCubic},     {"OutCubic", Ease::OutCubic},
-      {"InOutCubic", Ease::InOutCubic}, {"InSine", Ease::InSine},     {"OutSine", Ease::OutSine},
-      {"InOutSine", Ease::InOutSine}, {"InBack", Ease::InBack},       {"OutBack", Ease::OutBack},
-      {"InOutBack", Ease::InOutBack}, {"InBounce", Ease::InBounce},   {"OutBounce", Ease::OutBounce},
+      {"Linear", Ease::Linear},           {"InQuad", Ease::InQuad},       {"OutQuad", Ease::OutQuad},
+      {"InOutQuad", Ease::InOutQuad},     {"InCubic", Ease::InCubic},     {"OutCubic", Ease::OutCubic},
+      {"InOutCubic", Ease::InOutCubic},   {"InSine", Ease::InSine},       {"OutSine", Ease::OutSine},
+      {"InOutSine", Ease::InOutSine},     {"InBack", Ease::InBack},       {"OutBack", Ease::OutBack},
+      {"InOutBack", Ease::InOutBack},     {"InBounce", Ease::InBounce},   {"OutBounce", Ease::OutBounce},
       {"InOutBounce", Ease::InOutBounce}, {"InElastic", Ease::InElastic}, {"OutElastic", Ease::OutElastic}};
   auto it = names.find(name);
   if (it == names.end()) return false;
@@ -124,7 +139,8 @@ Tweens::Tween* Tweens::FindTween(TweenHandle handle) {
   return nullptr;
 }
 
-Tweens::Builder Tweens::Make(Object& target, TweenProperty property, glm::vec4 end, float duration, int axes) {
+Tweens::Builder Tweens::Make(Object& target, TweenProperty property, glm::vec4 end, float duration,
+                             int axes) {
   Tween t;
   t.handle = ++next_;
   t.target = target.GetId();
@@ -136,22 +152,36 @@ Tweens::Builder Tweens::Make(Object& target, TweenProperty property, glm::vec4 e
   return Builder(*this, next_);
 }
 
-Tweens::Builder Tweens::Move(Object& o, glm::vec2 p, float d) { return Make(o, TweenProperty::Position, {p, 0, 0}, d, 3); }
+Tweens::Builder Tweens::Move(Object& o, glm::vec2 p, float d) {
+  return Make(o, TweenProperty::Position, {p, 0, 0}, d, 3);
+}
 Tweens::Builder Tweens::MoveLocal(Object& o, glm::vec2 p, float d) {
   return Make(o, TweenProperty::LocalPosition, {p, 0, 0}, d, 3);
 }
-Tweens::Builder Tweens::MoveX(Object& o, float x, float d) { return Make(o, TweenProperty::Position, {x, 0, 0, 0}, d, 1); }
-Tweens::Builder Tweens::MoveY(Object& o, float y, float d) { return Make(o, TweenProperty::Position, {0, y, 0, 0}, d, 2); }
+Tweens::Builder Tweens::MoveX(Object& o, float x, float d) {
+  return Make(o, TweenProperty::Position, {x, 0, 0, 0}, d, 1);
+}
+Tweens::Builder Tweens::MoveY(Object& o, float y, float d) {
+  return Make(o, TweenProperty::Position, {0, y, 0, 0}, d, 2);
+}
 Tweens::Builder Tweens::MoveLocalX(Object& o, float x, float d) {
   return Make(o, TweenProperty::LocalPosition, {x, 0, 0, 0}, d, 1);
 }
 Tweens::Builder Tweens::MoveLocalY(Object& o, float y, float d) {
   return Make(o, TweenProperty::LocalPosition, {0, y, 0, 0}, d, 2);
 }
-Tweens::Builder Tweens::Scale(Object& o, glm::vec2 s, float d) { return Make(o, TweenProperty::LocalScale, {s, 0, 0}, d, 3); }
-Tweens::Builder Tweens::Rotate(Object& o, float r, float d) { return Make(o, TweenProperty::Rotation, {r, 0, 0, 0}, d, 1); }
-Tweens::Builder Tweens::Fade(Object& o, float a, float d) { return Make(o, TweenProperty::Alpha, {a, 0, 0, 0}, d, 1); }
-Tweens::Builder Tweens::Tint(Object& o, glm::vec4 c, float d) { return Make(o, TweenProperty::Color, c, d, 0xF); }
+Tweens::Builder Tweens::Scale(Object& o, glm::vec2 s, float d) {
+  return Make(o, TweenProperty::LocalScale, {s, 0, 0}, d, 3);
+}
+Tweens::Builder Tweens::Rotate(Object& o, float r, float d) {
+  return Make(o, TweenProperty::Rotation, {r, 0, 0, 0}, d, 1);
+}
+Tweens::Builder Tweens::Fade(Object& o, float a, float d) {
+  return Make(o, TweenProperty::Alpha, {a, 0, 0, 0}, d, 1);
+}
+Tweens::Builder Tweens::Tint(Object& o, glm::vec4 c, float d) {
+  return Make(o, TweenProperty::Color, c, d, 0xF);
+}
 Tweens::Builder Tweens::Value(Object& o, float from, float to, float d, std::function<void(float)> set) {
   Builder b = Make(o, TweenProperty::Value, {to, 0, 0, 0}, d, 1);
   Tween* t = FindTween(b.Handle());
@@ -163,17 +193,22 @@ Tweens::Builder Tweens::Value(Object& o, float from, float to, float d, std::fun
 
 glm::vec4 Tweens::Read(const Tween& t, Object& o) const {
   switch (t.property) {
-    case TweenProperty::Position: return {o.Position(), 0, 0};
-    case TweenProperty::LocalPosition: return {o.LocalPosition(), 0, 0};
-    case TweenProperty::LocalScale: return {o.LocalScale(), 0, 0};
-    case TweenProperty::Rotation: return {o.Rotation(), 0, 0, 0};
+    case TweenProperty::Position:
+      return {o.Position(), 0, 0};
+    case TweenProperty::LocalPosition:
+      return {o.LocalPosition(), 0, 0};
+    case TweenProperty::LocalScale:
+      return {o.LocalScale(), 0, 0};
+    case TweenProperty::Rotation:
+      return {o.Rotation(), 0, 0, 0};
     case TweenProperty::Alpha:
       if (Tinted* tinted = TintedOf(o)) return {tinted->GetColor().a, 0, 0, 0};
       return {1, 0, 0, 0};
     case TweenProperty::Color:
       if (Tinted* tinted = TintedOf(o)) return tinted->GetColor();
       return glm::vec4(1);
-    case TweenProperty::Value: return t.from;
+    case TweenProperty::Value:
+      return t.from;
   }
   return {};
 }
@@ -185,10 +220,18 @@ void Tweens::Write(const Tween& t, Object& o, glm::vec4 v) const {
     return current;
   };
   switch (t.property) {
-    case TweenProperty::Position: o.SetPosition(glm::vec2(mix({o.Position(), 0, 0}))); break;
-    case TweenProperty::LocalPosition: o.SetLocalPosition(glm::vec2(mix({o.LocalPosition(), 0, 0}))); break;
-    case TweenProperty::LocalScale: o.SetLocalScale(glm::vec2(mix({o.LocalScale(), 0, 0}))); break;
-    case TweenProperty::Rotation: o.SetRotation(v.x); break;
+    case TweenProperty::Position:
+      o.SetPosition(glm::vec2(mix({o.Position(), 0, 0})));
+      break;
+    case TweenProperty::LocalPosition:
+      o.SetLocalPosition(glm::vec2(mix({o.LocalPosition(), 0, 0})));
+      break;
+    case TweenProperty::LocalScale:
+      o.SetLocalScale(glm::vec2(mix({o.LocalScale(), 0, 0})));
+      break;
+    case TweenProperty::Rotation:
+      o.SetRotation(v.x);
+      break;
     case TweenProperty::Alpha:
       if (Tinted* tinted = TintedOf(o)) {
         glm::vec4 c = tinted->GetColor();

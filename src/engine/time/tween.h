@@ -1,8 +1,8 @@
 #pragma once
-// Tweens: a value moves from where it is to a target over time. A tween is bound to its target object and ends
-// silently with it; it runs on hidden objects too. It reads its start value when its delay ends ("from" values
-// apply at once). On one property of one object the newer tween wins. Duration 0 completes before the next draw.
-// Loops count single passes (-1 endless). Default ease: quadratic out. Set up by chained calls:
+// Tweens: a value moves from where it is to a target over time. A tween is bound to its target object and
+// ends silently with it; it runs on hidden objects too. It reads its start value when its delay ends ("from"
+// values apply at once). On one property of one object the newer tween wins. Duration 0 completes before the
+// next draw. Loops count single passes (-1 endless). Default ease: quadratic out. Set up by chained calls:
 //   tweens.Scale(button, 1.1f, 0.5f).Loops(-1, LoopType::Yoyo).Ease(Ease::Linear).Id("BtnPlayScale");
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -17,8 +17,24 @@
 namespace wg {
 
 enum class Ease {
-  Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InSine, OutSine, InOutSine,
-  InBack, OutBack, InOutBack, InBounce, OutBounce, InOutBounce, InElastic, OutElastic
+  Linear,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InSine,
+  OutSine,
+  InOutSine,
+  InBack,
+  OutBack,
+  InOutBack,
+  InBounce,
+  OutBounce,
+  InOutBounce,
+  InElastic,
+  OutElastic
 };
 float ApplyEase(Ease ease, float t);
 bool EaseFromName(const std::string& name, Ease& ease);
@@ -38,7 +54,7 @@ class Tweens {
     Builder& Id(std::string id);
     Builder& OnComplete(std::function<void()> done);
     Builder& OnUpdate(std::function<void()> update);
-    Builder& Relative();        // the target is an offset from the start value
+    Builder& Relative();             // the target is an offset from the start value
     Builder& From(glm::vec4 start);  // start here at once and move to the current value
     TweenHandle Handle() const { return handle_; }
 
@@ -56,7 +72,9 @@ class Tweens {
   Builder MoveLocalX(Object& target, float x, float duration);
   Builder MoveLocalY(Object& target, float y, float duration);
   Builder Scale(Object& target, glm::vec2 scale, float duration);
-  Builder Scale(Object& target, float scale, float duration) { return Scale(target, {scale, scale}, duration); }
+  Builder Scale(Object& target, float scale, float duration) {
+    return Scale(target, {scale, scale}, duration);
+  }
   Builder Rotate(Object& target, float degrees, float duration);
   Builder Fade(Object& target, float alpha, float duration);  // the Tinted component of the object
   Builder Tint(Object& target, glm::vec4 color, float duration);

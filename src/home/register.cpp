@@ -1,0 +1,22 @@
+#include "home/register.h"
+
+#include "home/hub/home_scene.h"
+#include "home/start/consent.h"
+#include "home/start/splash.h"
+#include "home/start/survivors.h"
+
+namespace wg::home {
+
+void RegisterHomeComponents(Registry& registry) {
+  registry.Register<Private_Control>();
+  registry.Register<PrivatePage_Control>();
+  registry.Register<SplashScreenControl>();
+  registry.Register<SplashScreenMusicControl>();
+  registry.Register<NewHomeScene>();
+  registry.Register<NewHome_Button>();
+  registry.Register<RateUsButton>();
+  registry.Register<UpdateTip_Control>();
+  registry.Register<StartupSurvivors>();
+}
+
+}  // namespace wg::home

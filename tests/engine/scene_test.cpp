@@ -1,0 +1,196 @@
+// The object tree's promises: life-cycle order, lifetimes of references, finds, copies and re-parenting.
+#include <glm/glm.hpp>
+
+#include <cmath>
+
+#include "engine/input/input.h"
+#include "engine/render/sprite.h"
+#include "fixture.h"
+
+namespace wg::test {
+namespace {
+
+// Records every life-cycle call as "name:Call".
+std::vector<std::string> calls;
+
+class Recorder : public Component {
+ public:
+  static constexpr const char* kTypeName = "Recorder";
+  static void Describe(Schema<Recorder>& s) {
+    s.Field("label", &Recorder::label);
+    s.Field("other", &Recorder::other);
+    s.Handler("Poke", &Recorder::Poke);
+    s.Handler("Say", &Recorder::Say);
+  }
+  std::string label;
+  Ref<Object> other;
+  void Awake() override { calls.push_back(label + ":Awake"); }
+  void Start() override { calls.push_back(label + ":Start"); }
+  void OnEnable() override { calls.push_back(label + ":Enable"); }
+  void OnDisable() override { calls.push_back(label + ":Disable"); }
+  void OnDestroy() override { calls.push_back(label + ":Destroy"); }
+  void Update(float) override {
+    if (logUpdates) calls.push_back(label + ":Update");
+  }
+  void CopyFrom(const Component& o) override {
+    label = static_cast<const Recorder&>(o).label;
+    logUpdates = static_cast<const Recorder&>(o).logUpdates;
+  }
+  void Poke() { calls.push_back(label + ":Poke"); }
+  void Say(std::string what) { calls.push_back(label + ":" + what); }
+  bool logUpdates = false;
+};
+
+class SceneTest : public EngineFixture {
+ protected:
+  Engine& Make() {
+    calls.clear();
+    Engine& e = MakeEngine();
+    e.Types().Register<Recorder>();
+    return e;
+  }
+};
+
+TEST_F(SceneTest, LoadWakesAllThenStartsAllInAuthoredOrder) {
+  WriteScene("S", R"({"objects": [
+    {"name": "A", "components": [{"type": "Recorder", "label": "a"}],
+     "children": [{"name": "A1", "components": [{"type": "Recorder", "label": "a1"}]}]},
+    {"name": "B", "components": [{"type": "Recorder", "label": "b"}]},
+    {"name": "Hidden", "active": false, "components": [{"type": "Recorder", "label": "h"}]}]})");
+  Make();
+  Open("S");
+  std::vector<std::string> expected = {"a:Awake",  "a1:Awake", "b:Awake",  "a:Enable", "a1:Enable",
+                                       "b:Enable", "a:Start",  "a1:Start", "b:Start"};
+  EXPECT_EQ(calls, expected);
+  // An inactive object wakes and starts when first shown.
+  calls.clear();
+  engine_->Current()->FindPath("Hidden")->SetActive(true);
+  engine_->Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"h:Awake", "h:Enable", "h:Start"}));
+}
+
+TEST_F(SceneTest, CopyWakesInsideTheCallAndStartsBeforeItsFirstUpdate) {
+  WriteScene("S", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "label": "a"}]}]})");
+  Make();
+  Scene& scene = Open("S");
+  calls.clear();
+  Object* copy = scene.Copy(*scene.FindPath("A"));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:Awake", "a:Enable"}));
+  copy->Get<Recorder>()->logUpdates = true;
+  engine_->Step();
+  ASSERT_GE(calls.size(), 4u);
+  EXPECT_EQ(calls[2], "a:Start");
+  EXPECT_EQ(calls[3], "a:Update");
+}
+
+TEST_F(SceneTest, DestroyWaitsForTheFrameEndAndTakesTheSubtree) {
+  WriteScene("S", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "label": "a"}],
+    "children": [{"name": "A1", "components": [{"type": "Recorder", "label": "a1"}]}]}]})");
+  Make();
+  Scene& scene = Open("S");
+  Ref<Object> a(scene.FindPath("A")), child(scene.FindPath("A/A1"));
+  a->Destroy();
+  EXPECT_TRUE(a);  // still there until the frame ends
+  engine_->Step();
+  EXPECT_FALSE(a);
+  EXPECT_FALSE(child);
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "a1:Destroy"), calls.end());
+  // After a delay.
+  Object& b = scene.CreateObject("B");
+  Ref<Object> bref(&b);
+  b.Destroy(0.5f);
+  engine_->Run(0.4);
+  EXPECT_TRUE(bref);
+  engine_->Run(0.2);
+  EXPECT_FALSE(bref);
+}
+
+TEST_F(SceneTest, FindsSeeActiveObjectsSceneWideAndInactiveChildren) {
+  WriteScene("S", R"({"objects": [{"name": "Root", "children": [
+    {"name": "Off", "active": false, "children": [{"name": "Deep"}]}, {"name": "Twin"}, {"name": "Twin"}]}]})");
+  Make();
+  Scene& scene = Open("S");
+  Object* root = scene.FindPath("Root");
+  EXPECT_EQ(scene.Find("Off"), nullptr);
+  EXPECT_NE(root->Find("Off"), nullptr);
+  EXPECT_NE(root->Find("Off/Deep"), nullptr);
+  EXPECT_EQ(root->Find("Twin"), root->Child(1));  // oldest first
+  root->Child(2)->SetName("Renamed");
+  EXPECT_EQ(scene.Find("Renamed"), root->Child(2));
+}
+
+TEST_F(SceneTest, ReparentKeepsTheWorldPoseAndZeroScaleIsSafe) {
+  WriteScene(
+      "S", R"({"objects": [{"name": "P", "pos": [2, 1], "rot": 90, "scale": 2}, {"name": "C", "pos": [3, 3]},
+    {"name": "Z", "scale": [0, 1], "children": [{"name": "Zc", "pos": [1, 1]}]}]})");
+  Make();
+  Scene& scene = Open("S");
+  Object* c = scene.FindPath("C");
+  c->SetParent(scene.FindPath("P"));
+  EXPECT_NEAR(c->Position().x, 3, 1e-4);
+  EXPECT_NEAR(c->Position().y, 3, 1e-4);
+  Object* zc = scene.FindPath("Z/Zc");
+  glm::vec2 p = zc->Position();
+  EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+  zc->SetPosition({5, 5});  // no NaN from the inverse of a zero scale
+  EXPECT_TRUE(std::isfinite(zc->LocalPosition().x));
+}
+
+TEST_F(SceneTest, ReferencesAndHandlersAreBoundByName) {
+  WriteScene("S", R"({"objects": [
+    {"name": "Button", "components": [{"type": "TouchItem", "onClick": ["Recorder.Poke", "Recorder.Say:hello"]}]},
+    {"name": "Target", "components": [{"type": "Recorder", "label": "t", "other": "Button"}]}]})");
+  Make();
+  Scene& scene = Open("S");
+  EXPECT_EQ(scene.FindPath("Target")->Get<Recorder>()->other.Get(), scene.FindPath("Button"));
+  calls.clear();
+  scene.FindPath("Button")->Get<TouchItem>()->onClick.Raise();
+  EXPECT_EQ(calls, (std::vector<std::string>{"t:Poke", "t:hello"}));
+}
+
+TEST_F(SceneTest, UnknownNamesAreErrorsAndTheSceneStays) {
+  WriteScene("S", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+  Make();
+  Open("S");
+  EXPECT_FALSE(log::TakeErrors().empty());
+  engine_->LoadScene("Missing");
+  engine_->Step();
+  EXPECT_EQ(engine_->Current()->Name(), "S");
+  EXPECT_FALSE(log::TakeErrors().empty());
+}
+
+TEST_F(SceneTest, EventsRunOverASnapshotAndEndWithTheirSubscriber) {
+  Make();
+  Event<int> event;
+  std::vector<int> seen;
+  auto owner = std::make_unique<Object>("owner");
+  event.Add([&](int v) {
+    seen.push_back(v);
+    event.Add([&](int w) { seen.push_back(100 + w); });  // added during a raise: next time only
+  });
+  event.Add([&](int v) { seen.push_back(10 + v); }, owner.get());
+  event.Add([](int) { throw std::runtime_error("boom"); });
+  event.Raise(1);
+  EXPECT_EQ(seen, (std::vector<int>{1, 11}));
+  EXPECT_EQ(log::TakeErrors().size(), 1u);  // the exception is logged and ends that handler only
+  owner.reset();
+  seen.clear();
+  event.Raise(2);
+  EXPECT_EQ(seen, (std::vector<int>{2, 102}));
+}
+
+TEST_F(SceneTest, KeptObjectsSurviveSceneLoadsAndAreFound) {
+  WriteScene("S", R"({"objects": [{"name": "Keeper", "components": [{"type": "Recorder", "label": "k"}]}]})");
+  WriteScene("T", R"({"objects": [{"name": "Other"}]})");
+  Make();
+  Scene& s = Open("S");
+  s.FindPath("Keeper")->KeepAcrossScenes();
+  Scene& t = Open("T");
+  EXPECT_EQ(t.Name(), "T");
+  ASSERT_NE(t.Find("Keeper"), nullptr);
+  EXPECT_NE(t.FindComponent<Recorder>(), nullptr);
+}
+
+}  // namespace
+}  // namespace wg::test
