@@ -92,12 +92,11 @@ void GameEnvironment::SetPhase(Phase phase) {
 
 void GameEnvironment::BlockInput(bool block) {
   Input& input = GetEngine().Touch();
-  if (block && !input.modal) {
-    input.modal = [](int, int, glm::vec2) { return true; };
+  if (block && !blocking_) {
+    blockKey_ = input.PushModal([](int, int, glm::vec2) { return true; });
     blocking_ = true;
   } else if (!block && blocking_) {
-    // A dialog opened meanwhile owns the input; leave it alone.
-    if (!GetEngine().Platform().AnyDialog()) input.modal = nullptr;
+    input.PopModal(blockKey_);
     blocking_ = false;
   }
 }

@@ -47,6 +47,7 @@ class GameEnvironment : public Component {
   float alpha_ = 0;
   std::string target_;
   bool blocking_ = false;
+  uint64_t blockKey_ = 0;
 };
 
 class GameUtility {

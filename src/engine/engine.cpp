@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/assets/bundle_cache.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
@@ -28,6 +29,10 @@ Engine::Engine(EngineConfig config)
           config_.dataDir.empty() ? storage::Preferences::InMemory()
                                   : storage::Preferences::Open(config_.dataDir / "preferences.sqlite"))),
       http_(std::make_unique<net::Http>(net::HttpConfig{config_.caFile})),
+      bundles_(std::make_unique<BundleCache>(
+          (config_.dataDir.empty() ? std::filesystem::temp_directory_path() / "wordgarden-cache" : config_.dataDir) /
+              "cache" / "bundles",
+          *http_)),
       input_(std::make_unique<Input>(*this)),
       host_(std::make_unique<Host>(*this)),
       random_(config_.seed) {
@@ -307,6 +312,7 @@ void Engine::SwitchScene(const std::string& name) {
   scheduler_.DropSceneWork();
   tweens_.DropSceneWork();
   mixer_->StopLooped();
+  bundles_->ReleaseAll();
   http_->CancelAll();
   host_->DropSceneWork();
   input_->Clear();
@@ -361,6 +367,7 @@ void Engine::Step() {
   tweens_.Advance(dt * timeScale);
   mixer_->Advance(dt);
   http_->Poll();
+  bundles_->Poll();
   host_->Update();
   EndOfFrame();
 }

@@ -31,6 +31,7 @@ namespace net {
 class Http;
 }
 class Resources;
+class BundleCache;
 class Input;
 class Renderer;
 class Host;
@@ -62,6 +63,7 @@ class Engine {
   audio::Mixer& Sound() { return *mixer_; }
   storage::Preferences& Prefs() { return *prefs_; }
   net::Http& Requests() { return *http_; }
+  BundleCache& Bundles() { return *bundles_; }
   Input& Touch() { return *input_; }
   Host& Platform() { return *host_; }
   Renderer* Draw() { return renderer_.get(); }
@@ -132,6 +134,7 @@ class Engine {
   std::unique_ptr<audio::Mixer> mixer_;
   std::unique_ptr<storage::Preferences> prefs_;
   std::unique_ptr<net::Http> http_;
+  std::unique_ptr<BundleCache> bundles_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<Host> host_;
   std::unique_ptr<Renderer> renderer_;

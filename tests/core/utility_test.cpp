@@ -183,7 +183,7 @@ TEST_F(FadedChange, CoversLoadsAndUncovers) {
   EXPECT_FALSE(engine.Settled());
   EXPECT_GT(environment->Alpha(), 0);
   // Input is held while the cover darkens, and a second request is ignored.
-  EXPECT_TRUE(engine.Touch().modal);
+  EXPECT_TRUE(engine.Touch().Blocked());
   GameUtility::GoToSceneName_NotAddSuffix(engine, "C", true);
   engine.Run(GameEnvironment::kFadeOutSeconds);
   EXPECT_EQ(engine.Current()->Name(), "B");
@@ -193,7 +193,7 @@ TEST_F(FadedChange, CoversLoadsAndUncovers) {
   EXPECT_TRUE(engine.Settled());
   EXPECT_EQ(engine.Current()->Name(), "B");
   EXPECT_EQ(environment->Alpha(), 0);
-  EXPECT_FALSE(engine.Touch().modal);
+  EXPECT_FALSE(engine.Touch().Blocked());
   EXPECT_EQ(GameEnvironment::Instance(engine), environment);  // one a process
   EXPECT_TRUE(log::TakeErrors().empty());
 }
@@ -206,7 +206,7 @@ TEST_F(FadedChange, AcceptsARequestWhileUncovering) {
   while (environment->GetPhase() != GameEnvironment::Phase::FadingIn) engine.Step();
   engine.Step();
   EXPECT_EQ(engine.Current()->Name(), "B");
-  EXPECT_FALSE(engine.Touch().modal);  // uncovering takes touches
+  EXPECT_FALSE(engine.Touch().Blocked());  // uncovering takes touches
   GameUtility::GoToSceneName_NotAddSuffix(engine, "C", true);
   RunUntilSettled(engine);
   EXPECT_EQ(engine.Current()->Name(), "C");

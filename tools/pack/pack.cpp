@@ -24,6 +24,7 @@ extern "C" {
 #include <thread>
 
 #include "app/registry.h"
+#include "engine/assets/bundle.h"
 #include "engine/engine.h"
 
 namespace fs = std::filesystem;
@@ -112,6 +113,7 @@ class Pack {
 
   int Run() {
     Collect();
+    BuildBundles();
     BuildAll();
     Icons();
     Check();
@@ -187,20 +189,92 @@ class Pack {
     return {};
   }
 
+  // Evaluates a Jsonnet file; the CRCs of the bundles are there as std.extVar('bundles').
+  std::optional<std::string> Evaluate(const fs::path& source) {
+    JsonnetVm* vm = jsonnet_make();
+    jsonnet_jpath_add(vm, (o_.resources / "lib").c_str());
+    jsonnet_ext_code(vm, "bundles", bundleCrcs_.dump().c_str());
+    int error = 0;
+    char* result = jsonnet_evaluate_file(vm, source.c_str(), &error);
+    std::string text = result;
+    jsonnet_realloc(vm, result, 0);
+    jsonnet_destroy(vm);
+    if (error) {
+      Problem(source.string() + ": " + text);
+      return std::nullopt;
+    }
+    return text;
+  }
+
+  // Each folder under a family's Bundles/ becomes a bundle of the content root, named like the folder. Files
+  // are assets named by their file name without extension; JSON under templates/ or anims/ is of that kind.
+  void BuildBundles() {
+    fs::path out = o_.output.parent_path() / "root" / "AND" / "V2";
+    for (const fs::path& dir : bundleDirs_) {
+      std::string name = dir.filename().string();
+      std::vector<wg::BundleEntry> entries;
+      std::vector<fs::path> files;
+      for (const auto& f : fs::recursive_directory_iterator(dir))
+        if (f.is_regular_file()) files.push_back(f.path());
+      std::sort(files.begin(), files.end());
+      fs::path scratch = o_.output.parent_path() / "bundle-pictures" / name;
+      for (const fs::path& f : files) {
+        std::string ext = f.extension().string();
+        std::string folder = fs::relative(f.parent_path(), dir).generic_string();
+        wg::BundleEntry e;
+        e.name = f.stem().string();
+        if (ext == ".svg") {
+          fs::path png = scratch / (e.name + ".png");
+          double w = 0, h = 0;
+          GError* err = nullptr;
+          RsvgHandle* handle = rsvg_handle_new_from_file(f.c_str(), &err);
+          if (!handle) {
+            Problem(f.string() + ": not an SVG");
+            if (err) g_error_free(err);
+            continue;
+          }
+          bool ok = Newer(f, png) ? Rasterise(handle, png, kRasterScale, w, h, f.string()) : true;
+          gdouble iw = 0, ih = 0;
+          rsvg_handle_get_intrinsic_size_in_pixels(handle, &iw, &ih);
+          g_object_unref(handle);
+          if (!ok) continue;
+          e.kind = "sprite", e.source = png, e.extension = ".png", e.width = float(iw), e.height = float(ih);
+          e.slices = SlicesFor(f);
+        } else if (ext == ".png") {
+          e.kind = "sprite", e.source = f, e.extension = ".png";
+        } else if (ext == ".opus" || ext == ".ogg" || ext == ".wav" || ext == ".mp3") {
+          e.kind = "audio", e.source = f, e.extension = ext;
+        } else if (ext == ".jsonnet" || ext == ".json" || ext == ".txt") {
+          std::optional<std::string> text = ext == ".jsonnet" ? Evaluate(f) : std::optional<std::string>(ReadFile(f));
+          if (!text) continue;
+          e.kind = folder.starts_with("templates") ? "template" : folder.starts_with("anims") ? "anim" : "text";
+          e.bytes = *text, e.extension = ext == ".txt" ? ".txt" : ".json";
+          if (e.kind == "template") scenes_.push_back({f.string(), Json::parse(*text, nullptr, false)});
+        } else if (ext == ".md") {
+          continue;
+        } else {
+          Problem(f.string() + ": no kind of asset for this file");
+          continue;
+        }
+        entries.push_back(std::move(e));
+      }
+      std::string error;
+      fs::path file = out / name;
+      if (!wg::WriteBundle(file, name, entries, error)) {
+        Problem(dir.string() + ": " + error);
+        continue;
+      }
+      bundleCrcs_[name] = std::to_string(*wg::FileCrc32(file));
+      std::cout << fmt::format("bundle {} ({} assets)\n", name, entries.size());
+    }
+  }
+
   void BuildOne(const Job& job) {
     fs::path base = o_.output / job.path;
     if (job.kind == "scene") {
-      JsonnetVm* vm = jsonnet_make();
-      jsonnet_jpath_add(vm, (o_.resources / "lib").c_str());
-      int error = 0;
-      char* result = jsonnet_evaluate_file(vm, job.source.c_str(), &error);
-      std::string text = result;
-      jsonnet_realloc(vm, result, 0);
-      jsonnet_destroy(vm);
-      if (error) {
-        Problem(job.source.string() + ": " + text);
-        return;
-      }
+      std::optional<std::string> evaluated = Evaluate(job.source);
+      if (!evaluated) return;
+      std::string text = *evaluated;
       fs::path out = base.string() + ".json";
       fs::create_directories(out.parent_path());
       std::ofstream(out) << text;
@@ -401,6 +475,8 @@ class Pack {
   std::map<std::string, Built> built_;
   std::map<std::string, Json> sliceTables_;
   std::vector<std::pair<std::string, Json>> scenes_;
+  std::vector<fs::path> bundleDirs_;
+  Json bundleCrcs_ = Json::object();
   std::atomic<size_t> done_{0};
   size_t pictures_ = 0;
 };

@@ -81,15 +81,14 @@ Host::~Host() = default;
 
 int Host::Show(Dialog dialog) {
   open_.push_back({++nextId_, std::move(dialog), ""});
-  engine_.Touch().modal = [this](int kind, int id, glm::vec2 screen) {
-    return HandleInput(kind, id, screen);
-  };
+  if (!modalKey_)
+    modalKey_ = engine_.Touch().PushModal([this](int kind, int id, glm::vec2 screen) { return HandleInput(kind, id, screen); });
   return nextId_;
 }
 
 void Host::Close(int id) {
   std::erase_if(open_, [id](const Open_& o) { return o.id == id; });
-  if (open_.empty()) engine_.Touch().modal = nullptr;
+  if (open_.empty()) Unblock();
 }
 
 const Dialog* Host::Top() const {
@@ -118,7 +117,7 @@ void Host::Finish(int button) {
   if (open_.empty()) return;
   Open_ top = std::move(open_.back());
   open_.pop_back();
-  if (open_.empty()) engine_.Touch().modal = nullptr;
+  if (open_.empty()) Unblock();
   if (top.dialog.done) {
     try {
       top.dialog.done(button, top.typed);
@@ -126,6 +125,11 @@ void Host::Finish(int button) {
       ReportHandlerException("dialog callback", e);
     }
   }
+}
+
+void Host::Unblock() {
+  if (modalKey_) engine_.Touch().PopModal(modalKey_);
+  modalKey_ = 0;
 }
 
 std::vector<Host::Hit> Host::Layout(const Open_& top, std::vector<DrawCommand>* out) {
@@ -244,7 +248,7 @@ void Host::Update() {}
 
 void Host::DropSceneWork() {
   open_.clear();
-  engine_.Touch().modal = nullptr;
+  Unblock();
 }
 
 void Host::Open(const std::string& address) {

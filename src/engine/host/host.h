@@ -86,6 +86,8 @@ class Host {
   std::vector<Open_> open_;
   std::vector<std::string> opened_;
   int nextId_ = 0;
+  uint64_t modalKey_ = 0;
+  void Unblock();
   int pressedHit_ = -1;
 };
 

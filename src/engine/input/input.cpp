@@ -152,6 +152,15 @@ void Input::Back() {
   queue_.push_back({3, 0, {0, 0}});
 }
 
+uint64_t Input::PushModal(ModalHandler handler) {
+  modals_.emplace_back(++nextModal_, std::move(handler));
+  return nextModal_;
+}
+
+void Input::PopModal(uint64_t key) {
+  std::erase_if(modals_, [key](const auto& m) { return m.first == key; });
+}
+
 void Input::Clear() {
   fingers_.clear();
   pressed_.clear();
@@ -207,7 +216,10 @@ void Input::Dispatch() {
   std::vector<Queued> events = std::move(queue_);
   queue_.clear();
   for (const Queued& e : events) {
-    if (modal && modal(e.kind, e.id, e.screen)) continue;
+    if (!modals_.empty()) {
+      ModalHandler top = modals_.back().second;
+      if (top(e.kind, e.id, e.screen)) continue;
+    }
     if (e.kind == 3) {
       backKey.Raise();
       continue;

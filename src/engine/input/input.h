@@ -91,8 +91,12 @@ class Input {
   int FingerCount() const { return int(fingers_.size()); }
   const std::map<int, Finger>& Fingers() const { return fingers_; }
 
-  // While set, events go to this handler alone (modal dialogs); it answers true when it consumed them.
-  std::function<bool(int kind, int id, glm::vec2 screen)> modal;
+  // Modal handlers stack: while any is pushed, events go to the top one alone (dialogs, a fading loader); it
+  // answers true when it consumed them. Each owner pops its own handler by the key it got.
+  using ModalHandler = std::function<bool(int kind, int id, glm::vec2 screen)>;
+  uint64_t PushModal(ModalHandler handler);
+  void PopModal(uint64_t key);
+  bool Blocked() const { return !modals_.empty(); }
 
   // All colliders under a window point, nearest drawn first.
   std::vector<Collider*> RaycastAll(glm::vec2 screen) const;
@@ -112,6 +116,8 @@ class Input {
   std::vector<Queued> queue_;
   std::map<int, Finger> fingers_;
   std::map<int, Ref<TouchItem>> pressed_;
+  std::vector<std::pair<uint64_t, ModalHandler>> modals_;
+  uint64_t nextModal_ = 0;
 };
 
 }  // namespace wg

@@ -36,7 +36,7 @@ class Scene {
     T* found = nullptr;
     ForEach([&](Object& o) {
       if (!found)
-        if (T* t = o.Get<T>(); t && t->Enabled()) found = t;
+        if (T* t = o.Get<T>(); t && dynamic_cast<Component*>(t)->Enabled()) found = t;
     });
     return found;
   }

@@ -17,6 +17,10 @@ void Routine::promise_type::unhandled_exception() {
   }
 }
 
+Scheduler::~Scheduler() {
+  for (Running& r : routines_) Kill(r);
+}
+
 int64_t Scheduler::ToSteps(double seconds) {
   if (!(seconds > 0)) return 1;
   return std::max<int64_t>(1, int64_t(std::ceil(seconds * kStepsPerSecond - 1e-6)));

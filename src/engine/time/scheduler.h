@@ -15,6 +15,10 @@ namespace wg {
 class Scheduler {
  public:
   static constexpr int kStepsPerSecond = 60;
+  Scheduler() = default;
+  ~Scheduler();
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
 
   int64_t Step() const { return step_; }
   double Now() const { return double(step_) / kStepsPerSecond; }

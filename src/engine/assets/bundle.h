@@ -1,0 +1,78 @@
+#pragma once
+// Content bundles: a zip of data files with a manifest, holding no code. The reader trusts no size, name, count or
+// depth in it: a bundle that breaks a limit does not open. Names inside a bundle are exact.
+//   manifest.json: {"name": "...", "assets": [{"name": "apple", "kind": "sprite", "file": "sprites/apple.png",
+//                   "w": 256, "h": 256, "slices": [...]}, ...]}
+// Kinds: sprite, audio, anim (clip data), template (an object in the scene format), text (JSON tables, decks).
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/resources.h"
+#include "engine/audio/audio.h"
+
+namespace wg {
+
+struct BundleLimits {
+  size_t maxEntries = 4096;
+  uint64_t maxEntryBytes = 64ull << 20;
+  uint64_t maxTotalBytes = 512ull << 20;
+  size_t maxNameLength = 200;
+  int maxDepth = 6;
+  uint64_t maxPixels = 4096ull * 4096;
+};
+
+class Bundle {
+ public:
+  struct Asset {
+    std::string name, kind, file;
+    float width = 0, height = 0;
+    std::vector<float> slices;
+  };
+
+  // Opens a bundle file; null with the reason in `error` when it is damaged or breaks a limit.
+  static std::shared_ptr<Bundle> Open(const std::filesystem::path& file, std::string& error,
+                                      const BundleLimits& limits = {});
+  static std::shared_ptr<Bundle> FromMemory(std::string bytes, std::string& error, const BundleLimits& limits = {});
+  ~Bundle();
+
+  const std::string& Name() const { return name_; }
+  const std::vector<Asset>& Assets() const { return assets_; }
+  std::vector<std::string> Names(const std::string& kind) const;  // in manifest order
+  const Asset* Find(const std::string& name, const std::string& kind) const;
+
+  Picture LoadPicture(const std::string& name);  // null when missing or not decodable
+  audio::Clip LoadClip(const std::string& name);  // invalid when missing
+  std::optional<std::string> LoadText(const std::string& name, const std::string& kind = "text");
+  // Frees the archive; assets already loaded stay valid.
+  void Unload();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  std::string name_;
+  std::vector<Asset> assets_;
+  Bundle();
+};
+
+// Writes a bundle (used by the content build and by tests). Files are read from disk; false on failure.
+struct BundleEntry {
+  std::string name, kind;
+  std::filesystem::path source;  // or
+  std::string bytes;             // when source is empty
+  std::string extension;         // ".png", ".opus", ".json"
+  float width = 0, height = 0;
+  std::vector<float> slices;
+};
+bool WriteBundle(const std::filesystem::path& file, const std::string& name, const std::vector<BundleEntry>& entries,
+                 std::string& error);
+
+// CRC-32 (zlib) of a file's bytes, the check the content tables name; nullopt when it cannot be read.
+std::optional<uint32_t> FileCrc32(const std::filesystem::path& file);
+// Parses an unsigned 32-bit decimal; text that does not parse counts as 0.
+uint32_t ParseCrc(const std::string& text);
+
+}  // namespace wg

@@ -1,0 +1,54 @@
+#pragma once
+// The versioned bundle cache under the data folder. A load is served from the cache when the URL is cached under
+// the same version; otherwise the bundle is fetched (http, https, or file for a copy inside the app), checked
+// against its CRC when one is given, and kept. A cached bundle whose CRC fails is dropped and fetched again; a
+// failed or cut download leaves nothing in the cache.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/assets/bundle.h"
+#include "engine/net/http.h"
+
+namespace wg {
+
+class BundleCache {
+ public:
+  using LoadId = uint64_t;
+  BundleCache(std::filesystem::path folder, net::Http& http);
+
+  bool Ready() const { return true; }
+  bool IsCached(const std::string& url, int version) const;
+  LoadId Load(const std::string& url, int version, std::optional<uint32_t> crc = std::nullopt);
+  bool Done(LoadId id) const;
+  float Progress(LoadId id) const;
+  std::string Error(LoadId id) const;           // empty when fine
+  std::shared_ptr<Bundle> Result(LoadId id) const;
+  void Release(LoadId id);
+  void ClearAll();
+  void ReleaseAll();  // scene changes end the old scene's loads
+  void Poll();  // once a step
+  const std::filesystem::path& Folder() const { return folder_; }
+
+ private:
+  struct Load_ {
+    std::string url;
+    int version;
+    std::optional<uint32_t> crc;
+    net::RequestId request = 0;
+    bool done = false;
+    std::string error;
+    std::shared_ptr<Bundle> bundle;
+  };
+  std::filesystem::path FileFor(const std::string& url, int version) const;
+  void Finish(Load_& load, const std::filesystem::path& file, bool fromCache);
+  std::filesystem::path folder_;
+  net::Http& http_;
+  std::map<LoadId, Load_> loads_;
+  LoadId next_ = 0;
+};
+
+}  // namespace wg
