@@ -5,12 +5,14 @@
 #include "core/game_utility.h"
 #include "core/global_variable.h"
 #include "core/scene_components.h"
+#include "core/scene_presence.h"
 #include "core/sprite_animation.h"
 
 namespace wg {
 
 void RegisterCoreComponents(Registry& registry) {
   using namespace core;
+  registry.Register<core::ShownWithScene>();
   registry.Register<GameEnvironment>();
   registry.Register<FadeInOut>();
   registry.Register<FadeChangeControl>();

@@ -1,6 +1,7 @@
 #include "home/register.h"
 
 #include "home/cards/card_viewer.h"
+#include "home/cards/category_map.h"
 #include "home/cards/voice_controller.h"
 #include "home/hub/home_scene.h"
 #include "home/start/consent.h"
@@ -22,6 +23,9 @@ void RegisterHomeComponents(Registry& registry) {
   registry.Register<VoiceController>();
   registry.Register<CardControl>();
   registry.Register<CardScene>();
+  registry.Register<HomeScene>();
+  registry.Register<Flashcard_CategoryPoint>();
+  registry.Register<Flashcard_CategoryIcon>();
 }
 
 }  // namespace wg::home

@@ -25,6 +25,7 @@ extern "C" {
 
 #include "app/registry.h"
 #include "engine/assets/bundle.h"
+#include "engine/text/text.h"
 #include "engine/engine.h"
 
 namespace fs = std::filesystem;
@@ -115,7 +116,9 @@ class Pack {
     Collect();
     BuildAll(false);  // pictures and copies
     ReadBundleSpecs();
+    ReadPictureSpecs();
     Icons();
+    BuildPictureSpecs();
     BuildBundles();
     BuildSpecBundles();
     BuildAll(true);  // scenes and tables, which may name the bundles' CRCs
@@ -156,6 +159,8 @@ class Pack {
         // describes bundles made of built resources (an object of bundle name to a list of assets).
         if (stem.ends_with(".multi.jsonnet")) kind = "multi";
         if (stem.ends_with(".bundles.jsonnet")) kind = "bundlespec";
+        // A ".pictures.jsonnet" file makes pictures: words drawn from text, or another picture under a new name.
+        if (stem.ends_with(".pictures.jsonnet")) kind = "picturespec";
         if (ext == ".py" || ext == ".sh" || ext == ".mjs") continue;
         // The word tables are sources: the decks, pinyin and voices made from them are what the app reads.
         if (name == "words" && ext == ".json") continue;
@@ -318,6 +323,79 @@ class Pack {
     }
   }
 
+  void ReadPictureSpecs() {
+    for (const Job& j : jobs_) {
+      if (j.kind != "picturespec") continue;
+      std::optional<std::string> evaluated = Evaluate(j.source);
+      if (!evaluated) continue;
+      Json spec = Json::parse(*evaluated, nullptr, false);
+      if (!spec.is_object()) {
+        Problem(j.source.string() + ": must make an object of pictures");
+        continue;
+      }
+      pictureSpecs_.push_back({j.source.string(), spec});
+      scenes_.push_back({j.source.string(), spec});  // so that the icons it names are drawn
+    }
+  }
+
+  // {"path": {"text": ..., "size": 34, "script": "sc", "color": "#rrggbb", "bold": true, "width": 300}} draws a
+  // word; {"path": {"copy": "Noto/red-apple"}} gives a built picture a second name.
+  void BuildPictureSpecs() {
+    for (const auto& [file, spec] : pictureSpecs_)
+      for (auto it = spec.begin(); it != spec.end(); ++it) {
+        std::string path = it.key();
+        const Json& p = it.value();
+        if (!wg::Resources::SafePath(path)) {
+          Problem(file + ": unsafe picture path " + path);
+          continue;
+        }
+        fs::path out = o_.output / (path + ".png");
+        fs::create_directories(out.parent_path());
+        if (p.contains("copy")) {
+          auto found = built_.find(ToLower(p["copy"].get<std::string>()));
+          if (found == built_.end()) {
+            Problem(file + ": " + path + " copies a missing picture " + p["copy"].get<std::string>());
+            continue;
+          }
+          fs::copy_file(o_.output / found->second.file, out, fs::copy_options::overwrite_existing);
+          Built b = found->second;
+          b.path = path, b.file = fs::relative(out, o_.output).generic_string();
+          Add(b);
+          continue;
+        }
+        wg::text::Style style;
+        style.size = p.value("size", 34.0f);
+        std::string script = p.value("script", "latin");
+        style.script = script == "sc" ? wg::text::Script::Simplified
+                       : script == "tc" ? wg::text::Script::Traditional
+                                        : wg::text::Script::Latin;
+        style.bold = p.value("bold", false);
+        style.wrapWidth = p.value("width", 0);
+        std::string colour = p.value("color", "#3E2F25");
+        unsigned rgb = colour.size() == 7 ? unsigned(std::stoul(colour.substr(1), nullptr, 16)) : 0x3e2f25;
+        style.color = (rgb << 8) | 0xff;
+        wg::text::Image image = wg::text::Render(p.value("text", ""), style, float(kRasterScale));
+        if (image.width <= 0) {
+          Problem(file + ": " + path + " draws nothing");
+          continue;
+        }
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
+        unsigned char* data = cairo_image_surface_get_data(surface);
+        int stride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < image.height; ++y)
+          for (int x = 0; x < image.width; ++x) {
+            uint32_t v = image.pixels[size_t(y) * size_t(image.width) + size_t(x)];
+            uint32_t a = v & 0xff, r = (v >> 24) & 0xff, g = (v >> 16) & 0xff, b = (v >> 8) & 0xff;
+            auto* d = reinterpret_cast<uint32_t*>(data + y * stride) + x;  // premultiplied ARGB
+            *d = (a << 24) | ((r * a / 255) << 16) | ((g * a / 255) << 8) | (b * a / 255);
+          }
+        cairo_surface_mark_dirty(surface);
+        cairo_surface_write_to_png(surface, out.c_str());
+        cairo_surface_destroy(surface);
+        Add({path, fs::relative(out, o_.output).generic_string(), image.logicalWidth, image.logicalHeight, {}});
+      }
+  }
+
   void BuildSpecBundles() {
     fs::path out = o_.output.parent_path() / "root" / "AND" / "V2";
     for (const auto& [file, spec] : specs_)
@@ -423,7 +501,7 @@ class Pack {
     std::vector<const Job*> todo;
     for (const Job& j : jobs_) {
       bool isEvaluated = j.kind == "scene" || j.kind == "multi";
-      if (j.kind != "bundlespec" && isEvaluated == evaluated) todo.push_back(&j);
+      if (j.kind != "bundlespec" && j.kind != "picturespec" && isEvaluated == evaluated) todo.push_back(&j);
       if (j.kind == "svg" && !evaluated) ++pictures_;
     }
     std::atomic<size_t> next{0};
@@ -572,6 +650,7 @@ class Pack {
   std::vector<std::pair<std::string, Json>> scenes_;
   std::vector<fs::path> bundleDirs_;
   std::vector<std::pair<std::string, Json>> specs_;
+  std::vector<std::pair<std::string, Json>> pictureSpecs_;
   Json bundleCrcs_ = Json::object();
   std::atomic<size_t> done_{0};
   size_t pictures_ = 0;

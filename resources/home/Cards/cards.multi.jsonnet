@@ -42,6 +42,46 @@ local voiceController(id) = wg.obj('VoiceController', components=[{
   clips: std.flattenArrays([[v.en, v.ma, v.ca] for w in words.words(id) for v in [words.voices(id, w)]]),
 }]);
 
+// The category map: five pages of six icons; each page's icon point stands 1876 to the left and moves into place.
+local mapIcons = [[1, 2, 3, 4, 5, 6], [7, 8, 9, 10, 11, 12], [13, 14, 15, 16, 17, 18], [19, 20, 21, 22, 23, 24],
+                  [25, 26, 27, 28, 29, 30]];
+local spots = [[-420, 175], [0, 175], [420, 175], [-420, -135], [0, -135], [420, -135]];
+local mapPictures = std.flattenArrays([['Flashcards/Map/' + id, 'Flashcards/Map/w' + id, 'Flashcards/Map/w' + id + '-tc']
+                                       for id in std.range(1, 30)]);
+local categoryMap = wg.scene(wg.cameras(pixelLike=true) + [
+  wg.obj('Backdrop', components=[wg.sprite('Look/backdrop_garden', -1000)]),
+  wg.obj('Cloud1', pos=[-250, 320], components=[wg.sprite('Look/cloud2', -900)]),
+  wg.obj('Cloud2', pos=[480, 300], components=[wg.sprite('Look/cloud1', -900)]),
+  wg.obj('MiddleCenter'),
+  wg.obj('IconsPage', children=[
+    wg.obj('Page' + p, pos=[(p - 1) * 1500, 0], children=[
+      wg.obj('Point', pos=[-1876 * (p - 1), 0], components=[{
+        type: 'Flashcard_CategoryPoint', pageNo: p, iconNames: mapIcons[p - 1], spriteGroup: mapPictures,
+      }], children=[wg.obj('Spot' + k, pos=spots[k]) for k in std.range(0, 5)]),
+    ])
+    for p in std.range(1, 5)
+  ]),
+  wg.obj('Dots', pos=[0, -352], children=[
+    wg.obj('Dot' + d, pos=[(d - 3) * 48, 0], components=[wg.sprite('Look/dot', 50)])
+    for d in std.range(1, 5)
+  ]),
+  wg.obj('Controller', components=[{
+    type: 'HomeScene', icons_page: 'IconsPage', middleCenterTS: 'MiddleCenter', music: 'Sounds/Music/cards',
+    pageIcon1: 'Dots/Dot1', pageIcon2: 'Dots/Dot2', pageIcon3: 'Dots/Dot3', pageIcon4: 'Dots/Dot4', pageIcon5: 'Dots/Dot5',
+  }]),
+  wg.backButton('HomeScene.GoToHome'),
+  wg.obj('BtnSetting', layer=1, components=[wg.sprite('Look/button_round', 900, { size: [104, 104] }), wg.collider(),
+                                            { type: 'Button', onClick: 'HomeScene.AppSetting' },
+                                            wg.anchor('UpperRight', [76, 76]), { type: 'ShownWithScene', scene: 'SettingScene' }],
+         children=[wg.obj('Icon', layer=1, components=[wg.sprite('Noto/gear', 901, { size: [64, 64] })])]),
+  wg.obj('BtnParents', layer=1, components=[
+    wg.sprite('Look/button_parents', 900), wg.collider(),
+    { type: 'Button', onClick: 'Flashcard_CategoryIcon.ForParentsClick' },
+    wg.anchor('UpperRight', [196, 76]), { type: 'ShownWithScene', scene: 'ParentsZone-Phone' },
+  ], children=[wg.obj('ParentsGate', components=[{ type: 'Flashcard_CategoryIcon' }])]),
+  wg.fadeInOut(),
+]);
+
 local viewer(id) = wg.scene(wg.cameras(pixelLike=true) + [
   wg.obj('Backdrop', components=[wg.sprite(backdrops[id - 1], -1000)]),
   wg.obj('Places', pos=[0, -30], children=[
@@ -62,11 +102,11 @@ local viewer(id) = wg.scene(wg.cameras(pixelLike=true) + [
   ]),
   wg.obj('BtnSetting', layer=1, components=[wg.sprite('Look/button_round', 900, { size: [104, 104] }), wg.collider(),
                                             { type: 'Button', onClick: 'CardScene.Setting_Clicked' },
-                                            wg.anchor('UpperRight', [76, 76])],
+                                            wg.anchor('UpperRight', [76, 76]), { type: 'ShownWithScene', scene: 'SettingScene' }],
          children=[wg.obj('Icon', layer=1, components=[wg.sprite('Noto/gear', 901, { size: [64, 64] })])]),
   wg.obj('QNA_Btn', layer=1, components=[wg.sprite('Look/button_round_yellow', 900, { size: [104, 104] }), wg.collider(),
                                          { type: 'Button', onClick: 'CardScene.GoToQNA_CardTest' },
-                                         wg.anchor('UpperRight', [196, 76])],
+                                         wg.anchor('UpperRight', [196, 76]), { type: 'ShownWithScene', scene: 'QNA_CardTest' }],
          children=[wg.obj('Icon', layer=1, components=[wg.sprite('Noto/red-question-mark', 901, { size: [60, 60] })])]),
   wg.fadeInOut(),
 ], templates={ Card: cardTemplate(id, photosOf(id)) });
@@ -118,4 +158,17 @@ local viewer(id) = wg.scene(wg.cameras(pixelLike=true) + [
 } + {
   ['Scenes/Card' + id]: viewer(id)
   for id in builtIn
+} + {
+  // One scene under two names: Home's play button opens FlashcardHome, every other way back opens Flashcard_Map.
+  'Scenes/Flashcard_Map': categoryMap,
+  'Scenes/FlashcardHome': categoryMap,
+  'Flashcards/CategroyIcon': wg.obj('CategroyIcon', components=[
+    { type: 'Flashcard_CategoryIcon', iconImage: './Image', icon_text: './Word' }, wg.collider([230, 300]),
+    { type: 'TouchItem' },
+  ], children=[
+    wg.obj('Base', pos=[0, 20], components=[wg.sprite('Look/button_round', 10)]),
+    wg.obj('Image', pos=[0, 28], components=[wg.sprite('', 11, { size: [124, 124] })]),
+    wg.obj('Tag', pos=[0, -108], components=[wg.sprite('Look/panel', 11, { mode: 'sliced', size: [230, 86] })]),
+    wg.obj('Word', pos=[0, -108], components=[wg.sprite('', 12)]),
+  ]),
 }
