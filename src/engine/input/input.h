@@ -49,6 +49,32 @@ class Collider : public Component {
   void CopyFrom(const Component& other) override;
 };
 
+// Keys that text fields act on.
+enum class Key { Backspace, Enter };
+
+// What typed text goes to while it holds the focus (a text field).
+class TextTarget {
+ public:
+  virtual void TypeText(const std::string& utf8) = 0;
+  virtual void EditText(const std::string& composing) = 0;  // not yet committed by an input method
+  virtual void PressKey(Key key) = 0;
+  virtual void FocusLost() = 0;
+
+ protected:
+  ~TextTarget() = default;
+};
+
+// A component that limits where the touch items of its object and everything below it can be touched
+// (clipped views, switched-off groups).
+class TouchFilter {
+ public:
+  virtual bool Touchable() const { return true; }
+  virtual bool ContainsTouch(glm::vec2 /*screen*/) const { return true; }
+
+ protected:
+  ~TouchFilter() = default;
+};
+
 // Something a finger can act on. Derived controls override the hooks; scenes bind `onClick`.
 class TouchItem : public Component {
  public:
@@ -80,6 +106,10 @@ class Input {
   void Move(int id, glm::vec2 screen);
   void Up(int id, glm::vec2 screen);
   void Back();  // the back key (Escape)
+  // Keyboard text from the window: committed text, text being composed, and the keys fields act on.
+  void Text(std::string utf8);
+  void Editing(std::string utf8);
+  void KeyDown(Key key);
   void Dispatch();
   void Clear();  // scene changes forget fingers and pressed items
 
@@ -94,6 +124,16 @@ class Input {
   // While set, events go to this handler alone (modal dialogs); it answers true when it consumed them.
   std::function<bool(int kind, int id, glm::vec2 screen)> modal;
 
+  // The text field that typed text goes to. It loses the focus before the next press elsewhere runs.
+  void Focus(Component* target);  // a TextTarget; nullptr: none
+  void Blur();
+  Component* Focused() const { return focus_.Get(); }
+  bool TypeNow(const std::string& utf8);  // at once (the headless player); false with no focus
+  // Ends a finger's press: its item hears a release outside, and the finger presses nothing more.
+  void Cancel(int fingerId);
+  // False when a touch filter on the object or a parent turns touches away (at the point, when given).
+  static bool Reachable(const Object& object, const glm::vec2* screen);
+
   // All colliders under a window point, nearest drawn first.
   std::vector<Collider*> RaycastAll(glm::vec2 screen) const;
   std::vector<Collider*> OverlapPoint(glm::vec2 world, int layer) const;
@@ -104,14 +144,16 @@ class Input {
 
  private:
   struct Queued {
-    int kind;  // 0 down, 1 move, 2 up, 3 back
+    int kind;  // 0 down, 1 move, 2 up, 3 back, 4 text, 5 editing, 6 key (id: the Key)
     int id;
     glm::vec2 screen;
+    std::string text;
   };
   Engine& engine_;
   std::vector<Queued> queue_;
   std::map<int, Finger> fingers_;
   std::map<int, Ref<TouchItem>> pressed_;
+  Ref<Component> focus_;
 };
 
 }  // namespace wg
