@@ -43,7 +43,6 @@ Object& ScrollPane::Content() {
 void ScrollPane::Awake() {
   Object& self = GetObject();
   if (!self.Get<Clip>()) self.Add<Clip>().size = size;
-  if (!self.Get<Collider>()) self.Add<Collider>().size = size;
   Content();
   Input& input = GetEngine().Touch();
   input.touchDown.Add([this](const Finger& f) { Down(f); }, this);
@@ -91,7 +90,7 @@ void ScrollPane::Down(const Finger& finger) {
   if (!Input::Reachable(GetObject(), &finger.position)) return;
   // Only when the finger lands on this view or something in it, not on a window above it.
   TouchItem* under = input.ItemAt(finger.position);
-  bool mine = false;
+  bool mine = !under;
   for (Object* o = under ? &under->GetObject() : nullptr; o && !mine; o = o->Parent())
     mine = o == &GetObject();
   if (!mine) return;
