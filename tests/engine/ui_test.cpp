@@ -377,7 +377,7 @@ TEST_F(UiTest, ModalWaitBlocksTouchesUntilClosed) {
 
 TEST_F(UiTest, GroupSwitchesVisibleTouchableAndEnabledApart) {
   WriteFile("Look/dot.png", std::string(reinterpret_cast<const char*>(kRedPng), sizeof kRedPng));
-  Ui(R"({"name": "Group", "layer": 1, "components": [{"type": "Group"}], "children": [
+  Ui(R"({"name": "Group", "layer": 1, "components": [{"type": "Group", "controlsEnabled": false}], "children": [
          {"name": "A", "pos": [300, 300], "components": [{"type": "Sprite", "picture": "Look/dot"},
                                                          {"type": "Collider", "size": [100, 100]},
                                                          {"type": "TouchItem"}]},
@@ -385,13 +385,18 @@ TEST_F(UiTest, GroupSwitchesVisibleTouchableAndEnabledApart) {
   auto& group = Get<Group>("Group");
   Object* a = engine_->Current()->FindPath("Group/A");
   auto reachable = [&] { return engine_->Touch().ItemAt(Screen({300, 300})) != nullptr; };
+  // As authored: shown, grey and untouchable.
+  EXPECT_TRUE(a->Active());
+  EXPECT_TRUE(a->Get<Sprite>()->grey);
+  EXPECT_FALSE(reachable());
+  group.SetControlsEnabled(true);
   struct Case {
     const char* what;
     void (Group::*set)(bool);
     bool shown, touchable, grey;
   } cases[] = {{"visible", &Group::SetVisible, false, false, false},
                {"touchable", &Group::SetTouchable, true, false, false},
-               {"enabled", &Group::SetEnabled, true, false, true}};
+               {"controls enabled", &Group::SetControlsEnabled, true, false, true}};
   for (const Case& c : cases) {
     (group.*c.set)(false);
     EXPECT_EQ(a->Active(), c.shown) << c.what;

@@ -9,22 +9,22 @@ namespace wg {
 void Group::Describe(Schema<Group>& s) {
   s.Field("visible", &Group::visible);
   s.Field("touchable", &Group::touchable);
-  s.Field("enabled", &Group::enabled);
+  s.Field("controlsEnabled", &Group::controlsEnabled);
   s.Handler("Show", &Group::Show);
   s.Handler("Hide", &Group::Hide);
 }
 
 void Group::CopyFrom(const Component& other) {
   const auto& o = static_cast<const Group&>(other);
-  visible = o.visible, touchable = o.touchable, enabled = o.enabled;
+  visible = o.visible, touchable = o.touchable, controlsEnabled = o.controlsEnabled;
 }
 
 void Group::Start() {
   // Authored switches take effect once the children exist.
-  bool show = visible, on = enabled;
-  visible = true, enabled = true;
+  bool show = visible, on = controlsEnabled;
+  visible = true, controlsEnabled = true;
   SetVisible(show);
-  SetEnabled(on);
+  SetControlsEnabled(on);
 }
 
 void Group::SetVisible(bool on) {
@@ -44,9 +44,9 @@ void Group::SetVisible(bool on) {
     if (child) child->SetActive(true);
 }
 
-void Group::SetEnabled(bool on) {
-  if (on == enabled) return;
-  enabled = on;
+void Group::SetControlsEnabled(bool on) {
+  if (on == controlsEnabled) return;
+  controlsEnabled = on;
   if (on) {
     for (const Ref<Sprite>& sprite : greyed_)
       if (sprite) sprite->grey = false;

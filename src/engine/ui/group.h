@@ -1,6 +1,7 @@
 #pragma once
 // A group of controls with three separate switches: visible (its children shown or hidden together),
-// touchable (its touch items take fingers or not, looking the same) and enabled (off: untouchable and grey).
+// touchable (its touch items take fingers or not, looking the same) and controls enabled (off: untouchable
+// and grey). The last is not the component's own switch, which turns the group off altogether.
 #include <vector>
 
 #include "engine/input/input.h"
@@ -15,15 +16,15 @@ class Group : public Component, public TouchFilter {
   static void Describe(Schema<Group>& s);
   bool visible = true;
   bool touchable = true;
-  bool enabled = true;
+  bool controlsEnabled = true;
 
   void SetVisible(bool on);
   void SetTouchable(bool on) { touchable = on; }
-  void SetEnabled(bool on);
+  void SetControlsEnabled(bool on);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
 
-  bool Touchable() const override { return touchable && enabled; }
+  bool Touchable() const override { return touchable && controlsEnabled; }
   void Start() override;
   void CopyFrom(const Component& other) override;
 
