@@ -188,6 +188,15 @@ int App::RunWindow() {
           break;
         case SDL_KEYDOWN:
           if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) engine_->Touch().Back();
+          if (e.key.keysym.sym == SDLK_BACKSPACE) engine_->Touch().KeyDown(Key::Backspace);
+          if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+            engine_->Touch().KeyDown(Key::Enter);
+          break;
+        case SDL_TEXTINPUT:
+          engine_->Touch().Text(e.text.text);
+          break;
+        case SDL_TEXTEDITING:
+          engine_->Touch().Editing(e.edit.text);
           break;
         default:
           break;

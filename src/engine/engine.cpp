@@ -16,7 +16,14 @@
 #include "engine/render/sprite.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
+#include "engine/ui/clip.h"
+#include "engine/ui/group.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/scroll_pane.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/ui_package.h"
 #include "engine/ui/web_view.h"
+#include "engine/ui/window.h"
 
 namespace wg {
 using Json = nlohmann::ordered_json;
@@ -53,6 +60,16 @@ void RegisterEngineComponents(Registry& registry) {
   registry.Register<TouchItem>();
   registry.Register<Button>();
   registry.Register<WebView>();
+  registry.Register<Clip>();
+  registry.Register<Loader>();
+  registry.Register<Group>();
+  registry.Register<RichText>();
+  registry.Register<TextInput>();
+  registry.Register<ScrollPane>();
+  registry.Register<List>();
+  registry.Register<LoopingList>();
+  registry.Register<Window>();
+  registry.Register<ModalWait>();
 }
 
 Engine::~Engine() {
@@ -407,7 +424,13 @@ bool Engine::PrepareFrame() {
       return a.sequence < b.sequence;
     });
     for (const Item& item : items) {
+      // A clipped run starts with an empty command so that no earlier quad of the same picture joins it.
+      glm::vec4 clip = Clip::Of(dynamic_cast<Component*>(item.drawable)->GetObject());
+      if (list.empty() ? clip.z >= 0 : list.back().clip != clip)
+        list.push_back(DrawCommand{nullptr, {}, {}, clip});
+      size_t first = list.empty() ? 0 : list.size() - 1;
       item.drawable->AddTo(list, view, ppu);
+      for (size_t i = first; i < list.size(); ++i) list[i].clip = clip;
       drawRanks_[item.object] = rank++;
     }
   }
@@ -417,6 +440,8 @@ bool Engine::PrepareFrame() {
   auto mixIn = [&](uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
   for (const DrawCommand& c : list) {
     mixIn(c.picture ? c.picture->serial : 0);
+    mixIn(uint64_t(int64_t(c.clip.x * 4)) * 31 + uint64_t(int64_t(c.clip.y * 4)) * 17 +
+          uint64_t(int64_t(c.clip.z * 4)) * 7 + uint64_t(int64_t(c.clip.w * 4)));
     for (const Vertex& v : c.vertices) {
       mixIn(uint64_t(int64_t(v.position.x * 16)) * 31 + uint64_t(int64_t(v.position.y * 16)));
       mixIn(uint64_t(v.color.a * 255) + (uint64_t(v.color.r * 255) << 8) + (uint64_t(v.uv.x * 1024) << 16));

@@ -99,7 +99,8 @@ std::string Host::TypedText() const {
 }
 
 bool Host::Type(const std::string& text) {
-  if (open_.empty() || !open_.back().dialog.prompt) return false;
+  if (open_.empty()) return engine_.Touch().TypeNow(text);  // the focused text field, if any
+  if (!open_.back().dialog.prompt) return false;
   open_.back().typed += text;
   return true;
 }

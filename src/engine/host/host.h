@@ -40,7 +40,8 @@ class Host {
   int Show(Dialog dialog);
   void Close(int id);
   bool AnyDialog() const { return !open_.empty(); }
-  // For the headless player: the top dialog, typing and pressing a button by its label.
+  // For the headless player: the top dialog, typing (into the top prompt, or with no dialog open into the
+  // focused text field) and pressing a button by its label.
   const Dialog* Top() const;
   std::string TypedText() const;
   bool Type(const std::string& text);

@@ -161,9 +161,64 @@ void Input::PopModal(uint64_t key) {
   std::erase_if(modals_, [key](const auto& m) { return m.first == key; });
 }
 
+void Input::Text(std::string utf8) {
+  queue_.push_back({4, 0, {0, 0}, std::move(utf8)});
+}
+void Input::Editing(std::string utf8) {
+  queue_.push_back({5, 0, {0, 0}, std::move(utf8)});
+}
+void Input::KeyDown(Key key) {
+  queue_.push_back({6, int(key), {0, 0}, {}});
+}
+
 void Input::Clear() {
   fingers_.clear();
   pressed_.clear();
+  focus_ = {};
+}
+
+void Input::Focus(Component* target) {
+  if (target == focus_.Get()) return;
+  Blur();
+  if (dynamic_cast<TextTarget*>(target)) focus_ = Ref<Component>(target);
+}
+
+void Input::Blur() {
+  Component* was = focus_.Get();
+  focus_ = {};
+  if (auto* target = dynamic_cast<TextTarget*>(was)) try {
+      target->FocusLost();
+    } catch (const std::exception& e) {
+      ReportHandlerException("text field", e);
+    }
+}
+
+bool Input::TypeNow(const std::string& utf8) {
+  auto* target = dynamic_cast<TextTarget*>(focus_.Get());
+  if (!target) return false;
+  target->TypeText(utf8);
+  return true;
+}
+
+void Input::Cancel(int fingerId) {
+  auto it = pressed_.find(fingerId);
+  if (it == pressed_.end()) return;
+  TouchItem* item = it->second.Get();
+  pressed_.erase(it);
+  auto finger = fingers_.find(fingerId);
+  if (!item || finger == fingers_.end()) return;
+  item->pressedBy_ = -1;
+  if (item->ActiveAndEnabled()) item->OnRelease(finger->second, false);
+}
+
+bool Input::Reachable(const Object& object, const glm::vec2* screen) {
+  for (const Object* o = &object; o; o = o->Parent())
+    for (const auto& c : o->Components())
+      if (auto* filter = dynamic_cast<const TouchFilter*>(c.get()); filter && c->Enabled()) {
+        if (!filter->Touchable()) return false;
+        if (screen && !filter->ContainsTouch(*screen)) return false;
+      }
+  return true;
 }
 
 std::vector<TouchItem*> Input::Touchables() const {
@@ -171,7 +226,7 @@ std::vector<TouchItem*> Input::Touchables() const {
   if (Scene* scene = engine_.Current())
     scene->ForEach([&](Object& o) {
       for (TouchItem* t : o.GetAll<TouchItem>())
-        if (t->Enabled()) items.push_back(t);
+        if (t->Enabled() && Reachable(o, nullptr)) items.push_back(t);
     });
   return items;
 }
@@ -180,7 +235,7 @@ TouchItem* Input::ItemAt(glm::vec2 screen) const {
   TouchItem* best = nullptr;
   int64_t bestRank = INT64_MIN;
   for (TouchItem* item : Touchables()) {
-    if (!item->Contains(screen)) continue;
+    if (!item->Contains(screen) || !Reachable(item->GetObject(), &screen)) continue;
     int64_t rank = engine_.DrawRank(item->GetObject());
     if (!best || rank >= bestRank) best = item, bestRank = rank;
   }
@@ -224,7 +279,27 @@ void Input::Dispatch() {
       backKey.Raise();
       continue;
     }
+    if (e.kind >= 4) {
+      auto* target = dynamic_cast<TextTarget*>(focus_.Get());
+      if (!target) continue;
+      try {
+        if (e.kind == 4) target->TypeText(e.text);
+        if (e.kind == 5) target->EditText(e.text);
+        if (e.kind == 6) target->PressKey(Key(e.id));
+      } catch (const std::exception& ex) {
+        ReportHandlerException("text field", ex);
+      }
+      continue;
+    }
     if (e.kind == 0) {
+      // A field loses the focus before a press elsewhere runs anything.
+      if (Component* focused = focus_.Get()) {
+        TouchItem* under = ItemAt(e.screen);
+        bool onField = false;
+        for (Object* o = under ? &under->GetObject() : nullptr; o && !onField; o = o->Parent())
+          onField = o == &focused->GetObject();
+        if (!onField) Blur();
+      }
       Finger finger{e.id, e.screen, e.screen, {0, 0}, engine_.Now(), false};
       fingers_[e.id] = finger;
       touchDown.Raise(finger);
@@ -241,11 +316,14 @@ void Input::Dispatch() {
     finger.delta = e.screen - finger.position;
     finger.position = e.screen;
     if (glm::length(finger.position - finger.start) > kDeadZone) finger.moved = true;
-    TouchItem* item = nullptr;
-    if (auto p = pressed_.find(e.id); p != pressed_.end()) item = p->second.Get();
+    // The pressed item is looked up after the listeners, which may have cancelled the press.
+    auto pressedItem = [&]() -> TouchItem* {
+      auto p = pressed_.find(e.id);
+      return p == pressed_.end() ? nullptr : p->second.Get();
+    };
     if (e.kind == 1) {
       touchMove.Raise(finger);
-      if (item && item->ActiveAndEnabled()) item->OnDrag(finger);
+      if (TouchItem* item = pressedItem(); item && item->ActiveAndEnabled()) item->OnDrag(finger);
       continue;
     }
     // Up: the swipe's end comes first, and the lifted finger still counts.
@@ -256,6 +334,7 @@ void Input::Dispatch() {
       swipeEnd.Raise(swipe);
     }
     touchUp.Raise(lifted);
+    TouchItem* item = pressedItem();
     fingers_.erase(e.id);
     pressed_.erase(e.id);
     if (item) {

@@ -49,6 +49,32 @@ class Collider : public Component {
   void CopyFrom(const Component& other) override;
 };
 
+// Keys that text fields act on.
+enum class Key { Backspace, Enter };
+
+// What typed text goes to while it holds the focus (a text field).
+class TextTarget {
+ public:
+  virtual void TypeText(const std::string& utf8) = 0;
+  virtual void EditText(const std::string& composing) = 0;  // not yet committed by an input method
+  virtual void PressKey(Key key) = 0;
+  virtual void FocusLost() = 0;
+
+ protected:
+  ~TextTarget() = default;
+};
+
+// A component that limits where the touch items of its object and everything below it can be touched
+// (clipped views, switched-off groups).
+class TouchFilter {
+ public:
+  virtual bool Touchable() const { return true; }
+  virtual bool ContainsTouch(glm::vec2 /*screen*/) const { return true; }
+
+ protected:
+  ~TouchFilter() = default;
+};
+
 // Something a finger can act on. Derived controls override the hooks; scenes bind `onClick`.
 class TouchItem : public Component {
  public:
@@ -80,6 +106,10 @@ class Input {
   void Move(int id, glm::vec2 screen);
   void Up(int id, glm::vec2 screen);
   void Back();  // the back key (Escape)
+  // Keyboard text from the window: committed text, text being composed, and the keys fields act on.
+  void Text(std::string utf8);
+  void Editing(std::string utf8);
+  void KeyDown(Key key);
   void Dispatch();
   void Clear();  // scene changes forget fingers and pressed items
 
@@ -98,6 +128,16 @@ class Input {
   void PopModal(uint64_t key);
   bool Blocked() const { return !modals_.empty(); }
 
+  // The text field that typed text goes to. It loses the focus before the next press elsewhere runs.
+  void Focus(Component* target);  // a TextTarget; nullptr: none
+  void Blur();
+  Component* Focused() const { return focus_.Get(); }
+  bool TypeNow(const std::string& utf8);  // at once (the headless player); false with no focus
+  // Ends a finger's press: its item hears a release outside, and the finger presses nothing more.
+  void Cancel(int fingerId);
+  // False when a touch filter on the object or a parent turns touches away (at the point, when given).
+  static bool Reachable(const Object& object, const glm::vec2* screen);
+
   // All colliders under a window point, nearest drawn first.
   std::vector<Collider*> RaycastAll(glm::vec2 screen) const;
   std::vector<Collider*> OverlapPoint(glm::vec2 world, int layer) const;
@@ -108,9 +148,10 @@ class Input {
 
  private:
   struct Queued {
-    int kind;  // 0 down, 1 move, 2 up, 3 back
+    int kind;  // 0 down, 1 move, 2 up, 3 back, 4 text, 5 editing, 6 key (id: the Key)
     int id;
     glm::vec2 screen;
+    std::string text;
   };
   Engine& engine_;
   std::vector<Queued> queue_;
@@ -118,6 +159,7 @@ class Input {
   std::map<int, Ref<TouchItem>> pressed_;
   std::vector<std::pair<uint64_t, ModalHandler>> modals_;
   uint64_t nextModal_ = 0;
+  Ref<Component> focus_;
 };
 
 }  // namespace wg

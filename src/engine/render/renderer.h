@@ -21,6 +21,7 @@ struct DrawCommand {
   Picture picture;  // null: flat colour
   std::vector<Vertex> vertices;
   std::vector<int> indices;
+  glm::vec4 clip{0, 0, -1, -1};  // window pixels: x, y, width, height; a negative size draws unclipped
 };
 
 class Renderer {

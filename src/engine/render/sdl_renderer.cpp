@@ -1,5 +1,6 @@
 #include <SDL2/SDL.h>
 
+#include <cmath>
 #include <map>
 
 #include "engine/base/log.h"
@@ -39,7 +40,17 @@ class SdlRenderer final : public Renderer {
                            255);
     SDL_RenderClear(renderer_.get());
     std::vector<SDL_Vertex> vertices;
+    glm::vec4 clip{0, 0, -1, -1};
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
     for (const DrawCommand& command : commands) {
+      if (command.vertices.empty()) continue;
+      if (command.clip.z >= 0 && (command.clip.z < 0.5f || command.clip.w < 0.5f)) continue;  // all clipped
+      if (command.clip != clip) {
+        clip = command.clip;
+        SDL_Rect rect{int(std::lround(clip.x)), int(std::lround(clip.y)), int(std::lround(clip.z)),
+                      int(std::lround(clip.w))};
+        SDL_RenderSetClipRect(renderer_.get(), clip.z < 0 ? nullptr : &rect);
+      }
       SDL_Texture* texture = command.picture ? TextureFor(*command.picture) : nullptr;
       vertices.clear();
       for (const Vertex& v : command.vertices)
@@ -50,6 +61,7 @@ class SdlRenderer final : public Renderer {
       SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), int(vertices.size()),
                          command.indices.data(), int(command.indices.size()));
     }
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
     if (!surface_) SDL_RenderPresent(renderer_.get());
     // Forget textures unused for ten seconds of frames.
     std::erase_if(textures_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > 600; });
