@@ -1,6 +1,9 @@
 #include "app/registry.h"
 
+#include <cctype>
+
 #include "content/register.h"
+#include "core/global_variable.h"
 #include "core/register.h"
 #include "home/register.h"
 #include "home/start/survivors.h"
@@ -15,6 +18,9 @@ void RegisterAll(Registry& registry) {
 }
 
 void StartRoad(Engine& engine, const std::string& scene) {
+  // The hand-over a scene's road would have made.
+  if (scene.size() == 5 && scene.starts_with("Card") && std::isdigit(static_cast<unsigned char>(scene[4])))
+    core::GlobalVariable::current_cardId = scene[4] - '0';
   // The start of the road makes its own survivors, after consent.
   if (scene != "PrivateTip" && scene != "PrivatePage" && scene != "SplashScreen")
     home::StartupSurvivors::Ensure(engine);

@@ -1,5 +1,7 @@
 #include "home/register.h"
 
+#include "home/cards/card_viewer.h"
+#include "home/cards/voice_controller.h"
 #include "home/hub/home_scene.h"
 #include "home/start/consent.h"
 #include "home/start/splash.h"
@@ -17,6 +19,9 @@ void RegisterHomeComponents(Registry& registry) {
   registry.Register<RateUsButton>();
   registry.Register<UpdateTip_Control>();
   registry.Register<StartupSurvivors>();
+  registry.Register<VoiceController>();
+  registry.Register<CardControl>();
+  registry.Register<CardScene>();
 }
 
 }  // namespace wg::home

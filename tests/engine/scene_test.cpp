@@ -141,7 +141,7 @@ TEST_F(SceneTest, ReferencesAndHandlersAreBoundByName) {
   WriteScene("S", R"({"objects": [
     {"name": "Button", "components": [{"type": "TouchItem", "onClick": ["Recorder.Poke", "Recorder.Say:hello"]}]},
     {"name": "Target", "components": [{"type": "Recorder", "label": "t", "other": "Button"}]}]})");
-  Make();
+  Make().Types().Register<Recorder>();  // registering twice must not bind twice
   Scene& scene = Open("S");
   EXPECT_EQ(scene.FindPath("Target")->Get<Recorder>()->other.Get(), scene.FindPath("Button"));
   calls.clear();

@@ -113,8 +113,12 @@ class Pack {
 
   int Run() {
     Collect();
+    BuildAll(false);  // pictures and copies
+    ReadBundleSpecs();
+    Icons();
     BuildBundles();
-    BuildAll();
+    BuildSpecBundles();
+    BuildAll(true);  // scenes and tables, which may name the bundles' CRCs
     Icons();
     Check();
     if (!problems.empty()) {
@@ -148,7 +152,13 @@ class Pack {
           continue;
         std::string path = (rel.parent_path() / rel.stem()).generic_string();
         std::string kind = ext == ".jsonnet" ? "scene" : ext == ".svg" ? "svg" : "copy";
-        if (ext == ".py" || ext == ".sh") continue;
+        // A ".multi.jsonnet" file makes several resources (an object of path to value); a ".bundles.jsonnet" file
+        // describes bundles made of built resources (an object of bundle name to a list of assets).
+        if (stem.ends_with(".multi.jsonnet")) kind = "multi";
+        if (stem.ends_with(".bundles.jsonnet")) kind = "bundlespec";
+        if (ext == ".py" || ext == ".sh" || ext == ".mjs") continue;
+        // The word tables are sources: the decks, pinyin and voices made from them are what the app reads.
+        if (name == "words" && ext == ".json") continue;
         if (seen_.count(ToLower(path))) {
           Problem("two resources share the path " + path + ": " + it->path().string() + " and " +
                   seen_[ToLower(path)]);
@@ -269,8 +279,89 @@ class Pack {
     }
   }
 
+  void BuildMulti(const Job& job) {
+    std::optional<std::string> evaluated = Evaluate(job.source);
+    if (!evaluated) return;
+    Json outputs = Json::parse(*evaluated, nullptr, false);
+    if (!outputs.is_object()) return Problem(job.source.string() + ": must make an object of resources");
+    for (auto it = outputs.begin(); it != outputs.end(); ++it) {
+      std::string path = it.key();
+      if (!wg::Resources::SafePath(path)) {
+        Problem(job.source.string() + ": unsafe resource path " + path);
+        continue;
+      }
+      fs::path out = o_.output / (path + ".json");
+      fs::create_directories(out.parent_path());
+      std::string text = it.value().dump(1);
+      if (!fs::exists(out) || ReadFile(out) != text) std::ofstream(out) << text;
+      Add({path, fs::relative(out, o_.output).generic_string()});
+      std::lock_guard lock(outputMutex);
+      if (it.value().is_object() && (it.value().contains("objects") || it.value().contains("components")))
+        scenes_.push_back({job.source.string() + ":" + path, it.value()});
+    }
+  }
+
+  // Bundles described by ".bundles.jsonnet" files: {"Bundle": [{"name", "kind", and one of "json", "text",
+  // "picture" (a built picture's path), "clip" (a clip's path)}]}.
+  void ReadBundleSpecs() {
+    for (const Job& j : jobs_) {
+      if (j.kind != "bundlespec") continue;
+      std::optional<std::string> evaluated = Evaluate(j.source);
+      if (!evaluated) continue;
+      Json spec = Json::parse(*evaluated, nullptr, false);
+      if (!spec.is_object()) {
+        Problem(j.source.string() + ": must make an object of bundles");
+        continue;
+      }
+      specs_.push_back({j.source.string(), spec});
+      scenes_.push_back({j.source.string(), spec});  // so that its icons are drawn
+    }
+  }
+
+  void BuildSpecBundles() {
+    fs::path out = o_.output.parent_path() / "root" / "AND" / "V2";
+    for (const auto& [file, spec] : specs_)
+      for (auto it = spec.begin(); it != spec.end(); ++it) {
+        std::vector<wg::BundleEntry> entries;
+        for (const Json& a : it.value()) {
+          wg::BundleEntry e;
+          e.name = a.value("name", "");
+          e.kind = a.value("kind", "text");
+          if (a.contains("json")) {
+            e.bytes = a["json"].dump(), e.extension = ".json";
+            if (e.kind == "template") scenes_.push_back({file + ":" + it.key() + "/" + e.name, a["json"]});
+          } else if (a.contains("text")) {
+            e.bytes = a["text"].get<std::string>(), e.extension = ".txt";
+          } else if (a.contains("picture") || a.contains("clip")) {
+            std::string path = a.contains("picture") ? a["picture"].get<std::string>() : a["clip"].get<std::string>();
+            auto found = built_.find(ToLower(path));
+            if (found == built_.end()) {
+              Problem(file + ": bundle " + it.key() + " names a missing resource " + path);
+              continue;
+            }
+            e.source = o_.output / found->second.file;
+            e.extension = e.source.extension().string();
+            e.width = float(found->second.w), e.height = float(found->second.h), e.slices = found->second.slices;
+          } else {
+            Problem(file + ": bundle " + it.key() + " has an asset with no content: " + e.name);
+            continue;
+          }
+          entries.push_back(std::move(e));
+        }
+        std::string error;
+        fs::path bundleFile = out / it.key();
+        if (!wg::WriteBundle(bundleFile, it.key(), entries, error)) {
+          Problem(file + ": " + error);
+          continue;
+        }
+        bundleCrcs_[it.key()] = std::to_string(*wg::FileCrc32(bundleFile));
+      }
+    if (!specs_.empty()) std::cout << fmt::format("pack: {} bundles\n", bundleCrcs_.size());
+  }
+
   void BuildOne(const Job& job) {
     fs::path base = o_.output / job.path;
+    if (job.kind == "multi") return BuildMulti(job);
     if (job.kind == "scene") {
       std::optional<std::string> evaluated = Evaluate(job.source);
       if (!evaluated) return;
@@ -327,15 +418,19 @@ class Pack {
     }
   }
 
-  void BuildAll() {
+  void BuildAll(bool evaluated) {
     fs::create_directories(o_.output);
-    for (const Job& j : jobs_)
-      if (j.kind == "svg") ++pictures_;
+    std::vector<const Job*> todo;
+    for (const Job& j : jobs_) {
+      bool isEvaluated = j.kind == "scene" || j.kind == "multi";
+      if (j.kind != "bundlespec" && isEvaluated == evaluated) todo.push_back(&j);
+      if (j.kind == "svg" && !evaluated) ++pictures_;
+    }
     std::atomic<size_t> next{0};
     std::vector<std::thread> workers;
     for (int i = 0; i < std::max(1, o_.jobs); ++i)
       workers.emplace_back([&] {
-        for (size_t k; (k = next++) < jobs_.size();) BuildOne(jobs_[k]);
+        for (size_t k; (k = next++) < todo.size();) BuildOne(*todo[k]);
       });
     for (auto& w : workers) w.join();
   }
@@ -476,6 +571,7 @@ class Pack {
   std::map<std::string, Json> sliceTables_;
   std::vector<std::pair<std::string, Json>> scenes_;
   std::vector<fs::path> bundleDirs_;
+  std::vector<std::pair<std::string, Json>> specs_;
   Json bundleCrcs_ = Json::object();
   std::atomic<size_t> done_{0};
   size_t pictures_ = 0;

@@ -91,6 +91,7 @@ class Registry {
   template <class T>
   void Register() {
     TypeInfo& info = types_[T::kTypeName];
+    info = TypeInfo{};  // registering again replaces, never doubles, the fields
     info.name = T::kTypeName;
     info.make = [] { return std::make_unique<T>(); };
     Schema<T> schema(info);

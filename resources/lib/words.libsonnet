@@ -1,0 +1,57 @@
+// The word tables, one a category, and what derives from them: decks, pinyin, picture and voice names.
+local categories = import '../words/categories.json';
+local tables = [
+  import '../words/card01.json',
+  import '../words/card02.json',
+  import '../words/card03.json',
+  import '../words/card04.json',
+  import '../words/card05.json',
+  import '../words/card06.json',
+  import '../words/card07.json',
+  import '../words/card08.json',
+  import '../words/card09.json',
+  import '../words/card10.json',
+  import '../words/card11.json',
+  import '../words/card12.json',
+  import '../words/card13.json',
+  import '../words/card14.json',
+  import '../words/card15.json',
+  import '../words/card16.json',
+  import '../words/card17.json',
+  import '../words/card18.json',
+  import '../words/card19.json',
+  import '../words/card20.json',
+  import '../words/card21.json',
+  import '../words/card22.json',
+  import '../words/card23.json',
+  import '../words/card24.json',
+  import '../words/card25.json',
+  import '../words/card26.json',
+  import '../words/card27.json',
+  import '../words/card28.json',
+  import '../words/card29.json',
+  import '../words/card30.json',
+];
+{
+  categories:: categories,
+  category(id):: categories[id - 1],
+  words(id):: tables[id - 1].words,
+  // Where a card's picture is: an icon of the picture set, or one of our own drawings.
+  picture(w)::
+    local parts = std.splitLimit(w.picture, ':', 1);
+    if parts[0] == 'noto' then 'Noto/' + parts[1] else 'pictures/' + parts[1],
+  // The decks: one member a card, English|Chinese (Simplified)|Chinese (Traditional); the Cantonese deck takes the
+  // word a Cantonese-speaking parent says.
+  deck(id, voice)::
+    {
+      [w.key]: if voice == 'ca' then w.en + '|' + w.yueSc + '|' + w.yueTc else w.en + '|' + w.sc + '|' + w.tc
+      for w in tables[id - 1].words
+    },
+  pinyin(id):: { [w.key]: w.pinyin for w in tables[id - 1].words },
+  // The voice clips of a card, as the quizzes name them.
+  voices(id, w):: {
+    en: 'Flashcards/Card' + id + '/EN/' + w.key,
+    ma: 'Flashcards/Card' + id + '/MA/' + w.key + '-ma',
+    ca: 'Flashcards/Card' + id + '/CA/' + w.key + '-ca',
+  },
+}
