@@ -3,12 +3,12 @@
 #include "core/bridges.h"
 #include "core/fades.h"
 #include "core/game_utility.h"
+#include "core/global_variable.h"
 #include "core/kit/drag_and_snap.h"
 #include "core/kit/game_maker.h"
 #include "core/kit/guide_hand.h"
 #include "core/kit/rewards.h"
 #include "core/kit/voices.h"
-#include "core/global_variable.h"
 #include "core/scene_components.h"
 #include "core/sprite_animation.h"
 

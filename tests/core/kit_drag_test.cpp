@@ -32,9 +32,13 @@ class KitDragTest : public CoreFixture {
     piece = scene->Find("Piece");
     drag = piece->Get<DragObjectBase>();
     drag->InitData(*piece, *scene->Find("Slot"), -3, 0, 0, 1, 1, 1);
-    for (auto* e : {&drag->OnBegin, &drag->OnDown, &drag->OnEnd, &drag->OnRelease_Wrong, &drag->OnMoveInitPos}) {
-      std::string name = e == &drag->OnBegin ? "begin" : e == &drag->OnDown ? "down" : e == &drag->OnEnd ? "end"
-                         : e == &drag->OnRelease_Wrong ? "wrong" : "home";
+    for (auto* e :
+         {&drag->OnBegin, &drag->OnDown, &drag->OnEnd, &drag->OnRelease_Wrong, &drag->OnMoveInitPos}) {
+      std::string name = e == &drag->OnBegin           ? "begin"
+                         : e == &drag->OnDown          ? "down"
+                         : e == &drag->OnEnd           ? "end"
+                         : e == &drag->OnRelease_Wrong ? "wrong"
+                                                       : "home";
       e->Add([this, name](Object& o) {
         EXPECT_EQ(&o, piece);
         events += name + " ";
@@ -124,7 +128,7 @@ TEST_F(KitDragTest, GuideHandCarriesAGhostAndTheIdleTimerWaits) {
   Object* ghost = hand.sourceCopyObject.Get();
   ASSERT_NE(ghost, nullptr);
   EXPECT_FALSE(ghost->Get<Collider>()->Enabled());  // the ghost is never a second piece
-  hand.Show();  // a second hint while one runs does nothing
+  hand.Show();                                      // a second hint while one runs does nothing
   EXPECT_EQ(hand.sourceCopyObject.Get(), ghost);
   engine_->Run(3.5);  // carried, faded, shrunk and, for this hint, gone by itself
   EXPECT_FALSE(hand.showing);

@@ -24,7 +24,10 @@ TEST(KitVoices, ClipPathsFollowTheFolderAndSuffixRules) {
       {"QNA/Sounds", "guli3", VoiceLang::Ca, {}, "QNA/Sounds/CA/guli3-ca"},
       {"QNA/Sounds", "guli3", VoiceLang::Ma, {}, "QNA/Sounds/MA/guli3-ma"},
       {"QNA/Sounds", "guli3", VoiceLang::En, {}, "QNA/Sounds/EN/guli3"},
-      {"Words", "apple", VoiceLang::En, {.folder = false, .suffix = true, .dropEnglishSuffix = false},
+      {"Words",
+       "apple",
+       VoiceLang::En,
+       {.folder = false, .suffix = true, .dropEnglishSuffix = false},
        "Words/apple-en"},
       {"", "apple", VoiceLang::Ca, {.folder = false}, "apple-ca"},
   };
@@ -59,7 +62,8 @@ class KitRoutesTest : public CoreFixture {
     WriteFile("LearnEnglishScenes.json", R"({"bundle_CountDuck": "duck.ab", "crc_CountDuck": "77"})");
     WriteFile("ZooScenes.json", R"({"Zoo_Home": {"ab": "a|b", "crc": "55", "zip": "AB_Zoo_P1_V1"}})");
     WriteFile("AB_Zip_Scenes_data.json", R"({"Zoo": {"AB_Zoo_P1_V1": {"crc": 4242}}})");
-    for (const char* name : {"NetLoading", "NetLoading_Zip", "E_Home", "ZizizEZA_Store", "E_Net_Count", "Other"})
+    for (const char* name :
+         {"NetLoading", "NetLoading_Zip", "E_Home", "ZizizEZA_Store", "E_Net_Count", "Other"})
       WriteCameraScene(name);
     std::filesystem::copy_file(std::string(WG_TEST_DATA) + "/../../resources/common/languageText.json",
                                root_ / "builtin" / "languageText.json");

@@ -23,7 +23,9 @@ Object& DragAndSnap::Moved() const {
   return GetObject();
 }
 
-void DragAndSnap::Start() { Listen(); }
+void DragAndSnap::Start() {
+  Listen();
+}
 
 void DragAndSnap::Listen() {
   if (item_) return;
@@ -33,10 +35,12 @@ void DragAndSnap::Listen() {
     return;
   }
   item_ = item;
-  pressKey_ = item->pressed.Add([this](const Finger& f) {
-    grab_ = Moved().Position() - GetEngine().ViewFor(Moved().Layer()).ToWorld(f.position);
-    onDown();
-  }, this);
+  pressKey_ = item->pressed.Add(
+      [this](const Finger& f) {
+        grab_ = Moved().Position() - GetEngine().ViewFor(Moved().Layer()).ToWorld(f.position);
+        onDown();
+      },
+      this);
   dragKey_ = item->dragged.Add([this](const Finger& f) { Follow(f); }, this);
   releaseKey_ = item->released.Add([this](const Finger&) { onRelease(); }, this);
 }
@@ -70,7 +74,9 @@ void DragAndSnap::SetBegin() {
   OnBegin.Raise(GetObject());
 }
 
-void DragAndSnap::PlayClip(const std::string& path, float volume) { PlayEffect(GetEngine(), path, volume); }
+void DragAndSnap::PlayClip(const std::string& path, float volume) {
+  PlayEffect(GetEngine(), path, volume);
+}
 
 void DragAndSnap::onDown() {
   if (arrived_) return;
@@ -163,10 +169,13 @@ void DragAndSnap::MoveInitPosition() {
 
 // ---- DragObjectBase
 
-void DragObjectBase::Describe(Schema<DragObjectBase>& s) { DescribeDrag(s); }
+void DragObjectBase::Describe(Schema<DragObjectBase>& s) {
+  DescribeDrag(s);
+}
 
 void DragObjectBase::InitData(Object& image_object, Object& target_object, float initPos_x, float initPos_y,
-                              float /*initPos_z*/, float initScale_x, float initScale_y, float /*initScale_z*/) {
+                              float /*initPos_z*/, float initScale_x, float initScale_y,
+                              float /*initScale_z*/) {
   imageObject = &image_object;
   targetObject = &target_object;
   SetUp();
@@ -194,14 +203,20 @@ void GameObjectBaseBehavior::Init() {
 
 void GameObjectBaseBehavior::ScaleInOut(const std::string& actionId, float x, float y, float delay,
                                         float duration) {
-  GetEngine().Tweening().Scale(GetObject(), glm::vec2{x, y}, duration).Delay(delay).Ease(Ease::Linear).Loops(
-      -1, LoopType::Yoyo).Id(actionId);
+  GetEngine()
+      .Tweening()
+      .Scale(GetObject(), glm::vec2{x, y}, duration)
+      .Delay(delay)
+      .Ease(Ease::Linear)
+      .Loops(-1, LoopType::Yoyo)
+      .Id(actionId);
 }
 
-void GameObjectBaseBehavior::MoveTo(const std::string& actionId, float x, float y, float delay, float duration,
-                                    bool isRelative, std::function<void()> finishAction) {
+void GameObjectBaseBehavior::MoveTo(const std::string& actionId, float x, float y, float delay,
+                                    float duration, bool isRelative, std::function<void()> finishAction) {
   Tweens& tweens = GetEngine().Tweening();
-  auto tween = isRelative ? tweens.MoveLocal(GetObject(), {x, y}, duration) : tweens.Move(GetObject(), {x, y}, duration);
+  auto tween = isRelative ? tweens.MoveLocal(GetObject(), {x, y}, duration)
+                          : tweens.Move(GetObject(), {x, y}, duration);
   if (isRelative) tween.Relative();
   tween.Delay(delay).Ease(Ease::Linear).Id(actionId);
   if (finishAction) tween.OnComplete(std::move(finishAction));

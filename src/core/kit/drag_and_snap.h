@@ -7,26 +7,35 @@
 //
 // The five points of variation, and what each game's piece needs of them:
 //
-//   piece                               begin   moved object     target look-up        accept test         landing
-//   DragObjectBase (counting drags)     1.5 s   imageObject      given by InitData     name == matchName   sounds, burst
-//   letter-group lesson letter          1.5 s   self             by name at set-up,    name == typeName    order 14 / -100,
-//                                                                then the hit                              join the slot
-//   car wheel                           0.5 s   self             given by controller   name, and letter    join the car, swap
-//                                                                                      == answer letter    wheels
-//   match card                          1.5 s   self             by name at begin,     name                collider off
+//   piece                               begin   moved object     target look-up        accept test landing
+//   DragObjectBase (counting drags)     1.5 s   imageObject      given by InitData     name == matchName
+//   sounds, burst letter-group lesson letter          1.5 s   self             by name at set-up,    name ==
+//   typeName    order 14 / -100,
+//                                                                then the hit join the slot
+//   car wheel                           0.5 s   self             given by controller   name, and letter join
+//   the car, swap
+//                                                                                      == answer letter
+//                                                                                      wheels
+//   match card                          1.5 s   self             by name at begin,     name collider off
 //                                                                then the hit
-//   store letter                        1.5 s   self             by name at each press name                order 14 / -100
-//   cart fruit                          1.5 s   self             given                 name                hide itself
-//   spaceship letter, gem, mini gem     1.5 s,  self             by name at begin or   name                order -100
+//   store letter                        1.5 s   self             by name at each press name order 14 / -100
+//   cart fruit                          1.5 s   self             given                 name hide itself
+//   spaceship letter, gem, mini gem     1.5 s,  self             by name at begin or   name order -100
 //                                       none                     at each press
-//   zoo animal, zoo part                1.5 s   self             by name at set-up     name == typeName    burst, target
-//                                                                                                          order -300
-//   zoo food                            at once self             by name at set-up     name                scale to zero
-//   maths tap/drag level pieces         1.5 s   self             given                 name                level's own
-//   part engine part (plain, V1, V2)    0.5 s   imageObject      by name (part key)    name == part key    restore target
-//                                                                                                          colours, animate
-//   single draggable object             none    self             given in the scene    name                order -100,
-//                                                                                                          scale to one
+//   zoo animal, zoo part                1.5 s   self             by name at set-up     name == typeName
+//   burst, target
+//                                                                                                          order
+//                                                                                                          -300
+//   zoo food                            at once self             by name at set-up     name scale to zero
+//   maths tap/drag level pieces         1.5 s   self             given                 name level's own part
+//   engine part (plain, V1, V2)    0.5 s   imageObject      by name (part key)    name == part key    restore
+//   target
+//                                                                                                          colours,
+//                                                                                                          animate
+//   single draggable object             none    self             given in the scene    name order -100,
+//                                                                                                          scale
+//                                                                                                          to
+//                                                                                                          one
 #include <glm/vec2.hpp>
 
 #include <functional>
@@ -52,17 +61,17 @@ class DragAndSnap : public Component {
     ByNameAtPress,  // the same, at every press
   };
 
-  float beginDelay = 1.5f;     // seconds from SetUp to OnBegin; below 0: no begin event
+  float beginDelay = 1.5f;      // seconds from SetUp to OnBegin; below 0: no begin event
   float delayMoveTime = 0.01f;  // before the glide onto the target
   float delayHomeTime = 0.1f;   // before the glide home
-  float moveTime = 0.3f;       // both glides, and the scale back home
-  bool followFinger = true;    // the moved object follows the finger while held
-  bool snapOntoHit = false;    // the object that was hit becomes the target
+  float moveTime = 0.3f;        // both glides, and the scale back home
+  bool followFinger = true;     // the moved object follows the finger while held
+  bool snapOntoHit = false;     // the object that was hit becomes the target
   TargetLookup lookup = TargetLookup::Given;
   std::string matchName;  // name an object under the piece must carry to count as the target
   std::string touchSound, targetInSound, effectSound, speakSound;  // clip paths; empty plays nothing
-  std::vector<std::string> particlePrefabs;  // not empty: a star burst on arrival
-  Ref<Object> imageObject;                   // the moved object; empty: the piece's own object
+  std::vector<std::string> particlePrefabs;                        // not empty: a star burst on arrival
+  Ref<Object> imageObject;  // the moved object; empty: the piece's own object
   Ref<Object> targetObject;
 
   bool inTargetPoint = false;
@@ -96,8 +105,8 @@ class DragAndSnap : public Component {
  protected:
   // Hooks; the defaults are the common cycle.
   virtual bool Accepts(Object& hit) const { return hit.Name() == matchName; }
-  virtual void Pressed() {}  // after the press sounds, before OnDown
-  virtual void Landed();     // on arrival: sounds, the star burst, then OnEnd
+  virtual void Pressed() {}   // after the press sounds, before OnDown
+  virtual void Landed();      // on arrival: sounds, the star burst, then OnEnd
   virtual void CameHome() {}  // back home, before OnMoveInitPos
   void PlayClip(const std::string& path, float volume = 1);
   void LookUpTarget();
@@ -141,8 +150,8 @@ class DragObjectBase : public DragAndSnap {
     matchName = "cat";
     delayHomeTime = delayMoveTime;
   }
-  void InitData(Object& image_object, Object& target_object, float initPos_x, float initPos_y, float initPos_z,
-                float initScale_x, float initScale_y, float initScale_z);
+  void InitData(Object& image_object, Object& target_object, float initPos_x, float initPos_y,
+                float initPos_z, float initScale_x, float initScale_y, float initScale_z);
 
  protected:
   void Pressed() override;

@@ -27,7 +27,8 @@ std::string AsText(const Json& value) {
 }
 }  // namespace
 
-std::string GameUtility_JSON::ReadValue(const std::string& configData, const std::string& config_key, int idx) {
+std::string GameUtility_JSON::ReadValue(const std::string& configData, const std::string& config_key,
+                                        int idx) {
   log::Info("config_key: " + config_key);
   Json json = ParseObject(configData);
   auto it = json.find(config_key);
@@ -61,7 +62,8 @@ std::vector<std::string> GameUtility_JSON::GetDictionaryKeysArray(const std::str
   return keys;
 }
 
-std::vector<std::string> GameUtility_JSON::GetListToArrayByKey(const std::string& key, const std::string& dict) {
+std::vector<std::string> GameUtility_JSON::GetListToArrayByKey(const std::string& key,
+                                                               const std::string& dict) {
   return ReadArrayValue(dict, key);
 }
 
@@ -86,7 +88,8 @@ std::vector<Object*> GameUtility_GameMaker::GetChildGameObjectListByName(const s
   return found;
 }
 
-std::vector<std::string> GameUtility_GameMaker::GetSpriteListForScene(Engine& engine, const std::string& configData,
+std::vector<std::string> GameUtility_GameMaker::GetSpriteListForScene(Engine& engine,
+                                                                      const std::string& configData,
                                                                       const std::string& spriteListName) {
   std::string name = GameUtility_JSON::ReadValue(configData, spriteListName, 0);
   std::optional<Json> spec = engine.Assets().LoadJson(name);

@@ -18,7 +18,8 @@ class GameUtility_JSON {
   // not an object, a value that is not an array or an index outside it.
   static std::string ReadValue(const std::string& configData, const std::string& config_key, int idx);
   // The array under the key as texts; one empty text when the key is missing.
-  static std::vector<std::string> ReadArrayValue(const std::string& configData, const std::string& config_key);
+  static std::vector<std::string> ReadArrayValue(const std::string& configData,
+                                                 const std::string& config_key);
   // The object under the key, as JSON text; none when missing or not an object.
   static std::optional<std::string> ReadDictionaryValue(const std::string& configData,
                                                         const std::string& config_key);

@@ -56,7 +56,8 @@ void GuideHand::FingerMoveEnd() {
   Object* hand = fingerObject.Get();
   if (!hand) return;
   if (auto* fade = hand->Get<FadeChangeControlForSprite>()) fade->FadeOut();
-  auto shrink = GetEngine().Tweening().Scale(*hand, 0.0f, kShrinkSeconds).Delay(kShrinkDelay).Ease(Ease::Linear);
+  auto shrink =
+      GetEngine().Tweening().Scale(*hand, 0.0f, kShrinkSeconds).Delay(kShrinkDelay).Ease(Ease::Linear);
   if (removeAfterHint) shrink.OnComplete([this] { Kill(); });
 }
 

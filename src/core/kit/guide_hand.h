@@ -13,8 +13,8 @@ namespace wg::core {
 
 class GuideHand : public Component {
  public:
-  static constexpr float kCarrySeconds = 2;      // the hand's glide from source to target
-  static constexpr float kShrinkDelay = 1;       // after arrival, before the hand shrinks
+  static constexpr float kCarrySeconds = 2;  // the hand's glide from source to target
+  static constexpr float kShrinkDelay = 1;   // after arrival, before the hand shrinks
   static constexpr float kShrinkSeconds = 0.4f;
 
   std::string fingerPrefab = "Prefabs/GuideHand";

@@ -142,9 +142,10 @@ void GameEndGiftsControl::CountingChain() {
     GameUtility::GoToSceneName(GetEngine(), "E_Home");
     return;
   }
-  Routes::Go(GetEngine(),
-             Routes::Bundle(GetEngine(), "LearnEnglishScenes", kCountingGames[position], "E_Home", "E_Net_Count"),
-             false);
+  Routes::Go(
+      GetEngine(),
+      Routes::Bundle(GetEngine(), "LearnEnglishScenes", kCountingGames[position], "E_Home", "E_Net_Count"),
+      false);
 }
 
 void GameEndGiftsControl::BackTo_ZizizEZA_Map() {
@@ -208,8 +209,12 @@ void SayEncourageForEndGame::Describe(Schema<SayEncourageForEndGame>& s) {
   s.Handler("ReadyToScene", &SayEncourageForEndGame::ReadyToScene);
 }
 
-void SayEncourageForEndGame::Ready() { StartRoutineOn(*this, SayEncourage(false)); }
-void SayEncourageForEndGame::ReadyForClothing() { StartRoutineOn(*this, SayEncourage(true)); }
+void SayEncourageForEndGame::Ready() {
+  StartRoutineOn(*this, SayEncourage(false));
+}
+void SayEncourageForEndGame::ReadyForClothing() {
+  StartRoutineOn(*this, SayEncourage(true));
+}
 void SayEncourageForEndGame::ReadyToScene(std::string sceneName) {
   readyToSceneName = sceneName;
   StartRoutineOn(*this, SayEncourage(false));

@@ -17,8 +17,8 @@ class StarBurst : public Component {
   static void Describe(Schema<StarBurst>& s);
   std::string picture = "Look/star";
   int count = 10;
-  float radius = 2.2f;    // units the stars fly
-  float time = 0.9f;      // seconds of the flight
+  float radius = 2.2f;  // units the stars fly
+  float time = 0.9f;    // seconds of the flight
   float starScale = 0.5f;
   int order = 900;
   void Start() override;

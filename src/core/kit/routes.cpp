@@ -50,8 +50,8 @@ ContentRoute Routes::Zip(Engine& engine, const std::string& table, const std::st
   route.zipName = TextOf(entry, "zip");
   route.zipUrl = GlobalVariable_Flashcard::ZipUrl(route.zipName);
   try {
-    route.zipCrc = GameUtility_GameMaker::GetZipCrc(zipKey, module,
-                                                    TableText(engine, GlobalVariable_Flashcard::AB_Zip_Scenes_data));
+    route.zipCrc = GameUtility_GameMaker::GetZipCrc(
+        zipKey, module, TableText(engine, GlobalVariable_Flashcard::AB_Zip_Scenes_data));
   } catch (const std::exception& e) {
     log::Error("zip table: " + std::string(e.what()));  // the loading scene fails on the empty CRC
   }
@@ -76,7 +76,8 @@ void Routes::ZizizEZA_GoToNextScene(Engine& engine, const std::string& prevScene
 }
 
 void Routes::Zoo_GoToHomePage(Engine& engine, const std::string& prevScene) {
-  Go(engine, Zip(engine, GlobalVariable_Flashcard::Zoo_scenes_data, "Zoo_Home", "Zoo", "AB_Zoo_P1_V1", prevScene));
+  Go(engine,
+     Zip(engine, GlobalVariable_Flashcard::Zoo_scenes_data, "Zoo_Home", "Zoo", "AB_Zoo_P1_V1", prevScene));
 }
 
 void Routes::LearnMath1_GoToHomePage(Engine& engine, const std::string& prevScene) {
@@ -93,7 +94,9 @@ void PlayPraise(Engine& engine, VoiceLang voice) {
 }
 }  // namespace
 
-void Routes::Zoo_PlayGoodSound(Engine& engine) { PlayPraise(engine, FamilyVoice("Zoo")); }
+void Routes::Zoo_PlayGoodSound(Engine& engine) {
+  PlayPraise(engine, FamilyVoice("Zoo"));
+}
 
 void Routes::Zoo_Play_WrongLetMeSee_Sound(Engine& engine) {
   VoiceLang voice = FamilyVoice("Zoo");
@@ -111,7 +114,8 @@ void FadeThenLoad(Component& owner, const std::string& sceneName, float delay) {
     if (auto* fade = cover->Get<FadeInOut>()) fade->FadeOut();
   engine.timeScale = 1;
   Engine* at = &engine;
-  engine.Time().Invoke(owner, "FadeThenLoad", delay, [at, sceneName] { GameUtility::GoToSceneName(*at, sceneName); });
+  engine.Time().Invoke(owner, "FadeThenLoad", delay,
+                       [at, sceneName] { GameUtility::GoToSceneName(*at, sceneName); });
 }
 
 int ParentGate::Ask(Engine& engine, Form form, std::function<void()> passed) {
@@ -123,7 +127,8 @@ int ParentGate::Ask(Engine& engine, Form form, std::function<void()> passed) {
                    GameUtility::LocalizedString(engine, "ForParentsQT") + question;
   dialog.prompt = true;
   if (form == Form::Localised)
-    dialog.buttons = {GameUtility::LocalizedString(engine, "Cancel"), GameUtility::LocalizedString(engine, "Submit")};
+    dialog.buttons = {GameUtility::LocalizedString(engine, "Cancel"),
+                      GameUtility::LocalizedString(engine, "Submit")};
   else
     dialog.buttons = {"取消", "确定"};
   std::string expected = std::to_string(answer);

@@ -12,17 +12,23 @@ namespace wg::core {
 
 std::string VoiceFolder(VoiceLang voice) {
   switch (voice) {
-    case VoiceLang::Ma: return "MA";
-    case VoiceLang::Ca: return "CA";
-    default: return "EN";
+    case VoiceLang::Ma:
+      return "MA";
+    case VoiceLang::Ca:
+      return "CA";
+    default:
+      return "EN";
   }
 }
 
 std::string VoiceBubble(VoiceLang voice) {
   switch (voice) {
-    case VoiceLang::Ma: return "普";
-    case VoiceLang::Ca: return "粵";
-    default: return "EN";
+    case VoiceLang::Ma:
+      return "普";
+    case VoiceLang::Ca:
+      return "粵";
+    default:
+      return "EN";
   }
 }
 
@@ -43,7 +49,8 @@ E FromVoice(VoiceLang v) {
 }
 }  // namespace
 
-std::string VoiceClipPath(const std::string& root, const std::string& key, VoiceLang voice, VoicePathRule rule) {
+std::string VoiceClipPath(const std::string& root, const std::string& key, VoiceLang voice,
+                          VoicePathRule rule) {
   std::string folder = VoiceFolder(voice);
   std::string path = root;
   if (rule.folder) path += (path.empty() ? "" : "/") + folder;
@@ -159,15 +166,21 @@ void ArrowStepper::Describe(Schema<ArrowStepper>& s) {
   s.Handler("Previous", &ArrowStepper::Previous);
 }
 
-int ArrowStepper::Count() const { return int(GetObject().ChildCount()); }
+int ArrowStepper::Count() const {
+  return int(GetObject().ChildCount());
+}
 
 void ArrowStepper::Start() {
   StepTo(first);
   Show(false);
 }
 
-void ArrowStepper::Next() { StepTo(first + step); }
-void ArrowStepper::Previous() { StepTo(first - step); }
+void ArrowStepper::Next() {
+  StepTo(first + step);
+}
+void ArrowStepper::Previous() {
+  StepTo(first - step);
+}
 
 void ArrowStepper::StepTo(int index) {
   int last = std::max(0, Count() - pageSize);

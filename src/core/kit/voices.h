@@ -1,7 +1,7 @@
 #pragma once
 // The three voices of the app (English, Mandarin, Cantonese): one look-up from a key to its clip, the bar of
-// three speech-bubble buttons that chooses a family's voice, and the arrow-stepped list that shows a window of
-// items and moves it by the arrows.
+// three speech-bubble buttons that chooses a family's voice, and the arrow-stepped list that shows a window
+// of items and moves it by the arrows.
 #include <string>
 #include <vector>
 
@@ -20,8 +20,8 @@ struct VoicePathRule {
 };
 std::string VoiceClipPath(const std::string& root, const std::string& key, VoiceLang voice,
                           VoicePathRule rule = {});
-std::string VoiceFolder(VoiceLang voice);  // "EN", "MA", "CA"
-std::string VoiceBubble(VoiceLang voice);  // "EN", "普", "粵"
+std::string VoiceFolder(VoiceLang voice);          // "EN", "MA", "CA"
+std::string VoiceBubble(VoiceLang voice);          // "EN", "普", "粵"
 VoiceLang VoiceFromName(const std::string& name);  // "En", "Ma", "Ca"; anything else En
 
 // A family's chosen voice, by the family's name: "Flashcard", "LearnEnglish", "Habits", "Zoo", "LearnMath".
@@ -37,7 +37,7 @@ class VoiceBar : public Component {
   static void Describe(Schema<VoiceBar>& s);
   std::string family = "Zoo";
   std::vector<std::string> voices{"En", "Ma", "Ca"};  // the buttons, in order
-  float spacing = 1.1f;                              // units (UI: pixels) between buttons
+  float spacing = 1.1f;                               // units (UI: pixels) between buttons
   int order = 500;
   std::string picture = "Look/bubble_voice";
   std::string pictureOn = "Look/bubble_voice_on";
@@ -60,8 +60,8 @@ class ArrowStepper : public Component {
   static void Describe(Schema<ArrowStepper>& s);
   int pageSize = 4;
   int step = 1;
-  float itemGap = 2.5f;     // units between shown items
-  float slideTime = 0.3f;   // seconds of a step
+  float itemGap = 2.5f;    // units between shown items
+  float slideTime = 0.3f;  // seconds of a step
   Ref<Object> leftArrow, rightArrow;
   int first = 0;  // index of the first item in the window
   Signal onStep;
