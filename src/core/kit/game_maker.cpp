@@ -92,12 +92,12 @@ std::vector<std::string> GameUtility_GameMaker::GetSpriteListForScene(Engine& en
                                                                       const std::string& configData,
                                                                       const std::string& spriteListName) {
   std::string name = GameUtility_JSON::ReadValue(configData, spriteListName, 0);
-  std::optional<Json> spec = engine.Assets().LoadJson(name);
-  if (!spec) {
+  std::optional<Json> listTemplate = engine.Assets().LoadJson(name);
+  if (!listTemplate) {
     log::Error("sprite list not found: " + name);
     return {};
   }
-  for (const Json& component : spec->value("components", Json::array()))
+  for (const Json& component : listTemplate->value("components", Json::array()))
     if (component.value("type", "") == SceneContainSpriteList::kTypeName)
       return component.value("spriteGroup1", std::vector<std::string>{});
   return {};
