@@ -4,6 +4,11 @@
 #include "core/fades.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
+#include "core/kit/drag_and_snap.h"
+#include "core/kit/game_maker.h"
+#include "core/kit/guide_hand.h"
+#include "core/kit/rewards.h"
+#include "core/kit/voices.h"
 #include "core/scene_components.h"
 #include "core/scene_presence.h"
 #include "core/sprite_animation.h"
@@ -37,6 +42,20 @@ void RegisterCoreComponents(Registry& registry) {
   registry.Register<QuitAppControl_Android>();
   registry.Register<A_SettingScene>();
   registry.Register<AdsBannerControl>();
+  registry.Register<DragObjectBase>();
+  registry.Register<GameObjectBaseBehavior>();
+  registry.Register<Zoo_GuiderHelper>();
+  registry.Register<Game_GuiderHelper>();
+  registry.Register<Learn_GuiderHelper>();
+  registry.Register<Wheel_Control>();
+  registry.Register<VoiceBar>();
+  registry.Register<ArrowStepper>();
+  registry.Register<SceneContainSpriteList>();
+  registry.Register<GameEnd_Award>();
+  registry.Register<StarBurst>();
+  registry.Register<GameEndGiftsControl>();
+  registry.Register<GameEndGiftsControlForZoo>();
+  registry.Register<SayEncourageForEndGame>();
 }
 
 void ResetCoreState() {

@@ -1,0 +1,100 @@
+#pragma once
+// A play-through in a few lines: the real app in process on a hand-cranked clock, driven through the headless
+// player's commands. Every answer's sounds and errors are collected; finds go by name or by shown text.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/driver.h"
+
+namespace wg::test {
+
+class Play {
+ public:
+  using Json = nlohmann::json;
+
+  // Opens `scene` as if reached by its road, on a fresh data folder.
+  explicit Play(const std::string& scene = "") {
+    data_ = std::filesystem::temp_directory_path() /
+            ("wg-play-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(data_);
+    app::Options options;
+    options.contentDir = WG_CONTENT_DIR;
+    options.dataDir = data_;
+    options.scene = scene;
+    app_ = std::make_unique<app::App>(options, app::App::Mode::InProcess);
+    app_->Start();
+    driver_ = std::make_unique<app::Driver>(*app_);
+  }
+  ~Play() {
+    driver_.reset();
+    app_.reset();
+    std::filesystem::remove_all(data_);
+  }
+  Play(const Play&) = delete;
+  Play& operator=(const Play&) = delete;
+
+  Engine& GetEngine() { return app_->GetEngine(); }
+
+  // Runs one command; collects its sounds and errors.
+  Json Do(const std::string& command) {
+    Json answer = Json::parse(driver_->Execute(command));
+    for (const Json& s : answer.value("sounds", Json::array())) sounds.push_back(s.get<std::string>());
+    for (const Json& e : answer.value("errors", Json::array())) errors.push_back(e.get<std::string>());
+    scene = answer.value("scene", "");
+    return answer;
+  }
+  bool Wait(double seconds) { return Do("wait " + std::to_string(seconds))["ok"].get<bool>(); }
+  bool AwaitScene(const std::string& name, double limit = 30) {
+    return Do("until " + name + " " + std::to_string(limit))["ok"].get<bool>();
+  }
+  // A touchable by name or, failing that, by the text it shows: {name, x, y, ...}, or null.
+  Json Find(const std::string& nameOrText) {
+    Json state = Do("state");
+    for (const Json& t : state["touchables"])
+      if (t.value("name", "") == nameOrText) return t;
+    for (const Json& o : Do("tree")["objects"])
+      if (o.value("text", "") == nameOrText)
+        for (const Json& t : state["touchables"]) {
+          std::string path = o.value("path", "");
+          std::string name = t.value("name", "");
+          if (path.find("/" + name + "/") != std::string::npos || path.starts_with(name + "/")) return t;
+        }
+    return nullptr;
+  }
+  bool Tap(const std::string& nameOrText) {
+    Json t = Find(nameOrText);
+    if (t.is_null()) return false;
+    return Do("tap " + At(t))["ok"].get<bool>();
+  }
+  bool Drag(const std::string& from, const std::string& to) {
+    Json a = Find(from), b = Find(to);
+    if (a.is_null() || b.is_null()) return false;
+    return Do("drag " + At(a) + " " + At(b))["ok"].get<bool>();
+  }
+  bool Heard(const std::string& clip) const {
+    for (const std::string& s : sounds)
+      if (s.find(clip) != std::string::npos) return true;
+    return false;
+  }
+
+  std::vector<std::string> sounds, errors;
+  std::string scene;
+
+ private:
+  static std::string At(const Json& t) {
+    return std::to_string(t["x"].get<double>()) + " " + std::to_string(t["y"].get<double>());
+  }
+  std::filesystem::path data_;
+  std::unique_ptr<app::App> app_;
+  std::unique_ptr<app::Driver> driver_;
+};
+
+}  // namespace wg::test
