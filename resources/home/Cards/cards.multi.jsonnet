@@ -168,7 +168,7 @@ local viewer(id) = wg.scene(wg.cameras(pixelLike=true) + [
   ], children=[
     wg.obj('Base', pos=[0, 20], components=[wg.sprite('Look/button_round', 10)]),
     wg.obj('Image', pos=[0, 28], components=[wg.sprite('', 11, { size: [124, 124] })]),
-    wg.obj('Tag', pos=[0, -108], components=[wg.sprite('Look/panel', 11, { mode: 'sliced', size: [230, 86] })]),
+    wg.obj('Tag', pos=[0, -108], components=[wg.sprite('Look/button_pill_grey', 11, { mode: 'sliced', size: [236, 96] })]),
     wg.obj('Word', pos=[0, -108], components=[wg.sprite('', 12)]),
   ]),
 }

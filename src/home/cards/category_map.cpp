@@ -298,9 +298,11 @@ void Flashcard_CategoryIcon::InitData(const std::string& sp_icon, const std::str
   if (icon_text && !sp_iconText.empty()) ChangeSpriteImage(*icon_text, sp_iconText);
   // The icon listed as 4 opens category 5 and the one listed as 5 opens category 4.
   cardId = card_idx == 4 ? 5 : card_idx == 5 ? 4 : card_idx;
-  std::string target = cardId < 7 ? "Card" + std::to_string(cardId) : "NetLoading";
   // A category whose viewer is not in this build leads nowhere, so its icon is not shown.
-  if (!GetEngine().HasScene(target)) GetObject().SetActive(false);
+  Engine& engine = GetEngine();
+  bool present = cardId < 7 ? engine.HasScene("Card" + std::to_string(cardId))
+                            : engine.HasScene("NetLoading") && engine.HasScene("Card_Net");
+  if (!present) GetObject().SetActive(false);
 }
 
 void Flashcard_CategoryIcon::TouchUp(const Finger& finger) {
