@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/anim/animator.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
@@ -12,6 +13,8 @@
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/render/label.h"
+#include "engine/render/particles.h"
+#include "engine/render/polyline.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
@@ -48,6 +51,9 @@ void RegisterEngineComponents(Registry& registry) {
   registry.Register<TouchItem>();
   registry.Register<Button>();
   registry.Register<WebView>();
+  registry.Register<Animator>();
+  registry.Register<Particles>();
+  registry.Register<Polyline>();
 }
 
 Engine::~Engine() {
