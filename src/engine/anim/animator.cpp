@@ -209,6 +209,7 @@ void Animator::Enter(int index) {
   ++serial_;
   current_ = index;
   time_ = 0;
+  nextEvent_ = 0;
   finished_ = false;
   bindings_.clear();
   const anim::Clip& c = *states_[size_t(index)].clip;
@@ -288,16 +289,16 @@ void Animator::Apply(float time) {
   }
 }
 
-bool Animator::FireEvents(float from, float to, bool inclusiveEnd, uint64_t serial) {
+bool Animator::FireEvents(float to, bool inclusiveEnd, uint64_t serial) {
   const anim::Clip& c = *states_[size_t(current_)].clip;
-  auto first = std::lower_bound(c.events.begin(), c.events.end(), from,
-                                [](const anim::TimedEvent& e, float t) { return e.time < t; });
-  for (auto it = first; it != c.events.end(); ++it) {
-    if (it->time > to || (it->time == to && !inclusiveEnd)) break;
+  while (nextEvent_ < c.events.size()) {
+    const anim::TimedEvent& next = c.events[nextEvent_];
+    if (next.time > to || (next.time == to && !inclusiveEnd)) break;
+    ++nextEvent_;  // before the handler, which may switch the animator off or enter another state
     // The pose at the event's moment, so that switching off inside it freezes there.
-    time_ = it->time;
+    time_ = std::max(time_, next.time);
     Apply(time_);
-    anim::TimedEvent event = *it;  // the handler may enter another state
+    anim::TimedEvent event = next;
     events.Raise(event.name, event.argument);
     if (!Live(serial)) return false;
   }
@@ -313,7 +314,7 @@ void Animator::Advance(float seconds) {
     float length = s.clip->length;
     float to = time_ + seconds * rate;
     bool reachesEnd = to >= length;
-    if (!FireEvents(time_, reachesEnd ? length : to, reachesEnd, serial)) return;
+    if (!FireEvents(reachesEnd ? length : to, reachesEnd, serial)) return;
     if (!reachesEnd) {
       time_ = to;
       Apply(time_);
@@ -322,6 +323,7 @@ void Animator::Advance(float seconds) {
     seconds = (to - length) / rate;  // what is left for the next pass or state
     if (s.loop) {
       time_ = 0;
+      nextEvent_ = 0;
       if (length <= 0) break;
       continue;
     }

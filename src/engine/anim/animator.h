@@ -86,7 +86,7 @@ class Animator : public Component {
   void Enter(int index);
   void Apply(float time);
   void Advance(float dt);
-  bool FireEvents(float from, float to, bool inclusiveEnd, uint64_t serial);
+  bool FireEvents(float to, bool inclusiveEnd, uint64_t serial);  // due events, up to `to`
   bool Live(uint64_t serial) const { return ActiveAndEnabled() && serial == serial_; }
 
   bool loaded_ = false;
@@ -96,6 +96,7 @@ class Animator : public Component {
   std::vector<Binding> bindings_;
   int current_ = -1;
   float time_ = 0;
+  size_t nextEvent_ = 0;  // the events of the current pass before this one have fired
   bool finished_ = false;
   uint64_t serial_ = 0;  // counts state entries, so that an event handler's Play stops the old pass
 };
