@@ -51,6 +51,7 @@ void Particles::Play() {
   passTime_ = 0;
   owed_ = 0;
   Emit(burst);
+  if (rate <= 0 && !loop) emitting_ = false;  // a lone burst is all there is to emit
 }
 
 void Particles::Stop() {
