@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/anim/animator.h"
 #include "engine/assets/bundle_cache.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
@@ -13,6 +14,8 @@
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/render/label.h"
+#include "engine/render/particles.h"
+#include "engine/render/polyline.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
@@ -70,6 +73,9 @@ void RegisterEngineComponents(Registry& registry) {
   registry.Register<LoopingList>();
   registry.Register<Window>();
   registry.Register<ModalWait>();
+  registry.Register<Animator>();
+  registry.Register<Particles>();
+  registry.Register<Polyline>();
 }
 
 Engine::~Engine() {
