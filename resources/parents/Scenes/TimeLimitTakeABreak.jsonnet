@@ -11,7 +11,7 @@ local eyes(o, closed) =
 
 wg.scene(wg.cameras(background=look.night) + [
   wg.backdrop('Look/backdrop_night'),
-  wg.obj('Moon', pos=[4.9, 2.6], components=[wg.sprite('Noto/crescent-moon', -800, { size: [1.5, 1.5] })]),
+  wg.obj('Moon', pos=[3.7, 2.6], components=[wg.sprite('Noto/crescent-moon', -800, { size: [1.5, 1.5] })]),
   wg.obj('RabbitSleep', pos=[-2.1, 0.9], components=[wg.sprite('Parents/rabbitSleep_TakeABreak1', 40)],
          children=[eyes(wg.character('Bunny', 'bunny', bunny, pos=[-1.4, -4.1], scale=1.25, order=20), true)]),
   wg.obj('RabbitAwake', pos=[-2.1, 0.9], active=false, components=[wg.sprite('Parents/rabbitAwake_TakeABreak1', 40)],
