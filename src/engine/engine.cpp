@@ -40,7 +40,8 @@ Engine::Engine(EngineConfig config)
                                   : storage::Preferences::Open(config_.dataDir / "preferences.sqlite"))),
       http_(std::make_unique<net::Http>(net::HttpConfig{config_.caFile})),
       bundles_(std::make_unique<BundleCache>(
-          (config_.dataDir.empty() ? std::filesystem::temp_directory_path() / "wordgarden-cache" : config_.dataDir) /
+          (config_.dataDir.empty() ? std::filesystem::temp_directory_path() / "wordgarden-cache"
+                                   : config_.dataDir) /
               "cache" / "bundles",
           *http_)),
       input_(std::make_unique<Input>(*this)),
