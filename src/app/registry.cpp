@@ -7,6 +7,7 @@
 #include "core/register.h"
 #include "home/register.h"
 #include "home/start/survivors.h"
+#include "parents/register.h"
 
 namespace wg::app {
 
@@ -15,6 +16,7 @@ void RegisterAll(Registry& registry) {
   RegisterCoreComponents(registry);
   content::RegisterContentComponents(registry);
   home::RegisterHomeComponents(registry);
+  parents::RegisterParentsComponents(registry);
 }
 
 void StartRoad(Engine& engine, const std::string& scene) {
