@@ -33,8 +33,10 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr double kRasterScale = 1.5;  // pictures stay sharp at 1920 x 1080
-constexpr double kIconScale = 4.0;    // icons are drawn large on cards
+constexpr double kRasterScale = 1.5;    // pictures stay sharp at 1920 x 1080
+constexpr double kBackdropScale = 1.0;  // backdrops are soft, wide shapes: their own size is enough
+constexpr double kBackdropWidth = 1500;
+constexpr double kIconScale = 4.0;  // icons are drawn large on cards
 
 struct Options {
   fs::path resources, output, noto;
@@ -82,6 +84,7 @@ bool Rasterise(RsvgHandle* handle, const fs::path& png, double scale, double& wi
     Problem(name + ": the picture has no size");
     return false;
   }
+  if (w > kBackdropWidth) scale = std::min(scale, kBackdropScale);
   int pw = int(std::ceil(w * scale)), ph = int(std::ceil(h * scale));
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
   cairo_t* cr = cairo_create(surface);
