@@ -72,7 +72,21 @@ std::string NetContent::Text(const std::string& key) {
 }
 
 void NetContent::Back() {
-  GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), "Home", true);
+  LeaveTo("Home");
+}
+
+void NetContent::LeaveTo(const std::string& scene) {
+  GetEngine().StartRoutine(*this, Leave(scene));
+}
+
+Routine NetContent::Leave(std::string scene) {
+  // A request made while the fade is still opening this scene would be dropped.
+  Ref<core::GameEnvironment> fade(core::GameEnvironment::Instance(GetEngine()));
+  co_await Until([fade] {
+    return !fade || (fade->GetPhase() != core::GameEnvironment::Phase::Loading &&
+                     fade->GetPhase() != core::GameEnvironment::Phase::FadingOut);
+  });
+  GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), scene, true);
 }
 
 void NetContent::ShowMessage(const std::string& title, const std::string& message, const std::string& button,
@@ -332,7 +346,7 @@ void NetLoading_Control::BundleReady(std::shared_ptr<Bundle> bundle, bool) {
 
 void NetLoading_Control::GoToNextScene() {
   log::Trace("... GoToNextScene ...");
-  GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), GlobalVariable_Flashcard::NetLoading_NextScene, true);
+  LeaveTo(GlobalVariable_Flashcard::NetLoading_NextScene);
 }
 
 void NetLoading_BackBtn::Describe(Schema<NetLoading_BackBtn>& s) {
@@ -495,7 +509,7 @@ void NetLoading_Zip::GetLocalAssetBundle() {
 }
 
 void NetLoading_Zip::GoToNextScene() {
-  GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), GlobalVariable_Flashcard::NetLoading_NextScene, true);
+  LeaveTo(GlobalVariable_Flashcard::NetLoading_NextScene);
 }
 
 // ---- NetLoadingAll

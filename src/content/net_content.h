@@ -54,6 +54,8 @@ class NetContent : public Component {
   float currentDownloadProgress = 0;
 
   void Back();  // "Home"
+  // A faded change to `scene` as soon as the fade takes a request (not while a scene is still being opened).
+  void LeaveTo(const std::string& scene);
   void ForParentsClick_OpenAppSetting();
 
  protected:
@@ -72,6 +74,9 @@ class NetContent : public Component {
   // The parent gate; `leaveFirst` goes "Home" before the settings page opens.
   void ParentGate(bool leaveFirst);
   std::string Text(const std::string& key);
+
+ private:
+  Routine Leave(std::string scene);
 };
 
 // A loading scene's screen: the bar (its fill drawn by width), the dots, the three lights and the icons.

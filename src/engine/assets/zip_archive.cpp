@@ -31,9 +31,11 @@ class Packer {
       : zip_(zip), callbacks_(callbacks), options_(options), error_(error) {}
 
   bool Folder(const fs::path& folder, const std::string& parent) {
-    Entry entry{parent + folder.filename().string() + "/", false, 0, int64_t(std::time(nullptr))};
+    Entry entry{parent + folder.filename().string() + "/", false, 0, Now()};
     if (callbacks_.before && !callbacks_.before(entry)) return true;  // the folder and all below it
-    if (zip_dir_add(zip_, entry.name.c_str(), ZIP_FL_ENC_UTF_8) < 0) return Fail("cannot add " + entry.name);
+    zip_int64_t at = zip_dir_add(zip_, entry.name.c_str(), ZIP_FL_ENC_UTF_8);
+    if (at < 0) return Fail("cannot add " + entry.name);
+    zip_file_set_mtime(zip_, zip_uint64_t(at), time_t(entry.mtime), 0);
     std::vector<fs::path> files, folders;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(folder, ec))
@@ -56,8 +58,7 @@ class Packer {
 
   bool File(const fs::path& file, const std::string& parent) {
     std::error_code ec;
-    Entry entry{parent + file.filename().string(), true, uint64_t(fs::file_size(file, ec)),
-                int64_t(std::time(nullptr))};
+    Entry entry{parent + file.filename().string(), true, uint64_t(fs::file_size(file, ec)), Now()};
     if (ec) return Fail("cannot read " + file.string());
     if (callbacks_.before && !callbacks_.before(entry)) return true;
     zip_source_t* source = zip_source_file(zip_, file.c_str(), 0, -1);
@@ -68,6 +69,7 @@ class Packer {
       return Fail("cannot add " + entry.name);
     }
     zip_set_file_compression(zip_, zip_uint64_t(at), ZIP_CM_DEFLATE, zip_uint32_t(options_.level));
+    zip_file_set_mtime(zip_, zip_uint64_t(at), time_t(entry.mtime), 0);
     if (!options_.password.empty() &&
         zip_file_set_encryption(zip_, zip_uint64_t(at), ZIP_EM_TRAD_PKWARE, options_.password.c_str()) != 0)
       return Fail(std::string("cannot encrypt ") + entry.name + ": " + zip_strerror(zip_));
@@ -76,6 +78,7 @@ class Packer {
   }
 
  private:
+  int64_t Now() const { return options_.mtime >= 0 ? options_.mtime : int64_t(std::time(nullptr)); }
   bool Fail(const std::string& why) {
     error_ = why;
     return false;

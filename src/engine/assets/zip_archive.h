@@ -28,6 +28,7 @@ struct PackOptions {
   int level = 6;          // deflate level
   std::string password;   // empty: no encryption
   bool skipMeta = false;  // leave out ".meta" files found inside folders (with a warning)
+  int64_t mtime = -1;     // every entry's time stamp, seconds since 1970; -1: now
 };
 
 struct UnpackLimits {
