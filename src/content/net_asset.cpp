@@ -88,8 +88,9 @@ void NetAssetLoader::Gather(Bundle& bundle, bool templatesOnly) {
   for (const std::string& name : bundle.Names("template")) {
     std::optional<std::string> text = bundle.LoadText(name, "template");
     nlohmann::ordered_json spec = text ? nlohmann::ordered_json::parse(*text, nullptr, false) : nullptr;
-    if (!spec.is_object()) {
-      log::Warn("a template of " + bundle.Name() + " cannot be read: " + name);
+    std::string why = "not JSON";
+    if (spec.is_discarded() || !TemplateShapeOk(spec, why)) {
+      log::Warn("a template of " + bundle.Name() + " cannot be read: " + name + ": " + why);
       continue;
     }
     if (!GetScene().HasTemplate(name)) GetScene().AddTemplate(name, spec);  // the first of a name wins
