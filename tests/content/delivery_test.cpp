@@ -309,5 +309,60 @@ TEST_F(Delivery, AnEmptyHandOverWaitsWithTheDotsAndOnlyTheBackButtonLeaves) {
   Do("until Card1 5");
 }
 
+TEST_F(Delivery, TheBulkToolCopiesTheSoundPackageAndWritesEachBundlesSoundsWhereTheyBelong) {
+  fs::path package = dir_ / "sounds" / "FD_SoundsTest";
+  fs::copy_file(fs::path(WG_TEST_DATA) / "audio/tone_1500ms.mp3",
+                (fs::create_directories(package), package / "Backpack-ca.mp3"));
+  WriteAll(package / "deep/inner.mp3", "not copied");
+  ASSERT_TRUE(content::ZipHelper::Zip({package.string()}, (dir_ / "root/FD_SoundsTest.zip").string(), "",
+                                      nullptr, 6));
+  std::vector<BundleEntry> entries;
+  for (std::string name : {"apple-ma", "Ok.WAV", "../escape", "sub/inner"}) {
+    BundleEntry e;
+    e.name = name, e.kind = "audio", e.extension = ".opus";
+    e.source = fs::path(WG_TEST_DATA) / "audio/tone_1500ms.opus";
+    entries.push_back(e);
+  }
+  std::string error;
+  ASSERT_TRUE(WriteBundle(root_ / "voices", "voices", entries, error));
+  Nginx nginx(dir_ / "nginx", dir_ / "root");
+  Launch(nginx.Url());
+  Go("NetLoadingAll");
+  fs::path sounds = Assets() / "Sounds" / "V2";
+  Do("wait 2");
+  EXPECT_TRUE(fs::exists(sounds / "Backpack-ca.mp3"));
+  EXPECT_FALSE(fs::exists(sounds / "inner.mp3"));
+  EXPECT_FALSE(fs::exists(dir_ / "data" / "cache" / "tempZip.zip"));
+  EXPECT_TRUE(Run("state")["dialog"].is_null());
+
+  auto* tool = E().Current()->FindComponent<content::NetLoading_Control_All>();
+  ASSERT_TRUE(tool);
+  tool->bundle_Dict = {{"voices", std::to_string(*FileCrc32(root_ / "voices"))}};
+  tool->DownLoadBundles();
+  Json dialog = AwaitDialog(10);
+  ASSERT_FALSE(dialog.is_null());
+  EXPECT_EQ(dialog["message"], "下载完成");
+  EXPECT_TRUE(fs::exists(sounds / "apple-ma.wav"));
+  EXPECT_TRUE(fs::exists(sounds / "Ok.WAV"));
+  EXPECT_FALSE(fs::exists(Assets() / "Sounds" / "escape.wav"));
+  EXPECT_FALSE(fs::exists(sounds / "sub"));
+  Do("press " + Text("OK1"));
+  Do("until Home 5");
+}
+
+TEST_F(Delivery, TheBulkToolCopiesNothingFromADamagedSoundPackage) {
+  WriteAll(dir_ / "root/FD_SoundsTest.zip", "PK\x03\x04 damaged");
+  Nginx nginx(dir_ / "nginx", dir_ / "root");
+  Launch(nginx.Url());
+  Go("NetLoadingAll");
+  Json dialog = AwaitDialog(5);
+  ASSERT_FALSE(dialog.is_null());
+  EXPECT_EQ(dialog["title"], Text("PleaseTryAgain"));
+  EXPECT_FALSE(fs::exists(Assets() / "Sounds" / "V2"));
+  EXPECT_FALSE(fs::exists(dir_ / "data" / "cache" / "tempZip.zip"));
+  Do("press " + Text("OK1"));
+  Do("until Home 5");
+}
+
 }  // namespace
 }  // namespace wg::test

@@ -8,8 +8,8 @@ local barWidth = 7;
   screen(controller, extra=[])::
     wg.scene(wg.cameras() + [
       wg.backdrop('Look/backdrop_garden'),
-      wg.obj('Sun', pos=[-5.4, 2.9], components=[wg.sprite('Look/sun', -900)]),
-      wg.obj('Cloud1', pos=[-1.6, 3.1], components=[wg.sprite('Look/cloud1', -900)]),
+      wg.obj('Sun', pos=[-3.3, 2.9], components=[wg.sprite('Look/sun', -900)]),
+      wg.obj('Cloud1', pos=[-0.9, 3.2], components=[wg.sprite('Look/cloud1', -900)]),
       wg.obj('Cloud2', pos=[4.4, 2.7], components=[wg.sprite('Look/cloud2', -900)]),
       wg.obj('Tree', pos=[5.2, -1.2], components=[wg.sprite('Look/tree', -500)]),
       wg.character('Bunny', 'bunny', bunny, pos=[-4.6, -3.0], scale=0.9, order=20),
