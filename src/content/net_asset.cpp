@@ -118,19 +118,21 @@ bool NetAssetLoader::Complete() {
   return true;
 }
 
-void NetAssetLoader::Uncover(bool hideTextAtEnd) {
-  if (!whiteBg) return;
-  Ref<NetAssetLoader> self(this);
+void NetAssetLoader::Uncover(std::function<void()> done) {
+  if (!whiteBg) {
+    if (done) done();
+    return;
+  }
   auto tween = GetEngine().Tweening().Scale(*whiteBg, glm::vec2(0, 0), kCoverShrinkSeconds);
   tween.Delay(kCoverDelaySeconds).Ease(Ease::Linear);
-  if (hideTextAtEnd)
-    tween.OnComplete([self] {
-      if (self) self->LoadingTextMiss();
-    });
+  if (done) tween.OnComplete(std::move(done));
 }
 
 void NetAssetLoader::CatAndWhiteBg_FadeOut() {
-  Uncover(true);
+  Ref<NetAssetLoader> self(this);
+  Uncover([self] {
+    if (self) self->LoadingTextMiss();
+  });
 }
 
 void NetAssetLoader::LoadingTextMiss() {
@@ -204,7 +206,7 @@ void LoadNetAsset_GetBundle::BundleReady(std::shared_ptr<Bundle> bundle, bool) {
 
 void LoadNetAsset_GetBundle::WhiteBg_FadeOut() {
   Complete();
-  Uncover(false);
+  Uncover(nullptr);
   HideBackButton();
 }
 
@@ -274,27 +276,20 @@ void LoadNetAsset_ForZip::Finish() {
   std::string package = GlobalVariable_Flashcard::NetLoading_ZipName;
   Complete();
   HideBackButton();
+  Ref<LoadNetAsset_ForZip> self(this);
+  auto present = [self, package] {
+    if (self) core::GameManager::Of(self->GetEngine()).SaveDownloadZipSuccess(package);
+  };
   if (keepBundles) {
-    Uncover(false);
-    core::GameManager::Of(GetEngine()).SaveDownloadZipSuccess(package);
-    return;
-  }
-  if (!whiteBg) {
-    core::GameManager::Of(GetEngine()).SaveDownloadZipSuccess(package);
+    Uncover(nullptr);
+    present();
     return;
   }
   // The package counts as present once its cover is gone: leaving before that fetches it again next time.
-  Ref<LoadNetAsset_ForZip> self(this);
-  GetEngine()
-      .Tweening()
-      .Scale(*whiteBg, glm::vec2(0, 0), kCoverShrinkSeconds)
-      .Delay(kCoverDelaySeconds)
-      .Ease(Ease::Linear)
-      .OnComplete([self, package] {
-        if (!self) return;
-        self->LoadingTextMiss();
-        core::GameManager::Of(self->GetEngine()).SaveDownloadZipSuccess(package);
-      });
+  Uncover([self, present] {
+    if (self) self->LoadingTextMiss();
+    present();
+  });
 }
 
 // ---- single objects

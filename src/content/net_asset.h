@@ -6,6 +6,7 @@
 // the package as present. Look-ups answer the first asset of that exact name, or nothing.
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,7 +52,8 @@ class NetAssetLoader : public NetContent {
   void Gather(Bundle& bundle, bool templatesOnly = false);
   // Raises the event; a handler that throws stops here and the cover stays. False then.
   bool Complete();
-  void Uncover(bool hideTextAtEnd);
+  // Shrinks the cover away after a pause; `done` runs when it is gone.
+  void Uncover(std::function<void()> done);
   void HideBackButton();
 };
 

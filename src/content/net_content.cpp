@@ -29,7 +29,6 @@ namespace {
 
 constexpr float kDotSeconds = 0.5f;
 constexpr float kAfterLoadSeconds = 0.5f;
-constexpr float kBeforeDoneIconsSeconds = 0.3f;
 constexpr double kProbeSeconds = 15;
 
 std::string LastComponent(const std::string& url) {

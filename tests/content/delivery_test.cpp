@@ -145,6 +145,28 @@ TEST_F(Delivery, ABundleDownloadsOnceAndThenOpensWithTheServerStopped) {
   EXPECT_EQ(nginx.Requests("/AND/V2/card26"), 1);
 }
 
+TEST_F(Delivery, ACachedBundleThatFailsItsCheckIsFetchedAgain) {
+  MakeBundle(root_ / "card26", "card26", "apple");
+  std::string crc = std::to_string(*FileCrc32(root_ / "card26"));
+  Nginx nginx(dir_ / "nginx", dir_ / "root");
+  std::string url = nginx.Url() + "AND/V2/card26";
+  Launch(nginx.Url());
+  HandOverBundle(url, crc);
+  Go("NetLoading", false);
+  Do("until Home 20");
+  for (const auto& entry : fs::directory_iterator(E().Bundles().Folder()))
+    if (entry.path().extension() == ".bundle") WriteAll(entry.path(), "spoilt on the disk");
+  Go("Card1");
+  HandOverBundle(url, crc);
+  Go("NetLoading", false);
+  Do("until Home 20");
+  EXPECT_EQ(nginx.Requests("/AND/V2/card26"), 2);
+  auto& loader = AttachLoader<content::LoadNetAsset>();
+  Do("wait 1");
+  EXPECT_TRUE(loader.loaded);
+  EXPECT_TRUE(loader.GetNetData_Sprite("apple"));
+}
+
 TEST_F(Delivery, AZipPackageIsVerifiedUnpackedAndLoadedOnceItsCoverIsGone) {
   Nginx nginx(dir_ / "nginx", dir_ / "root");
   for (bool infoZip : {false, true}) {
