@@ -44,8 +44,8 @@ local look = import '../common/Look/palette.json';
                       { type: 'Button', onClick: onClick, sound: sound }]),
 
   // The one back button, in the top left corner of the window.
-  backButton(onClick, name='BtnBack')::
-    $.obj(name, layer=1, components=[$.sprite('Look/button_back', 900), $.collider(),
+  backButton(onClick, name='BtnBack', order=900)::
+    $.obj(name, layer=1, components=[$.sprite('Look/button_back', order), $.collider(),
                                      { type: 'Button', onClick: onClick, sound: 'EffectSounds/_BackBtn' },
                                      $.anchor('UpperLeft', [76, 76])]),
 
@@ -77,6 +77,18 @@ local look = import '../common/Look/palette.json';
                            components=[$.sprite('Cast/' + who + '/' + p.picture, order + p.order, { pivot: p.pivot })],
                            children=[build(c) for c in partsOf(p.name)]);
     $.obj(name, pos=pos, scale=if flip then [-scale, scale] else scale, children=[build(p) for p in partsOf(null)]),
+
+  // The rig of a scene built from a downloaded bundle: a white cover with a loading text, the loader, and a back
+  // button above the cover (after a failure it is the only way out).
+  loaderRig(type='LoadNetAsset', extra={})::
+    $.obj('LoadNetAsset', layer=1, components=[{ type: type, iVersion: 1, whiteBg: 'LoadNetAsset/WhiteBg',
+                                                loadingText: 'LoadNetAsset/LoadingText' } + extra],
+          children=[
+            $.obj('LoadingText', pos=[683, 384], layer=1,
+                  components=[$.label('Loading…  加载中…', 36, look.text_soft, 9001, 'sc')]),
+            $.obj('WhiteBg', pos=[683, 384], layer=1,
+                  components=[$.sprite('Look/white', 9000, { size: [4000, 4000], color: look.panel })]),
+          ]),
 
   scene(objects, templates={}):: { objects: objects } + (if std.length(std.objectFields(templates)) > 0 then { templates: templates } else {}),
 }

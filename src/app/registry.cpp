@@ -1,6 +1,8 @@
 #include "app/registry.h"
 
 #include <cctype>
+#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "content/register.h"
 #include "core/global_variable.h"
@@ -23,6 +25,21 @@ void StartRoad(Engine& engine, const std::string& scene) {
   // The hand-over a scene's road would have made.
   if (scene.size() == 5 && scene.starts_with("Card") && std::isdigit(static_cast<unsigned char>(scene[4])))
     core::GlobalVariable::current_cardId = scene[4] - '0';
+  // A downloaded category opens through the loading scene, with its bundle handed over as the map would.
+  if (scene == "Card_Net" || scene == "NetLoading") {
+    if (core::GlobalVariable::current_cardId < 7) core::GlobalVariable::current_cardId = 8;
+    std::string key = "card" + std::to_string(core::GlobalVariable::current_cardId);
+    std::optional<nlohmann::ordered_json> table = engine.Assets().LoadJson("FlashcardsCategory");
+    std::string bundle = table ? table->value("bundle_" + key, "") : "";
+    std::string crc = table ? table->value("crc_" + key, "") : "";
+    core::GlobalVariable_Flashcard::Setting_NetLoadingData(
+        crc,
+        core::GlobalVariable::GetWebAddr() + core::GlobalVariable_Flashcard::versionFolder + "/" + bundle,
+        "Flashcard_Map", "Card_Net", "", "", "", "");
+    home::StartupSurvivors::Ensure(engine);
+    engine.LoadScene("NetLoading");
+    return;
+  }
   // The start of the road makes its own survivors, after consent.
   if (scene != "PrivateTip" && scene != "PrivatePage" && scene != "SplashScreen")
     home::StartupSurvivors::Ensure(engine);

@@ -23,6 +23,8 @@ void RegisterHomeComponents(Registry& registry) {
   registry.Register<VoiceController>();
   registry.Register<CardControl>();
   registry.Register<CardScene>();
+  registry.Register<Net_CardControl>();
+  registry.Register<Net_CardScene>();
   registry.Register<HomeScene>();
   registry.Register<Flashcard_CategoryPoint>();
   registry.Register<Flashcard_CategoryIcon>();

@@ -13,34 +13,10 @@ local tints = ['#4E9A2F', '#D9822B', '#C9457A', '#2079C9', '#7558B5', '#C84400']
 
 local rgb(hex) = std.join('|', [std.toString(std.parseHex(std.substr(hex, i, 2))) for i in [1, 3, 5]]);
 
-// One card: a cream panel with the picture, the English word and the Chinese word (with pinyin laid out by code).
-local cardTemplate(id, photos) = wg.obj('Card', components=[
-  { type: 'CardControl', cardPhoto: './Photo', textCN: './TextCN', textEN: './TextEN' } + photos,
-], children=[
-  wg.obj('Panel', components=[wg.sprite('Look/panel', 100, { mode: 'sliced', size: [560, 640] })]),
-  wg.obj('Photo', pos=[0, 110], components=[wg.sprite('', 110, { size: [300, 300] }), wg.collider([320, 320]),
-                                            { type: 'Button', onClick: 'CardControl.ClickPhoto', sound: '' }]),
-  wg.obj('TextEN', pos=[0, -105], components=[
-    wg.label('', 64, look.accent, 120, 'latin', { bold: true }), wg.collider([480, 80]),
-    { type: 'Button', onClick: 'CardControl.ClickTextEN', sound: '' }, { type: 'TextControl' },
-  ]),
-  wg.obj('TextCN', pos=[0, -230], components=[
-    wg.label('', 76, look.text_dark, 120, 'sc'), wg.collider([480, 90]),
-    { type: 'Button', onClick: 'CardControl.ClickTextCN', sound: '' }, { type: 'TextControl' },
-  ]),
-]);
-
-local photosOf(id) = {
-  photoKeys: [w.key for w in words.words(id)],
-  photoPictures: [words.picture(w) for w in words.words(id)],
-};
-
-local voiceController(id) = wg.obj('VoiceController', components=[{
-  type: 'VoiceController',
-  items: std.flattenArrays([[if w.key == 'Goose' then 'GOOSE' else w.key, w.key + '-ma', w.key + '-ca']
-                            for w in words.words(id)]),
-  clips: std.flattenArrays([[v.en, v.ma, v.ca] for w in words.words(id) for v in [words.voices(id, w)]]),
-}]);
+local cards = import 'cards.libsonnet';
+local cardTemplate(id, photos) = cards.cardTemplate('CardControl', photos);
+local photosOf(id) = cards.photosOf(id);
+local voiceController(id) = cards.voiceController(id, false);
 
 // The category map: five pages of six icons; each page's icon point stands 1876 to the left and moves into place.
 local mapIcons = [[1, 2, 3, 4, 5, 6], [7, 8, 9, 10, 11, 12], [13, 14, 15, 16, 17, 18], [19, 20, 21, 22, 23, 24],
@@ -159,6 +135,32 @@ local viewer(id) = wg.scene(wg.cameras(pixelLike=true) + [
   ['Scenes/Card' + id]: viewer(id)
   for id in builtIn
 } + {
+  // The downloaded viewer: the same carousel, built once its loader has the category's bundle.
+  'Scenes/Card_Net': wg.scene(wg.cameras(pixelLike=true) + [
+    wg.obj('Background', components=[wg.sprite('Look/backdrop_meadow', -1000)]),
+    wg.obj('Places', pos=[0, -30], children=[
+      wg.obj('MiddleCenter', children=[wg.obj('MiddleLeft', pos=[-520, 0]), wg.obj('MiddleRight', pos=[520, 0])]),
+    ]),
+    wg.obj('AnchorCenter', components=[wg.anchor('Center')]),
+    wg.loaderRig(),
+    wg.obj('Controller', components=[{
+      type: 'Net_CardScene', music: 'Sounds/Music/cards', loadNetAsset: 'LoadNetAsset', background: 'Background',
+      middleCenterObj: 'Places/MiddleCenter', middleLeftObj: 'Places/MiddleCenter/MiddleLeft',
+      middleRightObj: 'Places/MiddleCenter/MiddleRight', btnSetting: 'BtnSetting', btn_QNA: 'QNA_Btn',
+    }]),
+    wg.backButton('Net_CardScene.BackToHome'),
+    wg.backButton('LoadNetAsset.Back', name='BtnNetBack', order=9500),
+    wg.obj('BtnSetting', layer=1, components=[wg.sprite('Look/button_round', 900, { size: [104, 104] }), wg.collider(),
+                                              { type: 'Button', onClick: 'Net_CardScene.Setting_Clicked' },
+                                              wg.anchor('UpperRight', [76, 76]), { type: 'ShownWithScene', scene: 'SettingScene' }],
+           children=[wg.obj('Icon', layer=1, components=[wg.sprite('Noto/gear', 901, { size: [64, 64] })])]),
+    wg.obj('QNA_Btn', layer=1, components=[wg.sprite('Look/button_round_yellow', 900, { size: [104, 104] }), wg.collider(),
+                                           { type: 'Button', onClick: 'Net_CardScene.GoToQNA_Map' },
+                                           wg.anchor('UpperRight', [196, 76]), { type: 'ShownWithScene', scene: 'QNA_Map' }],
+           children=[wg.obj('Icon', layer=1, components=[wg.sprite('Noto/red-question-mark', 901, { size: [60, 60] })])]),
+    wg.fadeInOut(),
+  ]),
+  'Flashcards/Card14/VoiceController': cards.voiceController(14, false),
   // One scene under two names: Home's play button opens FlashcardHome, every other way back opens Flashcard_Map.
   'Scenes/Flashcard_Map': categoryMap,
   'Scenes/FlashcardHome': categoryMap,

@@ -45,6 +45,7 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> make;
   std::vector<FieldInfo> fields;
   std::map<std::string, MethodCall> methods;
+  std::vector<std::string> bases;  // types this one is a kind of: handlers bound to them reach it too
   const FieldInfo* FindField(const std::string& field) const;
 };
 
@@ -65,6 +66,8 @@ class Schema {
   void Field(const char* name, Ref<Object> T::*m) { Add(name, FieldKind::ObjectRef, m); }
   void Field(const char* name, Signal T::*m) { Add(name, FieldKind::Signal, m); }
 
+  // This type is a kind of `base`: a scene's "Base.Method" finds it.
+  void Base(const char* base) { info_.bases.push_back(base); }
   void Handler(const char* name, void (T::*method)()) {
     info_.methods[name] = [method](Component& c, const std::string&) { (static_cast<T&>(c).*method)(); };
   }

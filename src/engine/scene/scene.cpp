@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
 
@@ -104,11 +106,25 @@ class SceneBuilder {
       log::Error("unknown handler " + binding + " on " + component.GetObject().Path());
       return;
     }
-    // The nearest first: the object itself, the tree being built, then the objects it hangs from.
-    Component* target = component.GetObject().GetByTypeName(type);
-    if (!target && root) target = FindIn(*root, type);
-    for (Object* up = component.GetObject().Parent(); !target && up; up = up->Parent())
-      target = up->GetByTypeName(type);
+    // The nearest first: the object itself, the tree being built, then the objects it hangs from, then the
+    // scene. A component of a kind of the named type (its schema names it as a base) answers too.
+    auto kindOf = [&](const Object& o) -> Component* {
+      for (const auto& c : o.Components()) {
+        if (c->TypeName() == type) return c.get();
+        const TypeInfo* t = engine_.Types().Find(c->TypeName());
+        if (t && std::find(t->bases.begin(), t->bases.end(), type) != t->bases.end()) return c.get();
+      }
+      return nullptr;
+    };
+    std::function<Component*(const Object&)> inTree = [&](const Object& o) -> Component* {
+      if (Component* c = kindOf(o)) return c;
+      for (const auto& child : o.Children())
+        if (Component* c = inTree(*child)) return c;
+      return nullptr;
+    };
+    Component* target = kindOf(component.GetObject());
+    if (!target && root) target = inTree(*root);
+    for (Object* up = component.GetObject().Parent(); !target && up; up = up->Parent()) target = kindOf(*up);
     if (!target) target = scene_.FindComponentByType(type);
     if (!target) {
       log::Error("no " + type + " in the scene for " + binding);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "content/net_asset.h"
 #include "core/fades.h"
 #include "core/game_manager.h"
 #include "core/game_utility.h"
@@ -129,6 +130,9 @@ void CardControl::InitData(const std::string& photo, const std::string& cn_str, 
   dataFile_PinYin = GlobalVariable_Flashcard::dataFile_PinYin;
   cardId = GlobalVariable::current_cardId;
   keyPhoto = photo;
+  if (photoFrom && cardPhoto)
+    if (Picture p = photoFrom(photo); p)
+      if (auto* sprite = cardPhoto->Get<Sprite>()) sprite->SetPicture(p);
   std::string picture = photoFor ? photoFor(photo) : "";
   if (picture.empty())
     for (size_t i = 0; i < photoKeys.size() && i < photoPictures.size(); ++i)
@@ -522,6 +526,130 @@ void CardScene::LoadScene(std::string nextScene) {
 
 void CardScene::GoToScene() {
   GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), nextSceneName, true);
+}
+
+}  // namespace wg::home
+
+namespace wg::home {
+
+void Net_CardControl::Describe(Schema<Net_CardControl>& s) {
+  s.Base("CardControl");
+  s.Field("cardPhoto", &Net_CardControl::cardPhoto);
+  s.Field("textCN", &Net_CardControl::textCN);
+  s.Field("textEN", &Net_CardControl::textEN);
+  s.Field("dataFile_PinYin", &Net_CardControl::dataFile_PinYin);
+  s.Handler("ClickTextEN", &Net_CardControl::ClickTextEN);
+  s.Handler("ClickTextCN", &Net_CardControl::ClickTextCN);
+  s.Handler("ClickTextPinYin", &Net_CardControl::ClickTextPinYin);
+  s.Handler("ClickPhoto", &Net_CardControl::ClickPhoto);
+}
+
+void Net_CardScene::Describe(Schema<Net_CardScene>& s) {
+  s.Field("card", &Net_CardScene::card);
+  s.Field("middleCenterObj", &Net_CardScene::middleCenterObj);
+  s.Field("middleLeftObj", &Net_CardScene::middleLeftObj);
+  s.Field("middleRightObj", &Net_CardScene::middleRightObj);
+  s.Field("music", &Net_CardScene::music);
+  s.Field("loadNetAsset", &Net_CardScene::loadNetAsset);
+  s.Field("background", &Net_CardScene::background);
+  s.Field("btnSetting", &Net_CardScene::btnSetting);
+  s.Field("btn_QNA", &Net_CardScene::btn_QNA);
+  s.Handler("Card_MoveLetAction", &Net_CardScene::Card_MoveLetAction);
+  s.Handler("Card_MoveRightAction", &Net_CardScene::Card_MoveRightAction);
+  s.Handler("BackToHome", &Net_CardScene::BackToHome);
+  s.Handler("Setting_Clicked", &Net_CardScene::Setting_Clicked);
+  s.Handler("GoToQNA_CardTest", &Net_CardScene::GoToQNA_CardTest);
+  s.Handler("GoToQNA_Map", &Net_CardScene::GoToQNA_Map);
+  s.Handler("ReadCard", &Net_CardScene::ReadCard);
+}
+
+void Net_CardScene::Awake() {
+  Engine& engine = GetEngine();
+  GlobalVariable_Flashcard::fc_CardPinyinShow = GameManager::Of(engine).GetPinyinShow() == "On"
+                                                    ? GlobalVariable_Flashcard::FC_CardPinyinShow::On
+                                                    : GlobalVariable_Flashcard::FC_CardPinyinShow::Off;
+  // The settings scene comes back through the loading scene, which loads this bundle again.
+  GlobalVariable::fc_QNA_Test_FromPage = GlobalVariable::Flashcard_QNA_Test_FromPage::FC_CardNet;
+  dataFile_PinYin = GlobalVariable_Flashcard::dataFile_PinYin;
+  GlobalVariable_Flashcard::fc_CardInMode = GlobalVariable_Flashcard::FC_CardInMode::Button;
+  CreateArrowButtons();
+  int id = GlobalVariable::current_cardId;
+  if (btn_QNA && (id == 7 || id == 24 || id == 25)) btn_QNA->SetActive(false);
+  auto* loader = loadNetAsset ? loadNetAsset->Get<content::NetAssetLoader>() : nullptr;
+  if (!loader) {
+    log::Error("not found loadNetAsset");
+    return;
+  }
+  loader->OnNetLoadComplete.event.Add([this] { LoadedNetDataComplete(); }, this);
+}
+
+void Net_CardScene::LoadedNetDataComplete() {
+  log::Trace("LoadedNetDataComplete");
+  auto* loader = loadNetAsset ? loadNetAsset->Get<content::NetAssetLoader>() : nullptr;
+  if (!loader) return;
+  std::string id = std::to_string(GlobalVariable::current_cardId);
+  if (const content::TextAsset* t = loader->GetNetData_TextAsset("card" + id + "-ma")) configTxt_ma = t->text;
+  if (const content::TextAsset* t = loader->GetNetData_TextAsset("card" + id + "-ca")) configTxt_ca = t->text;
+  card = "Card" + id;
+  if (!loader->GetNetData_PrefabObject(card)) log::Error("the bundle has no card template " + card);
+  // The voice controller: the bundle's, or for category 14 the one in the resources.
+  Scene& scene = GetScene();
+  Object* voices = GlobalVariable::current_cardId == 14
+                       ? scene.Instantiate("Flashcards/Card14/VoiceController")
+                       : scene.Instantiate("VoiceController");
+  if (voices) {
+    voices->SetName("VoiceController");
+    if (auto* v = voices->Get<VoiceController>())
+      for (const audio::Clip& clip : loader->audioClipList) v->SetClip(clip.Name(), clip);
+  }
+  InitData();
+}
+
+void Net_CardScene::InitData() {
+  Engine& engine = GetEngine();
+  std::string category = "card" + std::to_string(GlobalVariable::current_cardId);
+  std::string colour = ReadPingYinData(category, "bg_color");
+  if (background && !colour.empty()) ChangeSpriteImageColor(*background, StringArrayToColor(colour));
+  pageMoveFinish = true;
+  GlobalVariable::CheckUserOSLanguage(engine);
+  GlobalVariable::canMusic = GameManager::Of(engine).GetMusicOnOff();
+  audio::PlayOptions options;
+  options.bus = audio::Bus::Music;
+  options.loop = true;
+  options.volume = 0.15f;
+  options.muted = !GlobalVariable::CanMusicAction();
+  if (!music.empty()) music_ = engine.Sound().Play(engine.Assets().LoadClip(music), options);
+  const std::string& deck =
+      GlobalVariable::soundMode == GlobalVariable::SoundMode::Ca_En ? configTxt_ca : configTxt_ma;
+  log::Trace(deck);
+  auto* loader = loadNetAsset ? loadNetAsset->Get<content::NetAssetLoader>() : nullptr;
+  Ref<Component> voices(GetScene().FindComponent<VoiceController>());
+  Ref<Component> loaderRef(loader);
+  BuildDeck(deck, [voices, loaderRef](CardControl& c) {
+    c.voices = voices;
+    c.photoFrom = [loaderRef](const std::string& key) -> Picture {
+      auto* l = static_cast<content::NetAssetLoader*>(loaderRef.Get());
+      Picture p = l ? l->GetNetData_Sprite(key) : nullptr;
+      if (!p) log::Error("not found photo: " + key);
+      return p;
+    };
+  });
+}
+
+void Net_CardScene::GoToQNA_CardTest() {
+  Engine& engine = GetEngine();
+  std::optional<nlohmann::ordered_json> table = engine.Assets().LoadJson("FlashcardsCategory");
+  std::string key = "card" + std::to_string(GlobalVariable::current_cardId);
+  std::string bundle = table ? table->value("bundle_" + key, "") : "";
+  std::string crc = table ? table->value("crc_" + key, "") : "";
+  GlobalVariable_Flashcard::Setting_NetLoadingData(
+      crc, GlobalVariable::GetWebAddr() + GlobalVariable_Flashcard::versionFolder + "/" + bundle, "Card_Net",
+      "QNA_CardTest2", "", "", "", "");
+  GameUtility::GoToSceneName_NotAddSuffix(engine, "NetLoading", true);
+}
+
+void Net_CardScene::GoToQNA_Map() {
+  GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), "QNA_Map", true);
 }
 
 }  // namespace wg::home

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/scene/registry.h"
@@ -52,10 +53,18 @@ class CardControl : public Component {
   // Where the card's voices and photos come from; set by the viewer.
   Ref<Component> voices;
   std::function<std::string(const std::string& key)> photoFor;
+  std::function<Picture(const std::string& key)> photoFrom;  // a bundle's sprite named like the key
 
  private:
   void Say(const std::string& item);
   void Fade(bool in, float time);
+};
+
+// The downloaded card of a bundle's template: a card that takes its photo from the bundle.
+class Net_CardControl : public CardControl {
+ public:
+  static constexpr const char* kTypeName = "Net_CardControl";
+  static void Describe(Schema<Net_CardControl>& s);
 };
 
 class CardScene : public Component {
@@ -105,6 +114,23 @@ class CardScene : public Component {
   void On_SwipeEnd(const Swipe& swipe);
   uint64_t swipeKey_ = 0;
   audio::Voice music_;
+};
+
+// The downloaded card viewer "Card_Net": the same carousel, built from the category's bundle once its loader
+// has handed the bundle's decks, photos, card template and voices over.
+class Net_CardScene : public CardScene {
+ public:
+  static constexpr const char* kTypeName = "Net_CardScene";
+  static void Describe(Schema<Net_CardScene>& s);
+  Ref<Object> loadNetAsset, background;
+  std::string configTxt_ma, configTxt_ca;
+
+  void Awake() override;
+  void Start() override {}
+  void LoadedNetDataComplete();
+  void InitData();
+  void GoToQNA_CardTest();
+  void GoToQNA_Map();
 };
 
 }  // namespace wg::home
