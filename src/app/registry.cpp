@@ -7,6 +7,7 @@
 #include "core/register.h"
 #include "home/register.h"
 #include "home/start/survivors.h"
+#include "quizzes/register.h"
 
 namespace wg::app {
 
@@ -15,12 +16,15 @@ void RegisterAll(Registry& registry) {
   RegisterCoreComponents(registry);
   content::RegisterContentComponents(registry);
   home::RegisterHomeComponents(registry);
+  quizzes::RegisterQuizzesComponents(registry);
 }
 
 void StartRoad(Engine& engine, const std::string& scene) {
   // The hand-over a scene's road would have made.
   if (scene.size() == 5 && scene.starts_with("Card") && std::isdigit(static_cast<unsigned char>(scene[4])))
     core::GlobalVariable::current_cardId = scene[4] - '0';
+  // A quiz scene opens over the first built-in category, as from its cards.
+  if (scene.starts_with("QNA_")) core::GlobalVariable::current_cardId = 1;
   // The start of the road makes its own survivors, after consent.
   if (scene != "PrivateTip" && scene != "PrivatePage" && scene != "SplashScreen")
     home::StartupSurvivors::Ensure(engine);
