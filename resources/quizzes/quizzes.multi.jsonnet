@@ -184,7 +184,39 @@ local report = wg.scene(wg.cameras() + sceneryMeadow + [
   wg.fadeInOut(),
 ]);
 
+// The matching game: two rows of three cards, a red bar with its heart above them, balloons at the sides.
+local matchCard(photos) = wg.obj('MatchCard', components=[
+  wg.collider([2.3, 2.6]) + { enabled: false },  // touchable only after the preview
+  { type: 'Button', onClick: 'QNA_Match_Card.OnClick', sound: '', pressScale: 0.95 },
+  { type: 'QNA_Match_Card', cardFront: './Front', cardBack: './Back', card_pic: './Back/pic' } + photos,
+], children=[
+  wg.obj('Front', components=[wg.sprite('Look/button_pill', 100, { mode: 'sliced', size: [2.3, 2.6] })],
+         children=[wg.obj('Star', components=[wg.sprite('Look/star', 101, { size: [1.1, 1.1] })])]),
+  wg.obj('Back', components=[wg.sprite('Look/panel', 100, { mode: 'sliced', size: [2.3, 2.6] })],
+         children=[wg.obj('pic', components=[wg.sprite('', 101, { size: [1.8, 1.8] })])]),
+]);
+local matchGame = wg.scene(wg.cameras() + sceneryMeadow + [
+  wg.obj('LowerCenter', components=[wg.anchor('LowerCenter', [0, 1.5])]),
+  wg.obj('Controller', components=[{ type: 'QNA_Match_Control', lowerCenter: 'LowerCenter' }, { type: 'QNA_BackButton' }]),
+  wg.obj('CardPos', pos=[1.0, -0.75], children=[
+    wg.obj('P' + i, pos=[(i % 3 - 1) * 2.9, if i < 3 then 1.45 else -1.45]) for i in std.range(0, 5)
+  ]),
+  wg.obj('Progress', pos=[-1.6, 3.15], children=[
+    wg.obj('Frame', pos=[2.6, 0], components=[wg.sprite('Look/bar_frame', 40, { mode: 'sliced', size: [5.6, 0.55] })]),
+    wg.obj('redBar', pos=[-0.1, 0], components=[wg.sprite('Look/bar_fill', 41, { mode: 'sliced', size: [0.3, 0.4], pivot: [0, 0.5] })]),
+  ] + [wg.obj('heartPos' + k, pos=[k * 0.88, 0]) for k in std.range(1, 6)] + [
+    wg.obj('heart', components=[wg.sprite('Noto/red-heart', 45, { size: [0.75, 0.75] })]),
+  ]),
+  wg.obj('balloon1', pos=[-4.2, 1.2], components=[wg.sprite('Noto/balloon', 30, { size: [1.4, 1.4] })]),
+  wg.obj('balloon2', pos=[6.0, 1.0], components=[wg.sprite('Noto/balloon', 30, { size: [1.4, 1.4], color: [1, 0.85, 0.3, 1] })]),
+  wg.character('Bunny', 'bunny', bunnyRig, pos=[-5.6, -3.6], scale=0.8, order=30),
+  closeButton(),
+  wg.fadeInOut(),
+]);
+
 {
+  'Scenes/QNA_MatchGame': matchGame,
+  'QNA/MatchGame/MatchCard_Sprite': matchCard({}),
   'Scenes/QNA_Map': quizMap,
   'Scenes/QNA_CardTest1': pictureQuiz,
   'Scenes/QNA_CardTest': pictureQuiz,
@@ -200,6 +232,9 @@ local report = wg.scene(wg.cameras() + sceneryMeadow + [
 } + {
   ['QNA/CardTest/QT' + id]: wg.obj('QT' + id, components=[wg.label('', 72, look.text_dark, 55, 'sc', { bold: true })])
   for id in std.range(1, 30)
+} + {
+  ['QNA/MatchGame/MatchCard1_' + id]: matchCard(photosOf(id))
+  for id in builtIn
 } + {
   ['QNA/CardTest/AnswerBtn1_' + id]: answerCard(photosOf(id))
   for id in builtIn

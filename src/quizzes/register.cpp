@@ -3,6 +3,7 @@
 #include "quizzes/card_test/picture_quiz.h"
 #include "quizzes/common/quiz_common.h"
 #include "quizzes/map/quiz_map.h"
+#include "quizzes/match/match_game.h"
 #include "quizzes/report/report.h"
 
 namespace wg::quizzes {
@@ -19,6 +20,8 @@ void RegisterQuizzesComponents(Registry& registry) {
   registry.Register<QNA_CartTest_Button>();
   registry.Register<QNA_CardTest_Control>();
   registry.Register<QNA_Report_Control>();
+  registry.Register<QNA_Match_Card>();
+  registry.Register<QNA_Match_Control>();
 }
 
 }  // namespace wg::quizzes
