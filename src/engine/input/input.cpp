@@ -226,6 +226,8 @@ std::vector<TouchItem*> Input::Touchables() const {
   std::vector<TouchItem*> items;
   if (Scene* scene = engine_.Current())
     scene->ForEach([&](Object& o) {
+      const Collider* collider = o.Get<Collider>();
+      if (collider && !collider->Enabled()) return;
       for (TouchItem* t : o.GetAll<TouchItem>())
         if (t->Enabled() && Reachable(o, nullptr)) items.push_back(t);
     });
