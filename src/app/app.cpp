@@ -88,6 +88,8 @@ void App::Configure() {
 }
 
 void App::Start() {
+  // The tunes are long; they are decoded while the first screens show.
+  engine_->Assets().PreloadClips("Sounds/Music");
   std::string first = options_.scene.empty() ? "PrivateTip" : options_.scene;
   StartRoad(*engine_, first);
   engine_->Step();  // the load happens at the frame's end

@@ -7,6 +7,7 @@
 #include "core/register.h"
 #include "home/register.h"
 #include "home/start/survivors.h"
+#include "parents/register.h"
 #include "quizzes/register.h"
 
 namespace wg::app {
@@ -16,6 +17,7 @@ void RegisterAll(Registry& registry) {
   RegisterCoreComponents(registry);
   content::RegisterContentComponents(registry);
   home::RegisterHomeComponents(registry);
+  parents::RegisterParentsComponents(registry);
   quizzes::RegisterQuizzesComponents(registry);
 }
 

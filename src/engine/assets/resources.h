@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,6 +49,8 @@ class Resources {
 
   Picture LoadPicture(const std::string& path);   // cached; null when missing (logged)
   audio::Clip LoadClip(const std::string& path);  // cached; invalid when missing (silent)
+  // Decodes clips on worker threads ahead of their first use (long music would stall a scene's start).
+  void PreloadClips(const std::string& folder);
   std::optional<nlohmann::ordered_json> LoadJson(const std::string& path) const;
   std::optional<std::string> LoadText(const std::string& path) const;
   std::vector<std::string> List(const std::string& folder) const;  // paths directly below a folder
@@ -67,6 +70,7 @@ class Resources {
   std::map<std::string, Entry> entries_;  // by lower-case path
   std::map<std::string, Picture> pictures_;
   std::map<std::string, audio::Clip> clips_;
+  std::map<std::string, std::shared_future<audio::Clip>> pendingClips_;
   bool quiet_ = false;
 };
 
