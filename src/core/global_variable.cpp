@@ -441,7 +441,7 @@ void GlobalVariable_Flashcard::fc_QNA_GoToNextScene(Engine& engine, bool isUseTk
   int i = fc_QNA_CurrentGameIdx;
   int count = int(fc_QNA_GameScenes.size());
   if (i < 0 || i >= count) {
-    log::Error("quiz game index " + std::to_string(i) + " is outside the level; opening the report");
+    log::Warn("quiz game index " + std::to_string(i) + " is outside the level; opening the report");
     GameUtility::GoToSceneName_NotAddSuffix(engine, "QNA_Report", true);
     return;
   }

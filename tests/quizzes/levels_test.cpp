@@ -244,12 +244,30 @@ TEST_F(Quiz, ClosingTwiceDuringTheFadeSkipsOneGameAndTheLastOneCompletesTheLevel
   ASSERT_TRUE(Tap("BtnClose"));
   ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_Report"; }));
   EXPECT_EQ(Do("pref V2_QNA_GameOpen_L1_SimplifiedChinese_1")["value"], "AQEAAAABAAAAAQAAAAIAAAA=");
-  // After a finished level the index is past the list: a quiz opened from the cards starts as game 0, and its
-  // end reads nothing past the list.
   EXPECT_EQ(core::GlobalVariable_Flashcard::fc_QNA_CurrentGameIdx, 3);
-  Launch("QNA_CardTest");
-  core::GlobalVariable_Flashcard::fc_QNA_CurrentGameIdx = 3;
-  Do("wait 0.5");
+}
+
+TEST_F(Quiz, StaleIndicesNeitherOverrunTheLevelNorLoseProgress) {
+  using F = core::GlobalVariable_Flashcard;
+  Launch("QNA_Map");
+  Do("until QNA_Map 10");
+  Tap("L1_Btn");
+  Do("wait 2.5");
+  Engine& engine = app_->GetEngine();
+  F::fc_QNA_GoToScene(engine, true, 3);  // L2's basket under L1: not a game of this level
+  Do("wait 1.5");
+  EXPECT_EQ(Scene(), "QNA_Map");
+  // After a finished level the index is past the list: the quiz opened from the cards counts it as game 0.
+  F::fc_QNA_CurrentGameIdx = 3;
+  engine.LoadScene("QNA_CardTest");
+  Do("until QNA_CardTest 10");
+  EXPECT_EQ(F::fc_QNA_CurrentGameIdx, 0);
+  EXPECT_EQ(Text("QuestionNum"), "1/8");  // the first half of the sixteen fruits
+  // An index run off the list opens the report and stores nothing.
+  F::fc_QNA_CurrentGameIdx = 7;
+  F::fc_QNA_GoToNextScene(engine, true);
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_Report"; }));
+  EXPECT_TRUE(Do("pref V2_QNA_GameOpen_L1_SimplifiedChinese_1")["value"].is_null());
 }
 
 TEST_F(Quiz, LeavingHalfWayKeepsOnlyTheTapsMadeAndTheMapOpensTheReachedGames) {
