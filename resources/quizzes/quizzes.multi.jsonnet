@@ -77,6 +77,34 @@ local pictureQuiz = wg.scene(wg.cameras() + sceneryMeadow + [
   wg.fadeInOut(),
 ]);
 
+// The word quiz: the picture in a box, three word buttons beside it.
+local wordQuiz = wg.scene(wg.cameras() + sceneryMeadow + [
+  wg.obj('LowerCenter', components=[wg.anchor('LowerCenter', [0, 1.5])]),
+  wg.obj('DB', components=[{ type: 'QNA_DB_Manager' }]),
+  wg.obj('Controller', components=[{
+    type: 'QNA_CardTest2_Control', answerArea: 'AnswerArea', lowerCenter: 'LowerCenter',
+  }, { type: 'QNA_BackButton' }]),
+  wg.obj('AnswerArea', children=[
+    wg.obj('CardBoxPos', pos=[-0.7, -0.3]),
+    wg.obj('BtnPos1', pos=[4.1, -0.3], children=[wg.obj('P' + k, pos=[0, (1 - k) * 1.75]) for k in [0, 1, 2]]),
+  ]),
+  wg.obj('BtnReplay', pos=[-0.7, 2.75], components=[wg.sprite('Look/button_round_yellow', 50, { size: [1.0, 1.0] }),
+                                                    wg.collider(), { type: 'Button', onClick: 'QNA_CardTest_Function.ReplaySoundBtn_Click' }],
+         children=[wg.obj('Icon', components=[wg.sprite('Noto/speaker-high-volume', 51, { size: [0.55, 0.55] })])]),
+  bunnyPanel('QNA_CardTest_Function'),
+  questionNum(),
+  languageBar(),
+  closeButton(),
+  wg.fadeInOut(),
+]);
+local cardBox(photos) = wg.obj('CardBox', components=[
+  wg.sprite('Look/panel', 100, { mode: 'sliced', size: [4.4, 4.4] }), { type: 'QNA_CartTest_Button', pic: './pic' } + photos,
+], children=[wg.obj('pic', components=[wg.sprite('', 101, { size: [3.4, 3.4] })])]);
+local wordButton = wg.obj('WordBtn', components=[
+  wg.sprite('Look/button_pill', 100, { mode: 'sliced', size: [3.6, 1.4] }), wg.collider(),
+  { type: 'Button', onClick: 'QNA_CartTest_Button.Click', sound: '', pressScale: 0.94 }, { type: 'QNA_CartTest_Button' },
+], children=[wg.obj('txt', pos=[0, 0.02], components=[wg.label('', 56, look.text_dark, 102, 'sc', { bold: true })])]);
+
 // An answer: a card with the word's picture; `pic` is child 0.
 local answerCard(photos) = wg.obj('AnswerBtn', components=[
   wg.sprite('Look/panel', 100, { mode: 'sliced', size: [3.9, 3.9] }), wg.collider(),
@@ -215,6 +243,9 @@ local matchGame = wg.scene(wg.cameras() + sceneryMeadow + [
 ]);
 
 {
+  'Scenes/QNA_CardTest2': wordQuiz,
+  'QNA/CardTest2/WordBtn': wordButton,
+  'QNA/CardTest2/CardBox_Sprite': cardBox({}),
   'Scenes/QNA_MatchGame': matchGame,
   'QNA/MatchGame/MatchCard_Sprite': matchCard({}),
   'Scenes/QNA_Map': quizMap,
@@ -232,6 +263,9 @@ local matchGame = wg.scene(wg.cameras() + sceneryMeadow + [
 } + {
   ['QNA/CardTest/QT' + id]: wg.obj('QT' + id, components=[wg.label('', 72, look.text_dark, 55, 'sc', { bold: true })])
   for id in std.range(1, 30)
+} + {
+  ['QNA/CardTest2/CardBox' + id]: cardBox(photosOf(id))
+  for id in builtIn
 } + {
   ['QNA/MatchGame/MatchCard1_' + id]: matchCard(photosOf(id))
   for id in builtIn

@@ -19,6 +19,7 @@ void RegisterQuizzesComponents(Registry& registry) {
   registry.Register<QNA_CardTest_Function>();
   registry.Register<QNA_CartTest_Button>();
   registry.Register<QNA_CardTest_Control>();
+  registry.Register<QNA_CardTest2_Control>();
   registry.Register<QNA_Report_Control>();
   registry.Register<QNA_Match_Card>();
   registry.Register<QNA_Match_Control>();

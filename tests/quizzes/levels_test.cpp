@@ -247,6 +247,22 @@ TEST_F(Quiz, ClosingTwiceDuringTheFadeSkipsOneGameAndTheLastOneCompletesTheLevel
   EXPECT_EQ(core::GlobalVariable_Flashcard::fc_QNA_CurrentGameIdx, 3);
 }
 
+TEST_F(Quiz, TheWordQuizOpensLevelThreeAndHandsOverToTheMatchingGame) {
+  Launch("QNA_Map");
+  Do("until QNA_Map 10");
+  ASSERT_TRUE(Tap("L3_Btn"));
+  Do("wait 2.5");
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_Map"; }));
+  Do("until QNA_Map 10");
+  ASSERT_TRUE(Tap("Btn_Q1"));
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_CardTest2"; }));
+  EXPECT_FALSE(PlayPictureQuiz().empty());
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_MatchGame"; }));
+  Do("until QNA_MatchGame 10");
+  EXPECT_EQ(Do("pref FC_QNA_Level")["value"], "L3");
+  EXPECT_EQ(Do("pref V2_QNA_GameOpen_L3_SimplifiedChinese_1")["value"], "AQEAAAABAAAA");
+}
+
 TEST_F(Quiz, StaleIndicesNeitherOverrunTheLevelNorLoseProgress) {
   using F = core::GlobalVariable_Flashcard;
   Launch("QNA_Map");

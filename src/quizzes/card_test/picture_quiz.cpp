@@ -116,21 +116,29 @@ void QNA_CartTest_Button::InitData_tk2d(float initScale, const std::string& spri
 
 // ---- the quiz
 
+namespace {
+// Both quizzes author the same fields and handlers.
+template <class T>
+void DescribeQuiz(Schema<T>& s) {
+  s.Field("answerArea", &T::answerArea);
+  s.Field("lowerCenter", &T::lowerCenter);
+  s.Field("wordAnchor", &T::wordAnchor);
+  s.Field("loadNetAssetPrefab", &T::loadNetAssetPrefab);
+  s.Field("answerBtn_prefab_sprite", &T::answerBtn_prefab_sprite);
+  s.Field("rightIconPrefab", &T::rightIconPrefab);
+  s.Field("particlePrefab", &T::particlePrefab);
+  s.Field("awardObjectPrefab", &T::awardObjectPrefab);
+  s.Field("effectSoundTip", &T::effectSoundTip);
+  s.Field("rightSound", &T::rightSound);
+  s.Field("wrongSound", &T::wrongSound);
+  s.Field("isUserQ2", &T::isUserQ2);
+  s.Handler("BackToCard", &T::BackToCard);
+  s.Handler("ReplayQuestionSound", &T::ReplayQuestionSound);
+}
+}  // namespace
+
 void QNA_CardTest_Control::Describe(Schema<QNA_CardTest_Control>& s) {
-  s.Field("answerArea", &QNA_CardTest_Control::answerArea);
-  s.Field("lowerCenter", &QNA_CardTest_Control::lowerCenter);
-  s.Field("wordAnchor", &QNA_CardTest_Control::wordAnchor);
-  s.Field("loadNetAssetPrefab", &QNA_CardTest_Control::loadNetAssetPrefab);
-  s.Field("answerBtn_prefab_sprite", &QNA_CardTest_Control::answerBtn_prefab_sprite);
-  s.Field("rightIconPrefab", &QNA_CardTest_Control::rightIconPrefab);
-  s.Field("particlePrefab", &QNA_CardTest_Control::particlePrefab);
-  s.Field("awardObjectPrefab", &QNA_CardTest_Control::awardObjectPrefab);
-  s.Field("effectSoundTip", &QNA_CardTest_Control::effectSoundTip);
-  s.Field("rightSound", &QNA_CardTest_Control::rightSound);
-  s.Field("wrongSound", &QNA_CardTest_Control::wrongSound);
-  s.Field("isUserQ2", &QNA_CardTest_Control::isUserQ2);
-  s.Handler("BackToCard", &QNA_CardTest_Control::BackToCard);
-  s.Handler("ReplayQuestionSound", &QNA_CardTest_Control::ReplayQuestionSound);
+  DescribeQuiz(s);
 }
 
 void QNA_CardTest_Control::Awake() {
@@ -197,6 +205,11 @@ void QNA_CardTest_Control::CreateQuestion() {
   choices = GameUtility::RandomSort(choices, GetEngine().Random());
   ChangeQuestionValue();
 
+  if (WordQuiz()) {
+    PlaceWordQuestion(choices);
+    StartRoutineOn(*this, PlayQuestionSound(false));
+    return;
+  }
   Object* places = answerArea ? answerArea->Find(isUserQ2 ? "BtnPos2" : "BtnPos1") : nullptr;
   std::string templ = isUseTk2d ? "QNA/CardTest/AnswerBtn1_" + std::to_string(GlobalVariable::current_cardId)
                                 : answerBtn_prefab_sprite;
@@ -228,6 +241,23 @@ void QNA_CardTest_Control::SetColliders(bool on) {
 Routine QNA_CardTest_Control::PlayQuestionSound(bool isReplay) {
   Engine& engine = GetEngine();
   if (function_) function_->Show_Bunny_Why();
+  if (WordQuiz()) {
+    if (currentQuestionRound == 1) {
+      float opening = Say(engine, PromptPath("MatchThePictureAndWord"), &voice_);
+      co_await Seconds(opening);
+    }
+    if (!isReplay) {
+      float before = 1;
+      co_await Seconds(before);
+      float tip = Effect(engine, effectSoundTip);
+      co_await Seconds(tip);
+    }
+    rightAnswerSound = WordVoicePath(current_rightId);
+    float spoken = Say(engine, rightAnswerSound, &voice_);
+    co_await Seconds(spoken);
+    if (canClickAnswerBtn) SetColliders(true);
+    co_return;
+  }
   if (!isReplay) {
     float before = 1;
     co_await Seconds(before);
@@ -328,14 +358,73 @@ void QNA_CardTest_Control::BackToCard() {
     F::fc_QNA_Open(GetEngine(), false, "QNA_CardTest", "Card_Net");
 }
 
+void QNA_CardTest_Control::PlaceWordQuestion(const std::vector<std::string>& choices) {
+  Scene& scene = GetScene();
+  std::string id = std::to_string(GlobalVariable::current_cardId);
+  if (!cardBox_) {
+    Object* place = answerArea ? answerArea->Find("CardBoxPos") : nullptr;
+    cardBox_ = scene.Instantiate(isUseTk2d ? "QNA/CardTest2/CardBox" + id : "QNA/CardTest2/CardBox_Sprite",
+                                 answerArea.Get());
+    if (cardBox_ && place) cardBox_->SetPosition(place->Position());
+  }
+  if (cardBox_)
+    if (auto* box = cardBox_->Get<QNA_CartTest_Button>()) box->InitData_tk2d(1, current_rightId);
+  Object* places = answerArea ? answerArea->Find("BtnPos1") : nullptr;
+  for (size_t j = 0; places && j < choices.size() && j < places->ChildCount(); ++j) {
+    Object* made = scene.Instantiate("QNA/CardTest2/WordBtn", answerArea.Get());
+    if (!made) break;
+    made->SetName("QT-" + choices[j]);
+    made->SetPosition(places->Child(j)->Position());
+    if (auto* button = made->Get<QNA_CartTest_Button>()) button->questionId = choices[j];
+    SetBoxColliderDisable(*made);
+    iconBtns.push_back(made);
+  }
+  RetextWordButtons();
+}
+
+void QNA_CardTest_Control::RetextWordButtons() {
+  bool en = GlobalVariable::firstSound == GlobalVariable::FirstSound::En;
+  bool small = false;
+  for (Ref<Object>& b : iconBtns)
+    if (b)
+      if (auto* button = b->Get<QNA_CartTest_Button>())
+        if (const DeckWord* w = ht.Find(button->questionId))
+          small = small || (en && w->en.size() > size_t(QNA_CardTest2_Control::kLongEnglish));
+  for (Ref<Object>& b : iconBtns) {
+    if (!b) continue;
+    auto* button = b->Get<QNA_CartTest_Button>();
+    Object* text = b->Find("txt");
+    const DeckWord* w = button ? ht.Find(button->questionId) : nullptr;
+    if (!text || !w) continue;
+    if (auto* label = text->Get<Label>()) {
+      label->script = en                                                                             ? "latin"
+                      : GlobalVariable::osLanguage == GlobalVariable::OSLanguage::TraditionalChinese ? "tc"
+                                                                                                     : "sc";
+      label->SetText(w->Shown());
+    }
+    text->SetLocalScale(small ? 0.6f : 1.0f);
+  }
+}
+
 void QNA_CardTest_Control::ChangeTextByLanguage() {
   answerBtnClick = 0;
+  if (WordQuiz()) {
+    ht = ReadDeck(GetEngine());
+    RetextWordButtons();
+    if (!current_rightId.empty()) rightAnswerSound = WordVoicePath(current_rightId);
+    return;
+  }
   SetQuestionText();
   ChangeQuestionValue();
   if (!current_rightId.empty()) rightAnswerSound = WordVoicePath(current_rightId);
 }
 
+void QNA_CardTest2_Control::Describe(Schema<QNA_CardTest2_Control>& s) {
+  DescribeQuiz(s);
+}
+
 void QNA_CardTest_Control::SetQuestionText() {
+  if (WordQuiz()) return;
   if (questionText_) questionText_->Destroy();
   bool en = GlobalVariable::firstSound == GlobalVariable::FirstSound::En;
   std::string templ =

@@ -89,7 +89,13 @@ class QNA_CardTest_Control : public Component {
   void BackToCard();
   void SetGameLevelOpen2();
 
+ protected:
+  // The word quiz turns the question round: one picture, three written words.
+  virtual bool WordQuiz() const { return false; }
+
  private:
+  void PlaceWordQuestion(const std::vector<std::string>& choices);
+  void RetextWordButtons();
   Routine PlayQuestionSound(bool isReplay);
   Routine Answer(std::string key, Ref<Object> btn);
   Routine NextQuestion();
@@ -98,6 +104,19 @@ class QNA_CardTest_Control : public Component {
   Ref<Object> questionText_;
   Ref<QNA_CardTest_Function> function_;
   audio::Voice voice_;
+  Ref<Object> cardBox_;
+};
+
+// The word quiz ("QNA_CardTest2"): the picture of a word and three word buttons; otherwise the picture
+// quiz's plan, scoring, praise and end.
+class QNA_CardTest2_Control : public QNA_CardTest_Control {
+ public:
+  static constexpr const char* kTypeName = "QNA_CardTest2_Control";
+  static void Describe(Schema<QNA_CardTest2_Control>& s);
+  static constexpr float kLongEnglish = 15;  // longer English words make all three buttons smaller
+
+ protected:
+  bool WordQuiz() const override { return true; }
 };
 
 }  // namespace wg::quizzes
