@@ -115,6 +115,9 @@ class Engine {
   void SetRenderer(std::unique_ptr<Renderer> renderer);
   // Builds the draw list; true when it changed since the last call.
   bool PrepareFrame();
+  // Whether anything that is drawn may have changed since the last frame was prepared.
+  bool DrawDirty() const { return drawDirty_; }
+  void MarkDrawDirty() { drawDirty_ = true; }
   void DrawFrame();
   uint64_t FrameCount() const { return frames_; }
 

@@ -25,6 +25,7 @@ extern "C" {
 
 #include "app/registry.h"
 #include "engine/assets/bundle.h"
+#include "engine/assets/zip_archive.h"
 #include "engine/engine.h"
 #include "engine/text/text.h"
 
@@ -33,8 +34,10 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr double kRasterScale = 1.5;  // pictures stay sharp at 1920 x 1080
-constexpr double kIconScale = 4.0;    // icons are drawn large on cards
+constexpr double kRasterScale = 1.5;    // pictures stay sharp at 1920 x 1080
+constexpr double kBackdropScale = 1.0;  // backdrops are soft, wide shapes: their own size is enough
+constexpr double kBackdropWidth = 1500;
+constexpr double kIconScale = 4.0;  // icons are drawn large on cards
 
 struct Options {
   fs::path resources, output, noto;
@@ -82,6 +85,7 @@ bool Rasterise(RsvgHandle* handle, const fs::path& png, double scale, double& wi
     Problem(name + ": the picture has no size");
     return false;
   }
+  if (w > kBackdropWidth) scale = std::min(scale, kBackdropScale);
   int pw = int(std::ceil(w * scale)), ph = int(std::ceil(h * scale));
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
   cairo_t* cr = cairo_create(surface);
@@ -148,6 +152,17 @@ class Pack {
            it != fs::recursive_directory_iterator(); ++it) {
         if (!it->is_regular_file()) continue;
         fs::path rel = fs::relative(it->path(), family.path());
+        // Bundles/<Name>/... and Zips/<ZipName>/<Bundle>/... are the content root's bundles and zip packages.
+        std::vector<std::string> parts;
+        for (const fs::path& p : rel) parts.push_back(p.string());
+        if (parts.size() >= 3 && parts[0] == "Bundles") {
+          bundleDirs_.insert(family.path() / parts[0] / parts[1]);
+          continue;
+        }
+        if (parts.size() >= 4 && parts[0] == "Zips") {
+          zipDirs_[parts[1]].insert(family.path() / parts[0] / parts[1] / parts[2]);
+          continue;
+        }
         std::string ext = rel.extension().string();
         std::string stem = rel.filename().string();
         if (ext == ".md" || stem == "stamps.json" || stem == "marks.json" || stem == "scores.json" ||
@@ -210,6 +225,7 @@ class Pack {
     JsonnetVm* vm = jsonnet_make();
     jsonnet_jpath_add(vm, (o_.resources / "lib").c_str());
     jsonnet_ext_code(vm, "bundles", bundleCrcs_.dump().c_str());
+    jsonnet_ext_code(vm, "zips", zipCrcs_.dump().c_str());
     int error = 0;
     char* result = jsonnet_evaluate_file(vm, source.c_str(), &error);
     std::string text = result;
@@ -228,64 +244,96 @@ class Pack {
     fs::path out = o_.output.parent_path() / "root" / "AND" / "V2";
     for (const fs::path& dir : bundleDirs_) {
       std::string name = dir.filename().string();
-      std::vector<wg::BundleEntry> entries;
-      std::vector<fs::path> files;
-      for (const auto& f : fs::recursive_directory_iterator(dir))
-        if (f.is_regular_file()) files.push_back(f.path());
-      std::sort(files.begin(), files.end());
-      fs::path scratch = o_.output.parent_path() / "bundle-pictures" / name;
-      for (const fs::path& f : files) {
-        std::string ext = f.extension().string();
-        std::string folder = fs::relative(f.parent_path(), dir).generic_string();
-        wg::BundleEntry e;
-        e.name = f.stem().string();
-        if (ext == ".svg") {
-          fs::path png = scratch / (e.name + ".png");
-          double w = 0, h = 0;
-          GError* err = nullptr;
-          RsvgHandle* handle = rsvg_handle_new_from_file(f.c_str(), &err);
-          if (!handle) {
-            Problem(f.string() + ": not an SVG");
-            if (err) g_error_free(err);
-            continue;
-          }
-          bool ok = Newer(f, png) ? Rasterise(handle, png, kRasterScale, w, h, f.string()) : true;
-          gdouble iw = 0, ih = 0;
-          rsvg_handle_get_intrinsic_size_in_pixels(handle, &iw, &ih);
-          g_object_unref(handle);
-          if (!ok) continue;
-          e.kind = "sprite", e.source = png, e.extension = ".png", e.width = float(iw), e.height = float(ih);
-          e.slices = SlicesFor(f);
-        } else if (ext == ".png") {
-          e.kind = "sprite", e.source = f, e.extension = ".png";
-        } else if (ext == ".opus" || ext == ".ogg" || ext == ".wav" || ext == ".mp3") {
-          e.kind = "audio", e.source = f, e.extension = ext;
-        } else if (ext == ".jsonnet" || ext == ".json" || ext == ".txt") {
-          std::optional<std::string> text =
-              ext == ".jsonnet" ? Evaluate(f) : std::optional<std::string>(ReadFile(f));
-          if (!text) continue;
-          e.kind = folder.starts_with("templates") ? "template"
-                   : folder.starts_with("anims")   ? "anim"
-                                                   : "text";
-          e.bytes = *text, e.extension = ext == ".txt" ? ".txt" : ".json";
-          if (e.kind == "template") scenes_.push_back({f.string(), Json::parse(*text, nullptr, false)});
-        } else if (ext == ".md") {
-          continue;
-        } else {
-          Problem(f.string() + ": no kind of asset for this file");
-          continue;
-        }
-        entries.push_back(std::move(e));
+      if (std::optional<size_t> count = BuildBundle(dir, out / name)) {
+        bundleCrcs_[name] = std::to_string(*wg::FileCrc32(out / name));
+        std::cout << fmt::format("bundle {} ({} assets)\n", name, *count);
       }
+    }
+    BuildZips(out);
+  }
+
+  // A zip package: one top folder named like the package holding its bundle files, folder entry first, with
+  // fixed time stamps so that the same content gives the same CRC.
+  void BuildZips(const fs::path& out) {
+    fs::path staging = o_.output.parent_path() / "zip-staging";
+    for (const auto& [zipName, dirs] : zipDirs_) {
+      fs::path folder = staging / zipName;
+      fs::remove_all(folder);
+      fs::create_directories(folder);
+      bool ok = true;
+      for (const fs::path& dir : dirs) ok = BuildBundle(dir, folder / dir.filename()) && ok;
+      if (!ok) continue;
+      wg::zip::PackOptions options;
+      options.mtime = 315532800;
       std::string error;
-      fs::path file = out / name;
-      if (!wg::WriteBundle(file, name, entries, error)) {
-        Problem(dir.string() + ": " + error);
+      fs::path archive = out / (zipName + ".zip");
+      fs::create_directories(out);
+      if (!wg::zip::Pack({folder}, archive, {}, error, options)) {
+        Problem(folder.string() + ": " + error);
         continue;
       }
-      bundleCrcs_[name] = std::to_string(*wg::FileCrc32(file));
-      std::cout << fmt::format("bundle {} ({} assets)\n", name, entries.size());
+      zipCrcs_[zipName] = std::to_string(*wg::FileCrc32(archive));
+      std::cout << fmt::format("zip package {} ({} bundles)\n", zipName, dirs.size());
     }
+  }
+
+  // Each file of the folder is an asset named by its file name without extension; JSON under templates/ or
+  // anims/ is of that kind. Answers the number of assets.
+  std::optional<size_t> BuildBundle(const fs::path& dir, const fs::path& file) {
+    std::string name = dir.filename().string();
+    std::vector<wg::BundleEntry> entries;
+    std::vector<fs::path> files;
+    for (const auto& f : fs::recursive_directory_iterator(dir))
+      if (f.is_regular_file()) files.push_back(f.path());
+    std::sort(files.begin(), files.end());
+    fs::path scratch = o_.output.parent_path() / "bundle-pictures" / name;
+    for (const fs::path& f : files) {
+      std::string ext = f.extension().string();
+      std::string folder = fs::relative(f.parent_path(), dir).generic_string();
+      wg::BundleEntry e;
+      e.name = f.stem().string();
+      if (ext == ".svg") {
+        fs::path png = scratch / (e.name + ".png");
+        double w = 0, h = 0;
+        GError* err = nullptr;
+        RsvgHandle* handle = rsvg_handle_new_from_file(f.c_str(), &err);
+        if (!handle) {
+          Problem(f.string() + ": not an SVG");
+          if (err) g_error_free(err);
+          continue;
+        }
+        bool ok = Newer(f, png) ? Rasterise(handle, png, kRasterScale, w, h, f.string()) : true;
+        gdouble iw = 0, ih = 0;
+        rsvg_handle_get_intrinsic_size_in_pixels(handle, &iw, &ih);
+        g_object_unref(handle);
+        if (!ok) continue;
+        e.kind = "sprite", e.source = png, e.extension = ".png", e.width = float(iw), e.height = float(ih);
+        e.slices = SlicesFor(f);
+      } else if (ext == ".png") {
+        e.kind = "sprite", e.source = f, e.extension = ".png";
+      } else if (ext == ".opus" || ext == ".ogg" || ext == ".wav" || ext == ".mp3") {
+        e.kind = "audio", e.source = f, e.extension = ext;
+      } else if (ext == ".jsonnet" || ext == ".json" || ext == ".txt") {
+        std::optional<std::string> text =
+            ext == ".jsonnet" ? Evaluate(f) : std::optional<std::string>(ReadFile(f));
+        if (!text) continue;
+        e.kind = folder.starts_with("templates") ? "template" : folder.starts_with("anims") ? "anim" : "text";
+        e.bytes = *text, e.extension = ext == ".txt" ? ".txt" : ".json";
+        if (e.kind == "template") scenes_.push_back({f.string(), Json::parse(*text, nullptr, false)});
+      } else if (ext == ".md") {
+        continue;
+      } else {
+        Problem(f.string() + ": no kind of asset for this file");
+        continue;
+      }
+      entries.push_back(std::move(e));
+    }
+    std::string error;
+    if (!wg::WriteBundle(file, name, entries, error)) {
+      Problem(dir.string() + ": " + error);
+      return std::nullopt;
+    }
+    return entries.size();
   }
 
   void BuildMulti(const Job& job) {
@@ -658,7 +706,9 @@ class Pack {
   std::map<std::string, Built> built_;
   std::map<std::string, Json> sliceTables_;
   std::vector<std::pair<std::string, Json>> scenes_;
-  std::vector<fs::path> bundleDirs_;
+  std::set<fs::path> bundleDirs_;
+  std::map<std::string, std::set<fs::path>> zipDirs_;
+  Json zipCrcs_ = Json::object();
   std::vector<std::pair<std::string, Json>> specs_;
   std::vector<std::pair<std::string, Json>> pictureSpecs_;
   Json bundleCrcs_ = Json::object();

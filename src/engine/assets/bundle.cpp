@@ -39,6 +39,28 @@ bool SafeEntryName(const std::string& name, const BundleLimits& limits) {
   return true;
 }
 
+// Sprites in a bundle are PNG files (the content build writes no other kind). The header is read before any
+// decoding: a picture past the pixel limit, or one whose picture data comes after a long run of other chunks,
+// is refused instead of being decoded first.
+bool PngLooksSane(const std::string& bytes, uint64_t maxPixels) {
+  constexpr size_t kMaxChunksBeforeData = 64;
+  static const char kSignature[] = "\x89PNG\r\n\x1a\n";
+  if (bytes.size() < 33 || bytes.compare(0, 8, kSignature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0)
+    return false;
+  auto be32 = [&](size_t at) {
+    return uint32_t(uint8_t(bytes[at])) << 24 | uint32_t(uint8_t(bytes[at + 1])) << 16 |
+           uint32_t(uint8_t(bytes[at + 2])) << 8 | uint32_t(uint8_t(bytes[at + 3]));
+  };
+  uint64_t width = be32(16), height = be32(20);
+  if (width == 0 || height == 0 || width * height > maxPixels) return false;
+  size_t at = 8;
+  for (size_t chunk = 0; chunk < kMaxChunksBeforeData && at + 8 <= bytes.size(); ++chunk) {
+    if (bytes.compare(at + 4, 4, "IDAT") == 0) return true;
+    at += 12 + size_t(be32(at));
+  }
+  return false;
+}
+
 }  // namespace
 
 struct Bundle::Impl {
@@ -197,8 +219,10 @@ Picture Bundle::LoadPicture(const std::string& name) {
   if (!asset) return nullptr;
   std::optional<std::string> bytes = impl_->Read(asset->file);
   if (!bytes) return nullptr;
+  if (!PngLooksSane(*bytes, impl_->limits.maxPixels)) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
-  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load_RW(rw, 1), SDL_FreeSurface);
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_LoadPNG_RW(rw), SDL_FreeSurface);
+  SDL_RWclose(rw);
   if (!loaded || uint64_t(loaded->w) * uint64_t(loaded->h) > impl_->limits.maxPixels) return nullptr;
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgba(
       SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface);
@@ -297,6 +321,39 @@ bool WriteBundle(const std::filesystem::path& file, const std::string& name,
     return false;
   }
   std::filesystem::rename(temporary, file);
+  return true;
+}
+
+bool TemplateShapeOk(const Json& spec, std::string& why, int maxDepth) {
+  auto numbers = [](const Json& v, size_t least) {
+    if (!v.is_array() || v.size() < least) return false;
+    for (const Json& n : v)
+      if (!n.is_number()) return false;
+    return true;
+  };
+  if (maxDepth < 0) return why = "nested too deeply", false;
+  if (!spec.is_object()) return why = "an object must be a JSON object", false;
+  auto typed = [&](const char* key, bool (Json::*is)() const noexcept) {
+    return !spec.contains(key) || (spec[key].*is)();
+  };
+  if (!typed("name", &Json::is_string) || !typed("tag", &Json::is_string) ||
+      !typed("active", &Json::is_boolean) || !typed("layer", &Json::is_number_integer) ||
+      !typed("rot", &Json::is_number) || !typed("z", &Json::is_number))
+    return why = "a field of the wrong type", false;
+  if (spec.contains("pos") && !numbers(spec["pos"], 2)) return why = "pos must be numbers", false;
+  if (spec.contains("scale") && !spec["scale"].is_number() && !numbers(spec["scale"], 2))
+    return why = "scale must be a number or numbers", false;
+  if (spec.contains("components")) {
+    if (!spec["components"].is_array()) return why = "components must be a list", false;
+    for (const Json& c : spec["components"])
+      if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+        return why = "a component has no type", false;
+  }
+  if (spec.contains("children")) {
+    if (!spec["children"].is_array()) return why = "children must be a list", false;
+    for (const Json& child : spec["children"])
+      if (!TemplateShapeOk(child, why, maxDepth - 1)) return false;
+  }
   return true;
 }
 

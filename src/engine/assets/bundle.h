@@ -6,6 +6,8 @@
 //                   "w": 256, "h": 256, "slices": [...]}, ...]}
 // Kinds: sprite, audio, anim (clip data), template (an object in the scene format), text (JSON tables,
 // decks).
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -72,6 +74,10 @@ struct BundleEntry {
 };
 bool WriteBundle(const std::filesystem::path& file, const std::string& name,
                  const std::vector<BundleEntry>& entries, std::string& error);
+
+// Whether a template from a bundle has the shape of an object in the scene format, with every field of the
+// type the scene builder reads and no deeper than `maxDepth`; `why` names the first fault.
+bool TemplateShapeOk(const nlohmann::ordered_json& spec, std::string& why, int maxDepth = 32);
 
 // CRC-32 (zlib) of a file's bytes, the check the content tables name; nullopt when it cannot be read.
 std::optional<uint32_t> FileCrc32(const std::filesystem::path& file);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -31,10 +32,14 @@ struct PictureData {
   std::vector<float> slices;                // left, top, right, bottom insets in design pixels, or empty
   uint64_t serial = 0;                      // identifies the pixels for texture caches
   std::shared_ptr<PictureData> grey, silhouette;
+  // Pictures read from a file let go of their pixels once drawn, and read them again when needed.
+  std::function<PixelData()> reload;
+  const PixelData& Pixels();  // the pixels, read again when they were let go
 };
 using Picture = std::shared_ptr<PictureData>;
 
 Picture MakePicture(std::string name, PixelData pixels, float designWidth, float designHeight);
+std::optional<PixelData> DecodePicture(const std::filesystem::path& file);
 Picture GreyOf(const Picture& picture);
 Picture SilhouetteOf(const Picture& picture);  // white where opaque, to be tinted
 

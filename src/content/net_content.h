@@ -1,0 +1,184 @@
+#pragma once
+// What every screen that makes downloaded content present shares: the three sources of a bundle (a copy
+// inside the app, the engine's cache, the content server), the network probe, the dialogs with their way out,
+// the parent gate, and the hand-over memory. The loading scenes add the bar, dots and lights (LoadingScreen);
+// the asset loaders add their cover and lists (net_asset.h).
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/bundle.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/registry.h"
+#include "engine/time/routine.h"
+
+namespace wg::content {
+
+// The eight values of the loading hand-over.
+struct HandOver {
+  std::string crc, downloadDataUrl, prevScene, nextScene, zipName, downloadZipUrl, zipCrc, bundles;
+  static HandOver Current();
+  void Restore() const;
+};
+
+// The hand-over that each scene built from downloaded content opened with, so that backing out of a loading
+// scene into that scene brings its own content back rather than the next scene's.
+class HandOverMemory {
+ public:
+  static void Remember(const std::string& scene) { byScene_[scene] = HandOver::Current(); }
+  static bool RestoreFor(const std::string& scene);
+  static void Clear() { byScene_.clear(); }
+
+ private:
+  inline static std::map<std::string, HandOver> byScene_;
+};
+
+// A name from downloaded data used as one file name: no folders, nothing that leaves where it is put.
+bool PlainFileName(const std::string& name);
+
+class NetContent : public Component {
+ public:
+  // How a bundle is made present when neither the app nor the cache has it.
+  struct Road {
+    bool probe = true;           // GET the probe; else ask the host whether it is connected
+    bool errorBox = true;        // show the probe's error text before the network-failure box
+    bool askCellular = true;     // ask before a download off Wi-Fi
+    bool localExtension = true;  // the copy inside the app carries the engine's bundle extension
+  };
+
+  // The voice that asks for the network settings, shared by every loading screen so that it never doubles.
+  inline static audio::Voice ac;
+  int iVersion = 1;
+  float currentDownloadProgress = 0;
+
+  void Back();  // "Home"
+  // A faded change to `scene` as soon as the fade takes a request (not while a scene is still being opened).
+  void LeaveTo(const std::string& scene);
+  void ForParentsClick_OpenAppSetting();
+
+ protected:
+  // Makes the bundle at `url` present, then calls BundleReady (or leaves through a dialog).
+  Routine DownloadAndCache1(std::string url, std::string crc, Road road);
+  Routine DownloadAndCache2(std::string url, std::string crc);
+  virtual void BundleReady(std::shared_ptr<Bundle> bundle, bool local) = 0;
+  virtual void LoadingProcess(float /*value*/) {}
+  virtual void DownloadEnded() {}
+
+  void ShowNetworkFailure(const std::string& errorText, bool errorBox);
+  void ShowRetry(const std::string& message = "");
+  void ShowMessage(const std::string& title, const std::string& message, const std::string& button,
+                   bool localise);
+  void CheckNetWiFiStatus(std::string url, std::string crc);
+  // The parent gate; `leaveFirst` goes "Home" before the settings page opens.
+  void ParentGate(bool leaveFirst);
+  std::string Text(const std::string& key);
+
+ private:
+  Routine Leave(std::string scene);
+};
+
+// A loading scene's screen: the bar (its fill drawn by width), the dots, the three lights and the icons.
+class LoadingScreen : public NetContent {
+ public:
+  Ref<Object> dots, barBlock, waitIcon, finishIcon, redLight, yellowLight, greenLight;
+  float barWidth = 1;  // the fill's width at progress 1, in its own units
+  bool isFinish = false;
+
+  void LoadingProcess(float value) override;
+  Routine Dots_Anim();
+  void ShowFinished();
+
+ protected:
+  template <class T>
+  static void DescribeScreen(Schema<T>& s);
+  void StartScreen();
+  void DownloadEnded() override { isFinish = true; }
+};
+
+// "NetLoading": makes one bundle present, then opens the next scene.
+class NetLoading_Control : public LoadingScreen {
+ public:
+  static constexpr const char* kTypeName = "NetLoading_Control";
+  static void Describe(Schema<NetLoading_Control>& s);
+  std::string downloadDataUrl, crc;
+
+  void Start() override;
+  void ReadNetCrcData();
+  void GoToNextScene();
+
+ protected:
+  void BundleReady(std::shared_ptr<Bundle> bundle, bool local) override;
+};
+
+// The loading scenes' back button: to the previous scene, with the hand-over it was opened with.
+class NetLoading_BackBtn : public Component {
+ public:
+  static constexpr const char* kTypeName = "NetLoading_BackBtn";
+  static void Describe(Schema<NetLoading_BackBtn>& s);
+  void Back();
+};
+
+// "NetLoading_Zip": makes a zip package of bundles present under the data folder, then opens the next scene.
+class NetLoading_Zip : public LoadingScreen {
+ public:
+  static constexpr const char* kTypeName = "NetLoading_Zip";
+  static void Describe(Schema<NetLoading_Zip>& s);
+  std::string zipFolder, downloadZipUrl;
+
+  void Start() override;
+  void OnDestroy() override;
+  void ReadNetCrcData();
+  Routine DownloadFile1();
+  Routine DownloadFile2();
+  static std::optional<uint32_t> Checksum_Zip(const std::string& file);
+  void GetLocalAssetBundle();
+  void GoToNextScene();
+
+ protected:
+  void BundleReady(std::shared_ptr<Bundle>, bool) override {}
+
+ private:
+  void Fail(const std::string& why);
+  uint64_t request_ = 0;
+};
+
+// "NetLoadingAll": the bulk tool. At start it fetches the sound package and copies its sounds into the sound
+// folder; DownLoadBundles makes every bundle of the card and English tables present and writes their sounds
+// there as WAV files.
+class NetLoading_Control_All : public LoadingScreen {
+ public:
+  static constexpr const char* kTypeName = "NetLoading_Control_All";
+  static void Describe(Schema<NetLoading_Control_All>& s);
+  Ref<Object> bundleTextObject;
+  std::map<std::string, std::string> bundle_Dict;  // bundle file name -> CRC text, in name order
+  std::vector<std::string> key_array;
+  int bundle_count = 0, current_bundle_idx = 0;
+  std::string downloadDataUrl, crc;
+  std::string downFileName = "FD_SoundsTest";
+  std::string zipPath, exportPath, tempFolder, moveTargetPath;
+
+  void Start() override;
+  void OnDestroy() override;
+  void ReadConfigData(const std::string& sceneConfigBundle);
+  Routine DownloadFile();
+  void AndroidUnZip(std::string zipFilePath, std::string unzipFilePath);
+  void ProcessFiles(const std::string& tempFileFolder, const std::string& moveFilesTargetPath);
+  void PlayMp3Test();
+  void DownLoadBundles();
+  void DownLoadBundleOne();
+  void CreateScenesObjects(Bundle& bundle);
+  void GoToNextBundle();
+
+ protected:
+  void BundleReady(std::shared_ptr<Bundle> bundle, bool local) override;
+
+ private:
+  void Status(const std::string& text);
+  uint64_t request_ = 0;
+};
+
+void RegisterLoadingScenes(Registry& registry);
+
+}  // namespace wg::content

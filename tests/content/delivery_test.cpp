@@ -1,0 +1,390 @@
+// The loading scenes played in process with the real content, against nginx and a server that misbehaves:
+// what the child sees, where each failure leads and what is stored.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "app/app.h"
+#include "app/driver.h"
+#include "archives.h"
+#include "content/net_asset.h"
+#include "content/net_content.h"
+#include "content/zip_helper.h"
+#include "core/game_utility.h"
+#include "core/global_variable.h"
+#include "engine/assets/bundle_cache.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "servers.h"
+
+namespace wg::test {
+namespace {
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using core::GlobalVariable_Flashcard;
+
+constexpr const char* kPackage = "AB_Zoo_P1_V1";
+
+class Delivery : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("wg-delivery-" + std::to_string(getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(root_ = dir_ / "root" / "AND" / "V2");
+    WriteAll(dir_ / "root" / "net.json", "{}");
+    content::HandOverMemory::Clear();
+  }
+  void TearDown() override {
+    driver_.reset();
+    app_.reset();
+    fs::remove_all(dir_);
+  }
+  void Launch(const std::string& url, const std::string& scene = "Card1") {
+    driver_.reset();
+    app_.reset();
+    app::Options options;
+    options.contentDir = WG_CONTENT_DIR;
+    options.dataDir = dir_ / "data";
+    options.contentUrl = url;
+    options.scene = scene;
+    app_ = std::make_unique<app::App>(options, app::App::Mode::InProcess);
+    app_->Start();
+    driver_ = std::make_unique<app::Driver>(*app_);
+    core::GlobalVariable::needCleanNetCache = false;  // the cache is what these roads fill
+    Do("until " + scene + " 10");
+  }
+  Engine& E() { return app_->GetEngine(); }
+  Json Run(const std::string& command) { return Json::parse(driver_->Execute(command)); }
+  Json Do(const std::string& command) {
+    Json answer = Run(command);
+    EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();
+    EXPECT_TRUE(answer["errors"].empty()) << command << ": " << answer["errors"].dump();
+    return answer;
+  }
+  std::string Text(const std::string& key) { return core::GameUtility::LocalizedString(E(), key); }
+  // Opens a scene with the fade; a loading scene that passes straight through never settles.
+  void Go(const std::string& scene, bool settle = true) {
+    core::GameUtility::GoToSceneName_NotAddSuffix(E(), scene, true);
+    Do(settle ? "until " + scene + " 10" : "wait 0.1");
+  }
+  void HandOverBundle(const std::string& url, const std::string& crc) {
+    GlobalVariable_Flashcard::Setting_NetLoadingData(crc, url, "Card1", "Home", "", "", "", "");
+  }
+  void HandOverZip(const std::string& url, const std::string& crc, const std::string& bundles = "B1|B2") {
+    GlobalVariable_Flashcard::Setting_NetLoadingData("", "", "Card1", "Home", kPackage, url, crc, bundles);
+  }
+  // The top dialog once one shows, or null after `seconds`.
+  Json AwaitDialog(double seconds) {
+    for (double t = 0; t < seconds; t += 0.25) {
+      Json state = Run("state");
+      if (!state["dialog"].is_null()) return state["dialog"];
+      Run("wait 0.25");
+    }
+    return nullptr;
+  }
+  // Makes the package's archive in the content root; answers its CRC text.
+  std::string MakePackage(bool infoZip) {
+    fs::path staging = dir_ / "staging";
+    fs::remove_all(staging);
+    MakeBundle(staging / kPackage / "B1", "B1", "apple");
+    MakeBundle(staging / kPackage / "B2", "B2", "pear");
+    fs::path archive = root_ / (std::string(kPackage) + ".zip");
+    fs::remove(archive);
+    if (infoZip) {
+      std::string command = "cd '" + staging.string() + "' && zip -qr '" + archive.string() + "' " + kPackage;
+      EXPECT_EQ(std::system(command.c_str()), 0);
+    } else {
+      EXPECT_TRUE(content::ZipHelper::Zip({(staging / kPackage).string()}, archive.string(), "", nullptr, 6));
+    }
+    return std::to_string(*FileCrc32(archive));
+  }
+  template <class Loader>
+  Loader& AttachLoader() {
+    return E().Current()->CreateObject("Loader").Add<Loader>();
+  }
+  fs::path Assets() { return dir_ / "data" / "assets"; }
+
+  fs::path dir_, root_;
+  std::unique_ptr<app::App> app_;
+  std::unique_ptr<app::Driver> driver_;
+};
+
+TEST_F(Delivery, ABundleDownloadsOnceAndThenOpensWithTheServerStopped) {
+  MakeBundle(root_ / "card26", "card26", "apple");
+  std::string crc = std::to_string(*FileCrc32(root_ / "card26"));
+  Nginx nginx(dir_ / "nginx", dir_ / "root");
+  ASSERT_TRUE(nginx.Running());
+  std::string url = nginx.Url() + "AND/V2/card26";
+  Launch(nginx.Url());
+  HandOverBundle(url, crc);
+  Go("NetLoading", false);
+  Do("until Home 20");
+  EXPECT_TRUE(E().Bundles().IsCached(url, 1));
+  EXPECT_EQ(nginx.Requests("/AND/V2/card26"), 1);
+
+  nginx.Stop();
+  Launch(nginx.Url());
+  HandOverBundle(url, crc);
+  Go("NetLoading", false);
+  Do("until Home 10");
+  auto& loader = AttachLoader<content::LoadNetAsset>();
+  int raised = 0;
+  loader.OnNetLoadComplete.event.Add([&raised] { ++raised; });
+  Do("wait 1");
+  ASSERT_TRUE(loader.loaded);
+  EXPECT_EQ(raised, 1);
+  EXPECT_TRUE(loader.GetNetData_Sprite("apple"));
+  EXPECT_FALSE(loader.GetNetData_Sprite("Apple"));  // names are exact
+  EXPECT_NEAR(loader.GetNetData_AudioClip("apple-ma").Length(), 1.5f, 0.05f);
+  ASSERT_TRUE(loader.GetNetData_TextAsset("deck"));
+  EXPECT_EQ(loader.GetNetData_TextAsset("deck")->text, "{\"word\": \"apple\"}");
+  EXPECT_TRUE(loader.GetNetData_PrefabObject("CardOfapple"));
+  EXPECT_TRUE(E().Current()->Instantiate("CardOfapple"));
+  EXPECT_EQ(nginx.Requests("/AND/V2/card26"), 1);
+}
+
+TEST_F(Delivery, ACachedBundleThatFailsItsCheckIsFetchedAgain) {
+  MakeBundle(root_ / "card26", "card26", "apple");
+  std::string crc = std::to_string(*FileCrc32(root_ / "card26"));
+  Nginx nginx(dir_ / "nginx", dir_ / "root");
+  std::string url = nginx.Url() + "AND/V2/card26";
+  Launch(nginx.Url());
+  HandOverBundle(url, crc);
+  Go("NetLoading", false);
+  Do("until Home 20");
+  for (const auto& entry : fs::directory_iterator(E().Bundles().Folder()))
+    if (entry.path().extension() == ".bundle") WriteAll(entry.path(), "spoilt on the disk");
+  Go("Card1");
+  HandOverBundle(url, crc);
+  Go("NetLoading", false);
+  Do("until Home 20");
+  EXPECT_EQ(nginx.Requests("/AND/V2/card26"), 2);
+  auto& loader = AttachLoader<content::LoadNetAsset>();
+  Do("wait 1");
+  EXPECT_TRUE(loader.loaded);
+  EXPECT_TRUE(loader.GetNetData_Sprite("apple"));
+}
+
+TEST_F(Delivery, AZipPackageIsVerifiedUnpackedAndLoadedOnceItsCoverIsGone) {
+  Nginx nginx(dir_ / "nginx", dir_ / "root");
+  for (bool infoZip : {false, true}) {
+    SCOPED_TRACE(infoZip ? "made by Info-ZIP" : "made by ours");
+    std::string crc = MakePackage(infoZip);
+    fs::remove_all(dir_ / "data");
+    Launch(nginx.Url());
+    HandOverZip(nginx.Url() + "AND/V2/" + kPackage + ".zip", crc);
+    Go("NetLoading_Zip", false);
+    Do("until Home 20");
+    EXPECT_TRUE(fs::exists(Assets() / "AB" / kPackage / "B1"));
+    EXPECT_TRUE(fs::exists(Assets() / "AB" / kPackage / "B2"));
+    EXPECT_FALSE(fs::exists(Assets() / "AB" / (std::string(kPackage) + ".zip")));
+    EXPECT_TRUE(Do("pref SaveZipSuccess_AB_Zoo_P1_V1")["value"].is_null());  // not before it has loaded
+
+    auto& loader = AttachLoader<content::LoadNetAsset_ForZip>();
+    Do("wait 3.5");
+    ASSERT_TRUE(loader.loaded);
+    EXPECT_TRUE(loader.GetNetData_Sprite("apple"));
+    EXPECT_TRUE(loader.GetNetData_Sprite("pear"));
+    EXPECT_EQ(loader.GetNetData_TextAsset("deck")->text, "{\"word\": \"apple\"}");  // the earlier bundle's
+    EXPECT_EQ(Do("pref SaveZipSuccess_AB_Zoo_P1_V1")["value"], 1);
+
+    // Present now: the next hop opens the next scene without the network.
+    Go("Card1");
+    Go("NetLoading_Zip", false);
+    Do("until Home 5");
+  }
+  EXPECT_EQ(nginx.Requests(std::string("/AND/V2/") + kPackage + ".zip"), 2);
+}
+
+// Each bad case ends in its dialog; the dialog's button leads out, and nothing false is stored.
+TEST_F(Delivery, BadCasesEndInTheirDialogWithAWayOutAndStoreNothing) {
+  Nginx nginx(dir_ / "nginx", dir_ / "root");
+  BadServer bad;
+  MakeBundle(root_ / "card26", "card26", "apple");
+  std::string bundleCrc = std::to_string(*FileCrc32(root_ / "card26"));
+  std::string good = MakePackage(false);
+  std::string goodBytes = ReadAll(root_ / (std::string(kPackage) + ".zip"));
+  std::string zipUrl = nginx.Url() + "AND/V2/" + kPackage + ".zip";
+  auto serveZip = [&](const std::string& bytes) {
+    WriteAll(root_ / (std::string(kPackage) + ".zip"), bytes);
+    return std::to_string(*FileCrc32(root_ / (std::string(kPackage) + ".zip")));
+  };
+  struct Case {
+    std::string name, server;
+    std::function<void()> setUp;  // hands over and opens the loading scene
+    std::string title, button;    // localisation keys of the dialog, or texts shown as they stand
+  };
+  std::string refused = "http://127.0.0.1:" + std::to_string(FreePort()) + "/";
+  std::vector<Case> cases = {
+      {"refused connection", refused,
+       [&] { HandOverBundle(refused + "AND/V2/card26", bundleCrc), Go("NetLoading"); }, "NetWorkFailed",
+       "OK1"},
+      {"404", nginx.Url(),
+       [&] { HandOverBundle(nginx.Url() + "AND/V2/nothing", bundleCrc), Go("NetLoading"); }, "PleaseTryAgain",
+       "OK1"},
+      {"wrong CRC", nginx.Url(),
+       [&] {
+         HandOverBundle(nginx.Url() + "AND/V2/card26", std::to_string(ParseCrc(bundleCrc) ^ 1)),
+             Go("NetLoading");
+       },
+       "PleaseTryAgain", "OK1"},
+      {"stall", bad.Url(), [&] { HandOverBundle(bad.Url() + "AND/V2/Stall", "1"), Go("NetLoading"); },
+       "PleaseTryAgain", "OK1"},
+      {"cut body", bad.Url(), [&] { HandOverBundle(bad.Url() + "AND/V2/Cut", "1"), Go("NetLoading"); },
+       "PleaseTryAgain", "OK1"},
+      {"zip 404", nginx.Url(),
+       [&] { HandOverZip(nginx.Url() + "AND/V2/none.zip", good), Go("NetLoading_Zip"); }, "PleaseTryAgain",
+       "OK1"},
+      {"zip wrong CRC", nginx.Url(),
+       [&] { serveZip(goodBytes), HandOverZip(zipUrl, good + "0"), Go("NetLoading_Zip"); }, "", "确定"},
+      {"damaged archive", nginx.Url(),
+       [&] {
+         std::string bytes = goodBytes;
+         for (size_t i = 200; i < 400 && i < bytes.size(); ++i) bytes[i] = char(~bytes[i]);
+         HandOverZip(zipUrl, serveZip(bytes)), Go("NetLoading_Zip");
+       },
+       "PleaseTryAgain", "OK1"},
+      {"absurd size", nginx.Url(),
+       [&] {
+         std::string bytes =
+             RawZip(dir_ / "absurd.zip", {{"AB_Zoo_P1_V1/", ""}, {"AB_Zoo_P1_V1/B1", "tiny"}});
+         HandOverZip(zipUrl, serveZip(WithStatedSize(bytes, 0xfffffff0u))), Go("NetLoading_Zip");
+       },
+       "PleaseTryAgain", "OK1"},
+      {"failed write", nginx.Url(),
+       [&] {
+         fs::create_directories(Assets() / "AB" /
+                                (std::string(kPackage) + ".zip"));  // a folder where the archive goes
+         HandOverZip(zipUrl, serveZip(goodBytes)), Go("NetLoading_Zip");
+       },
+       "PleaseTryAgain", "OK1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_ / "data");
+    Launch(c.server);
+    c.setUp();
+    Json dialog = AwaitDialog(30);
+    ASSERT_FALSE(dialog.is_null());
+    std::string title = c.title.empty() ? "" : Text(c.title);
+    std::string button = c.button == "确定" ? c.button : Text(c.button);
+    EXPECT_EQ(dialog["title"], title);
+    Do("press " + button);
+    Do("until Home 5");
+    EXPECT_FALSE(E().Bundles().IsCached(nginx.Url() + "AND/V2/card26", 1));
+    EXPECT_FALSE(fs::exists(Assets() / "AB" / kPackage / "B1"));
+    EXPECT_TRUE(Do("pref SaveZipSuccess_AB_Zoo_P1_V1")["value"].is_null());
+  }
+}
+
+TEST_F(Delivery, HostileEntryNamesStayInsideTheirFolder) {
+  Nginx nginx(dir_ / "nginx", dir_ / "root");
+  fs::path outside = dir_ / "evil.txt";
+  std::string bytes =
+      RawZip(dir_ / "hostile.zip",
+             {{"AB_Zoo_P1_V1/", ""},
+              {"AB_Zoo_P1_V1/../../../../evil.txt", "x"},
+              {outside.string(), "x"},
+              {"AB_Zoo_P1_V1/B1", ReadAll((MakeBundle(dir_ / "B1", "B1", "fig"), dir_ / "B1"))}});
+  WriteAll(root_ / (std::string(kPackage) + ".zip"), bytes);
+  Launch(nginx.Url());
+  HandOverZip(nginx.Url() + "AND/V2/" + kPackage + ".zip",
+              std::to_string(*FileCrc32(root_ / (std::string(kPackage) + ".zip"))), "B1");
+  Go("NetLoading_Zip", false);
+  Do("until Home 10");
+  EXPECT_FALSE(fs::exists(outside));
+  EXPECT_FALSE(fs::exists(dir_ / "data" / "evil.txt"));
+  EXPECT_FALSE(fs::exists(Assets() / "evil.txt"));
+  EXPECT_TRUE(fs::exists(Assets() / "AB" / kPackage / "B1"));
+}
+
+TEST_F(Delivery, LeavingMidDownloadKeepsNothingAndBackRestoresThePreviousHandOver) {
+  BadServer bad;
+  Launch(bad.Url());
+  // The previous scene was built from its own bundle.
+  HandOverBundle(bad.Url() + "AND/V2/card07", "123");
+  content::HandOverMemory::Remember("Card1");
+  HandOverBundle(bad.Url() + "AND/V2/Stall", "1");
+  Go("NetLoading");
+  Do("wait 1");
+  Do("tap BtnBack");
+  Do("until Card1 5");
+  EXPECT_TRUE(Run("state")["dialog"].is_null());
+  EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_DownloadDataUrl, bad.Url() + "AND/V2/card07");
+  EXPECT_FALSE(E().Bundles().IsCached(bad.Url() + "AND/V2/Stall", 1));
+  for (const auto& entry : fs::directory_iterator(E().Bundles().Folder())) ADD_FAILURE() << entry.path();
+}
+
+TEST_F(Delivery, AnEmptyHandOverWaitsWithTheDotsAndOnlyTheBackButtonLeaves) {
+  Nginx nginx(dir_ / "nginx", dir_ / "root");
+  Launch(nginx.Url());
+  HandOverBundle("", "");
+  Go("NetLoading");
+  Do("wait 3");
+  Json state = Do("state");
+  EXPECT_TRUE(state["dialog"].is_null());
+  ASSERT_EQ(state["touchables"].size(), 1u);
+  EXPECT_EQ(state["touchables"][0]["name"], "BtnBack");
+  Do("tap BtnBack");
+  Do("until Card1 5");
+}
+
+TEST_F(Delivery, TheBulkToolCopiesTheSoundPackageAndWritesEachBundlesSoundsWhereTheyBelong) {
+  fs::path package = dir_ / "sounds" / "FD_SoundsTest";
+  fs::copy_file(fs::path(WG_TEST_DATA) / "audio/tone_1500ms.mp3",
+                (fs::create_directories(package), package / "Backpack-ca.mp3"));
+  WriteAll(package / "deep/inner.mp3", "not copied");
+  ASSERT_TRUE(content::ZipHelper::Zip({package.string()}, (dir_ / "root/FD_SoundsTest.zip").string(), "",
+                                      nullptr, 6));
+  std::vector<BundleEntry> entries;
+  for (std::string name : {"apple-ma", "Ok.WAV", "../escape", "sub/inner"}) {
+    BundleEntry e;
+    e.name = name, e.kind = "audio", e.extension = ".opus";
+    e.source = fs::path(WG_TEST_DATA) / "audio/tone_1500ms.opus";
+    entries.push_back(e);
+  }
+  std::string error;
+  ASSERT_TRUE(WriteBundle(root_ / "voices", "voices", entries, error));
+  Nginx nginx(dir_ / "nginx", dir_ / "root");
+  Launch(nginx.Url());
+  Go("NetLoadingAll");
+  fs::path sounds = Assets() / "Sounds" / "V2";
+  Do("wait 2");
+  EXPECT_TRUE(fs::exists(sounds / "Backpack-ca.mp3"));
+  EXPECT_FALSE(fs::exists(sounds / "inner.mp3"));
+  EXPECT_FALSE(fs::exists(dir_ / "data" / "cache" / "tempZip.zip"));
+  EXPECT_TRUE(Run("state")["dialog"].is_null());
+
+  auto* tool = E().Current()->FindComponent<content::NetLoading_Control_All>();
+  ASSERT_TRUE(tool);
+  tool->bundle_Dict = {{"voices", std::to_string(*FileCrc32(root_ / "voices"))}};
+  tool->DownLoadBundles();
+  Json dialog = AwaitDialog(10);
+  ASSERT_FALSE(dialog.is_null());
+  EXPECT_EQ(dialog["message"], "下载完成");
+  EXPECT_TRUE(fs::exists(sounds / "apple-ma.wav"));
+  EXPECT_TRUE(fs::exists(sounds / "Ok.WAV"));
+  EXPECT_FALSE(fs::exists(Assets() / "Sounds" / "escape.wav"));
+  EXPECT_FALSE(fs::exists(sounds / "sub"));
+  Do("press " + Text("OK1"));
+  Do("until Home 5");
+}
+
+TEST_F(Delivery, TheBulkToolCopiesNothingFromADamagedSoundPackage) {
+  WriteAll(dir_ / "root/FD_SoundsTest.zip", "PK\x03\x04 damaged");
+  Nginx nginx(dir_ / "nginx", dir_ / "root");
+  Launch(nginx.Url());
+  Go("NetLoadingAll");
+  Json dialog = AwaitDialog(5);
+  ASSERT_FALSE(dialog.is_null());
+  EXPECT_EQ(dialog["title"], Text("PleaseTryAgain"));
+  EXPECT_FALSE(fs::exists(Assets() / "Sounds" / "V2"));
+  EXPECT_FALSE(fs::exists(dir_ / "data" / "cache" / "tempZip.zip"));
+  Do("press " + Text("OK1"));
+  Do("until Home 5");
+}
+
+}  // namespace
+}  // namespace wg::test
