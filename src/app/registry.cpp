@@ -10,6 +10,7 @@
 #include "home/register.h"
 #include "home/start/survivors.h"
 #include "parents/register.h"
+#include "quizzes/register.h"
 
 namespace wg::app {
 
@@ -19,12 +20,15 @@ void RegisterAll(Registry& registry) {
   content::RegisterContentComponents(registry);
   home::RegisterHomeComponents(registry);
   parents::RegisterParentsComponents(registry);
+  quizzes::RegisterQuizzesComponents(registry);
 }
 
 void StartRoad(Engine& engine, const std::string& scene) {
   // The hand-over a scene's road would have made.
   if (scene.size() == 5 && scene.starts_with("Card") && std::isdigit(static_cast<unsigned char>(scene[4])))
     core::GlobalVariable::current_cardId = scene[4] - '0';
+  // A quiz scene opens over the first built-in category, as from its cards.
+  if (scene.starts_with("QNA_")) core::GlobalVariable::current_cardId = 1;
   // A downloaded category opens through the loading scene, with its bundle handed over as the map would.
   if (scene == "Card_Net" || scene == "NetLoading") {
     if (core::GlobalVariable::current_cardId < 7) core::GlobalVariable::current_cardId = 8;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cstring>
 
 #include "core/bridges.h"
 #include "core/game_manager.h"
@@ -283,6 +284,7 @@ void GlobalVariable_Flashcard::Reset() {
   fc_QNA_Spaceship_RoundCount = 10;
   fc_QNA_GameOpenKey = "V2_QNA_GameOpen";
   fc_QNA_GameScenes.clear();
+  qnaAdvancedIn_ = 0;
 }
 
 void GlobalVariable_Flashcard::Setting_NetLoadingData(std::string crc, std::string downloadDataUrl,
@@ -304,6 +306,171 @@ std::string GlobalVariable_Flashcard::BundleUrl(const std::string& bundle) {
 }
 std::string GlobalVariable_Flashcard::ZipUrl(const std::string& zipName) {
   return GlobalVariable::GetWebAddr() + versionFolder + "/" + zipName + ".zip";
+}
+
+// ---- quiz levels
+
+namespace {
+using Json = nlohmann::ordered_json;
+constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string ToBase64(const std::string& bytes) {
+  std::string out;
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    uint32_t n = uint32_t(uint8_t(bytes[i])) << 16;
+    if (i + 1 < bytes.size()) n |= uint32_t(uint8_t(bytes[i + 1])) << 8;
+    if (i + 2 < bytes.size()) n |= uint8_t(bytes[i + 2]);
+    out += kBase64[(n >> 18) & 63];
+    out += kBase64[(n >> 12) & 63];
+    out += i + 1 < bytes.size() ? kBase64[(n >> 6) & 63] : '=';
+    out += i + 2 < bytes.size() ? kBase64[n & 63] : '=';
+  }
+  return out;
+}
+
+bool FromBase64(const std::string& text, std::string& bytes) {
+  bytes.clear();
+  if (text.size() % 4 != 0) return false;
+  for (size_t i = 0; i < text.size(); i += 4) {
+    uint32_t n = 0;
+    int pad = 0;
+    for (size_t k = 0; k < 4; ++k) {
+      char c = text[i + k];
+      const char* at = c == '=' ? nullptr : std::strchr(kBase64, c);
+      if (c == '=') {
+        if (i + 4 != text.size() || k < 2) return false;
+        ++pad;
+      } else if (!at || c == 0 || pad > 0) {
+        return false;
+      }
+      n = (n << 6) | (at ? uint32_t(at - kBase64) : 0);
+    }
+    bytes += char((n >> 16) & 255);
+    if (pad < 2) bytes += char((n >> 8) & 255);
+    if (pad < 1) bytes += char(n & 255);
+  }
+  return true;
+}
+
+// Ids are never reused, so the first root's id tells one scene load from the next.
+uint64_t SceneStamp(Engine& engine) {
+  Scene* scene = engine.Current();
+  return scene && !scene->Roots().empty() ? scene->Roots().front()->GetId() : 0;
+}
+}  // namespace
+
+std::string EncodeIntArray(const std::vector<int>& values) {
+  std::string bytes(1, char(1));
+  for (int v : values) {
+    auto u = uint32_t(v);
+    for (int b = 0; b < 4; ++b) bytes += char((u >> (8 * b)) & 255);
+  }
+  return ToBase64(bytes);
+}
+
+std::vector<int> DecodeIntArray(const std::string& text, bool& ok) {
+  std::string bytes;
+  ok = FromBase64(text, bytes) && !bytes.empty() && bytes[0] == 1 && (bytes.size() - 1) % 4 == 0;
+  std::vector<int> out;
+  if (!ok) return out;
+  for (size_t i = 1; i + 4 <= bytes.size(); i += 4) {
+    uint32_t u = 0;
+    for (int b = 0; b < 4; ++b) u |= uint32_t(uint8_t(bytes[i + size_t(b)])) << (8 * b);
+    out.push_back(int32_t(u));
+  }
+  return out;
+}
+
+void GlobalVariable_Flashcard::SetCurrent_QNA_GameScenes() {
+  switch (fc_QNA_Level) {
+    case FC_QNA_Level::L1:
+      fc_QNA_GameScenes = fc_QNA_GameScenes1;
+      break;
+    case FC_QNA_Level::L2:
+      fc_QNA_GameScenes = fc_QNA_GameScenes2;
+      break;
+    case FC_QNA_Level::L3:
+      fc_QNA_GameScenes =
+          GlobalVariable::current_cardId == 16 ? fc_QNA_GameScenes3ForC16 : fc_QNA_GameScenes3;
+      break;
+  }
+}
+
+std::string GlobalVariable_Flashcard::fc_QNA_gameOpenKey() {
+  return fc_QNA_GameOpenKey + "_" + NameOf(fc_QNA_Level) + "_" + NameOf(GlobalVariable::osLanguage) + "_" +
+         std::to_string(GlobalVariable::current_cardId);
+}
+
+std::vector<int> GlobalVariable_Flashcard::Get_QNA_GameOpen(Engine& engine) {
+  std::string key = fc_QNA_gameOpenKey();
+  std::string text = engine.Prefs().GetString(key, "");
+  if (text.empty()) return {};
+  bool ok = false;
+  std::vector<int> open = DecodeIntArray(text, ok);
+  if (!ok) log::Error("damaged game-open array under " + key);
+  return open;
+}
+
+void GlobalVariable_Flashcard::Set_QNA_GameOpen(Engine& engine, const std::vector<int>& open) {
+  engine.Prefs().SetString(fc_QNA_gameOpenKey(), EncodeIntArray(open));
+}
+
+void GlobalVariable_Flashcard::Raise_QNA_GameOpen(Engine& engine, const std::vector<int>& open) {
+  if (Get_QNA_GameOpen(engine).size() < open.size()) Set_QNA_GameOpen(engine, open);
+}
+
+void GlobalVariable_Flashcard::fc_QNA_Open(Engine& engine, bool isUseTk2d, const std::string& prevScene,
+                                           const std::string& nextScene) {
+  std::string scene = nextScene;
+  if (!isUseTk2d) {
+    Json table = engine.Assets().LoadJson("FlashcardsCategory").value_or(Json::object());
+    std::string id = std::to_string(GlobalVariable::current_cardId);
+    std::string bundle = table.value("bundle_card" + id, "");
+    std::string crc = table.value("crc_card" + id, "");
+    Setting_NetLoadingData(crc, BundleUrl(bundle), prevScene, nextScene, "", "", "", "");
+    scene = "NetLoading";
+  }
+  GameUtility::GoToSceneName_NotAddSuffix(engine, scene, true);
+}
+
+void GlobalVariable_Flashcard::fc_QNA_GoToNextScene(Engine& engine, bool isUseTk2d) {
+  uint64_t stamp = SceneStamp(engine);
+  if (stamp != 0 && stamp == qnaAdvancedIn_) return;  // this game has handed over already
+  qnaAdvancedIn_ = stamp;
+  SetCurrent_QNA_GameScenes();
+  int i = fc_QNA_CurrentGameIdx;
+  int count = int(fc_QNA_GameScenes.size());
+  if (i < 0 || i >= count) {
+    log::Warn("quiz game index " + std::to_string(i) + " is outside the level; opening the report");
+    GameUtility::GoToSceneName_NotAddSuffix(engine, "QNA_Report", true);
+    return;
+  }
+  std::string finished = fc_QNA_GameScenes[size_t(i)];
+  fc_QNA_CurrentGameIdx = i + 1;
+  std::string next;
+  if (i + 1 == count) {
+    std::vector<int> done(size_t(count), 1);
+    done.push_back(2);
+    Set_QNA_GameOpen(engine, done);
+    next = "QNA_Report";
+  } else {
+    next = fc_QNA_GameScenes[size_t(i + 1)];
+  }
+  fc_QNA_Open(engine, isUseTk2d, finished, next);
+}
+
+void GlobalVariable_Flashcard::fc_QNA_GoToScene(Engine& engine, bool isUseTk2d, int gameIdx) {
+  SetCurrent_QNA_GameScenes();
+  if (gameIdx < 0 || gameIdx >= int(fc_QNA_GameScenes.size())) {
+    log::Trace("no game " + std::to_string(gameIdx) + " in this level");
+    return;
+  }
+  fc_QNA_CurrentGameIdx = gameIdx;
+  fc_QNA_Open(engine, isUseTk2d, "QNA_Map", fc_QNA_GameScenes[size_t(gameIdx)]);
+}
+
+void GlobalVariable_Flashcard::fc_QNA_GoToReport(Engine& engine, bool isUseTk2d) {
+  fc_QNA_Open(engine, isUseTk2d, "QNA_Map", "QNA_Report");
 }
 
 }  // namespace wg::core

@@ -4,6 +4,7 @@
 // them when the next one starts; GameManager persists the ones that outlive the process. Reset() restores the
 // defaults.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,16 @@ class GlobalVariable_Flashcard {
   inline static std::string fc_QNA_GameOpenKey = "V2_QNA_GameOpen";
   inline static std::vector<std::string> fc_QNA_GameScenes;
 
+  // The quiz levels: each a fixed sequence of games, then the report.
+  inline static const std::vector<std::string> fc_QNA_GameScenes1{"QNA_CardTest1", "QNA_MatchGame",
+                                                                  "QNA_CardTest1"};
+  inline static const std::vector<std::string> fc_QNA_GameScenes2{"QNA_CardTest1", "QNA_MatchGame",
+                                                                  "QNA_CardTest1", "QNA_Basket"};
+  inline static const std::vector<std::string> fc_QNA_GameScenes3{"QNA_CardTest2", "QNA_MatchGame",
+                                                                  "QNA_CardTest2", "QNA_Spaceship"};
+  inline static const std::vector<std::string> fc_QNA_GameScenes3ForC16{"QNA_CardTest2", "QNA_MatchGame",
+                                                                        "QNA_CardTest2", "QNA_MatchGame"};
+
   static void Reset();
   static void Setting_NetLoadingData(std::string crc, std::string downloadDataUrl, std::string prevScene,
                                      std::string nextScene, std::string zipName, std::string downloadZipUrl,
@@ -218,7 +229,35 @@ class GlobalVariable_Flashcard {
   // Addresses under the content base and version folder.
   static std::string BundleUrl(const std::string& bundle);
   static std::string ZipUrl(const std::string& zipName);
+
+  // Chooses fc_QNA_GameScenes for the current level and category.
+  static void SetCurrent_QNA_GameScenes();
+  // "V2_QNA_GameOpen_<level>_<script>_<category>": how far the child has come in the current level.
+  static std::string fc_QNA_gameOpenKey();
+  // The game-open array under the current key: element i is 1 once game i is reached, 2 after the last game
+  // once the level is complete. Absent or damaged reads as empty.
+  static std::vector<int> Get_QNA_GameOpen(Engine& engine);
+  static void Set_QNA_GameOpen(Engine& engine, const std::vector<int>& open);
+  // Writes `open` only when the stored array is shorter, so replaying a game never loses progress.
+  static void Raise_QNA_GameOpen(Engine& engine, const std::vector<int>& open);
+  // The game that just ended (or was closed) hands over to the next one of the level, or completes the level
+  // and opens the report. One advance per game scene: a second call from the same scene does nothing.
+  static void fc_QNA_GoToNextScene(Engine& engine, bool isUseTk2d);
+  static void fc_QNA_GoToScene(Engine& engine, bool isUseTk2d, int gameIdx);
+  static void fc_QNA_GoToReport(Engine& engine, bool isUseTk2d);
+  // The quizzes' own scene change: directly for a built-in category, through "NetLoading" with the category's
+  // bundle for a downloaded one.
+  static void fc_QNA_Open(Engine& engine, bool isUseTk2d, const std::string& prevScene,
+                          const std::string& nextScene);
+
+ private:
+  inline static uint64_t qnaAdvancedIn_ = 0;  // the scene that last advanced the level
 };
+
+// The stored form of an int array: Base64 of one kind byte (1) and each element as little-endian int32.
+std::string EncodeIntArray(const std::vector<int>& values);
+// Empty when the text is not such an array.
+std::vector<int> DecodeIntArray(const std::string& text, bool& ok);
 
 // Member names, as stored and compared.
 std::string NameOf(GlobalVariable::OSLanguage v);

@@ -126,8 +126,9 @@ void TouchItem::OnRelease(const Finger& finger, bool inside) {
 bool TouchItem::Contains(glm::vec2 screen) const {
   Engine& engine = GetEngine();
   glm::vec2 world = engine.ViewFor(GetObject().Layer()).ToWorld(screen);
-  if (auto* collider = GetObject().Get<Collider>(); collider && collider->Enabled())
-    return collider->ContainsWorld(world);
+  // A switched-off collider makes the item untouchable; only an item without one is hit by its picture.
+  if (auto* collider = GetObject().Get<Collider>())
+    return collider->Enabled() && collider->ContainsWorld(world);
   float ppu = engine.PixelsPerUnit(GetObject().Layer());
   glm::vec2 min, max;
   for (const auto& c : GetObject().Components())
@@ -225,6 +226,8 @@ std::vector<TouchItem*> Input::Touchables() const {
   std::vector<TouchItem*> items;
   if (Scene* scene = engine_.Current())
     scene->ForEach([&](Object& o) {
+      const Collider* collider = o.Get<Collider>();
+      if (collider && !collider->Enabled()) return;
       for (TouchItem* t : o.GetAll<TouchItem>())
         if (t->Enabled() && Reachable(o, nullptr)) items.push_back(t);
     });

@@ -1,0 +1,275 @@
+// The quiz scenes and the templates they make words, answers and report lines from; the per-category templates
+// come from the word tables.
+local wg = import 'wg.libsonnet';
+local words = import 'words.libsonnet';
+local look = wg.look;
+
+local builtIn = std.range(1, 6);
+local bunnyRig = import '../common/Cast/bunny/rig.json';
+
+local photosOf(id) = {
+  photoKeys: [w.key for w in words.words(id)],
+  photoPictures: [words.picture(w) for w in words.words(id)],
+};
+
+// A bubble above Bunny with a picture in it.
+local bubble(name, icon, active=true) = wg.obj(name, pos=[-4.1, 0.5], active=active, components=[
+  wg.sprite('Look/bubble_voice', 60, { size: [1.5, 1.3] }),
+], children=[wg.obj('Icon', pos=[0, 0.08], components=[wg.sprite(icon, 61, { size: [0.8, 0.8] })])]);
+
+local bunnyPanel(controller) = wg.obj('BunnyPanel', components=[{
+  type: controller, bunny_why: './Why', bunny_happy: './Happy', bunny_angry: './Angry',
+  bunny_carrot: './Carrot', carrot1: './Carrot/C1', carrot2: './Carrot/C2', carrot3: './Carrot/C3',
+}], children=[
+  wg.character('Bunny', 'bunny', bunnyRig, pos=[-5.2, -3.5], scale=0.95, order=40),
+  bubble('Why', 'Noto/red-question-mark'),
+  bubble('Happy', 'Noto/sparkling-heart', false),
+  bubble('Angry', 'Noto/thinking-face', false),
+  wg.obj('Carrot', pos=[-4.1, 0.5], active=false, components=[wg.sprite('Look/bubble_voice', 60, { size: [1.5, 1.3] })],
+         children=[wg.obj('C' + k, pos=[0, 0.08], active=false,
+                          components=[wg.sprite('Noto/carrot', 61, { size: [0.4 + 0.2 * k, 0.4 + 0.2 * k] })])
+                   for k in [1, 2, 3]]),
+]);
+
+local sceneryMeadow = [
+  wg.backdrop('Look/backdrop_meadow'),
+  wg.obj('Cloud1', pos=[-1.8, 3.2], components=[wg.sprite('Look/cloud1', -900, { size: [1.8, 0.9] })]),
+  wg.obj('Cloud2', pos=[3.2, 3.4], components=[wg.sprite('Look/cloud2', -900, { size: [1.5, 0.7] })]),
+];
+
+local languageBar() = wg.obj('LanguageBar', layer=1, components=[
+  { type: 'VoiceBar', family: 'Flashcard', spacing: 110, order: 800 },
+  { type: 'QNA_LanguageBar' },
+  wg.anchor('UpperRight', [250, 70]),
+]);
+
+local closeButton(onClick='QNA_BackButton.CloseGame') =
+  wg.obj('BtnClose', layer=1, components=[wg.sprite('Look/button_round', 900, { size: [104, 104] }), wg.collider(),
+                                          { type: 'Button', onClick: onClick, sound: 'EffectSounds/_BackBtn' },
+                                          wg.anchor('UpperLeft', [76, 76])],
+         children=[wg.obj('Icon', layer=1, components=[wg.sprite('Look/cross', 901, { size: [56, 56] })])]);
+
+local questionNum() = wg.obj('QuestionNumPanel', layer=1, components=[
+  wg.sprite('Look/button_pill', 800, { mode: 'sliced', size: [150, 84] }), wg.anchor('UpperLeft', [220, 76]),
+], children=[wg.obj('QuestionNum', layer=1, components=[wg.label('1/1', 38, look.text_dark, 801, 'latin', { bold: true })])]);
+
+// The picture quiz: Bunny on the left, the word on a panel above three answer pictures.
+local pictureQuiz = wg.scene(wg.cameras() + sceneryMeadow + [
+  wg.obj('LowerCenter', components=[wg.anchor('LowerCenter', [0, 1.5])]),
+  wg.obj('DB', components=[{ type: 'QNA_DB_Manager' }]),
+  wg.obj('Controller', components=[{
+    type: 'QNA_CardTest_Control', answerArea: 'AnswerArea', lowerCenter: 'LowerCenter', wordAnchor: 'WordPanel/word',
+    answerBtn_prefab_sprite: 'QNA/CardTest/AnswerBtn_Sprite',
+  }, { type: 'QNA_BackButton' }]),
+  wg.obj('WordPanel', pos=[1.3, 2.2], components=[wg.sprite('Look/panel', 50, { mode: 'sliced', size: [5.2, 1.5] })],
+         children=[wg.obj('word', pos=[0, -0.07])]),
+  wg.obj('BtnReplay', pos=[-2.1, 2.2], components=[wg.sprite('Look/button_round_yellow', 50, { size: [1.1, 1.1] }),
+                                                  wg.collider(), { type: 'Button', onClick: 'QNA_CardTest_Function.ReplaySoundBtn_Click' }],
+         children=[wg.obj('Icon', components=[wg.sprite('Noto/speaker-high-volume', 51, { size: [0.6, 0.6] })])]),
+  wg.obj('AnswerArea', children=[
+    wg.obj('BtnPos1', pos=[1.3, -1.0], children=[wg.obj('P' + k, pos=[(k - 1) * 3.35, 0]) for k in [0, 1, 2]]),
+    wg.obj('BtnPos2', pos=[1.3, -1.2], children=[wg.obj('P' + k, pos=[(k - 1) * 3.1, 0]) for k in [0, 1, 2]]),
+  ]),
+  bunnyPanel('QNA_CardTest_Function'),
+  questionNum(),
+  languageBar(),
+  closeButton(),
+  wg.fadeInOut(),
+]);
+
+// The word quiz: the picture in a box, three word buttons beside it.
+local wordQuiz = wg.scene(wg.cameras() + sceneryMeadow + [
+  wg.obj('LowerCenter', components=[wg.anchor('LowerCenter', [0, 1.5])]),
+  wg.obj('DB', components=[{ type: 'QNA_DB_Manager' }]),
+  wg.obj('Controller', components=[{
+    type: 'QNA_CardTest2_Control', answerArea: 'AnswerArea', lowerCenter: 'LowerCenter',
+  }, { type: 'QNA_BackButton' }]),
+  wg.obj('AnswerArea', children=[
+    wg.obj('CardBoxPos', pos=[-0.7, -0.3]),
+    wg.obj('BtnPos1', pos=[4.1, -0.3], children=[wg.obj('P' + k, pos=[0, (1 - k) * 1.75]) for k in [0, 1, 2]]),
+  ]),
+  wg.obj('BtnReplay', pos=[-0.7, 2.75], components=[wg.sprite('Look/button_round_yellow', 50, { size: [1.0, 1.0] }),
+                                                    wg.collider(), { type: 'Button', onClick: 'QNA_CardTest_Function.ReplaySoundBtn_Click' }],
+         children=[wg.obj('Icon', components=[wg.sprite('Noto/speaker-high-volume', 51, { size: [0.55, 0.55] })])]),
+  bunnyPanel('QNA_CardTest_Function'),
+  questionNum(),
+  languageBar(),
+  closeButton(),
+  wg.fadeInOut(),
+]);
+local cardBox(photos) = wg.obj('CardBox', components=[
+  wg.sprite('Look/panel', 100, { mode: 'sliced', size: [4.4, 4.4] }), { type: 'QNA_CartTest_Button', pic: './pic' } + photos,
+], children=[wg.obj('pic', components=[wg.sprite('', 101, { size: [3.4, 3.4] })])]);
+local wordButton = wg.obj('WordBtn', components=[
+  wg.sprite('Look/button_pill', 100, { mode: 'sliced', size: [3.6, 1.4] }), wg.collider(),
+  { type: 'Button', onClick: 'QNA_CartTest_Button.Click', sound: '', pressScale: 0.94 }, { type: 'QNA_CartTest_Button' },
+], children=[wg.obj('txt', pos=[0, 0.02], components=[wg.label('', 56, look.text_dark, 102, 'sc', { bold: true })])]);
+
+// An answer: a card with the word's picture; `pic` is child 0.
+local answerCard(photos) = wg.obj('AnswerBtn', components=[
+  wg.sprite('Look/panel', 100, { mode: 'sliced', size: [3.9, 3.9] }), wg.collider(),
+  { type: 'Button', onClick: 'QNA_CartTest_Button.Click', sound: '', pressScale: 0.92 },
+  { type: 'QNA_CartTest_Button', pic: './pic' } + photos,
+], children=[wg.obj('pic', components=[wg.sprite('', 101, { size: [2.9, 2.9] })])]);
+
+// The quiz map: one trail of game buttons a level; the report at its end.
+local gameIcons = {
+  QNA_CardTest1: 'Noto/framed-picture', QNA_CardTest2: 'Noto/memo', QNA_MatchGame: 'Noto/flower-playing-cards',
+  QNA_Basket: 'Noto/basket', QNA_Spaceship: 'Noto/rocket',
+};
+local routes = [
+  ['QNA_CardTest1', 'QNA_MatchGame', 'QNA_CardTest1'],
+  ['QNA_CardTest1', 'QNA_MatchGame', 'QNA_CardTest1', 'QNA_Basket'],
+  ['QNA_CardTest2', 'QNA_MatchGame', 'QNA_CardTest2', 'QNA_Spaceship'],
+];
+local spot(n, i) = [-4.1 + i * (9.6 / n), if i % 2 == 0 then -1.6 else 0.2];
+local mapButton(name, idx, icon, at, handler='QNA_Map_Button.Click') = wg.obj(name, pos=at, components=[
+  wg.sprite('Look/button_round', 20, { size: [1.7, 1.7] }), wg.collider(),
+  { type: 'Button', onClick: handler }, { type: 'QNA_Map_Button', gameIdx: idx },
+], children=[
+  wg.obj('Icon', pos=[0, 0.05], components=[wg.sprite(icon, 21, { size: [1.0, 1.0] })]),
+  wg.obj('Lock', pos=[0.55, -0.5], active=false, components=[wg.sprite('Look/lock', 22, { size: [0.6, 0.6] })]),
+]);
+local route(level) =
+  local games = routes[level - 1];
+  local n = std.length(games);
+  wg.obj('Route' + level, children=
+    [wg.obj('Step' + i, pos=[(spot(n, i)[0] + spot(n, i + 1)[0]) / 2, (spot(n, i)[1] + spot(n, i + 1)[1]) / 2],
+            components=[wg.sprite('Noto/footprints', 10, { size: [0.7, 0.7] })]) for i in std.range(0, n - 1)]
+    + [mapButton(if level == 3 && i == 3 then 'Btn_Q6' else 'Btn_Q' + (i + 1), i, gameIcons[games[i]], spot(n, i))
+       for i in std.range(0, n - 1)]
+    + (if level == 3 then [mapButton('Btn_Q6a', 3, gameIcons.QNA_MatchGame, spot(n, 3))] else [])
+    + [mapButton('Btn_Report', n, 'Noto/trophy', spot(n, n))]);
+local buttonPaths = std.flattenArrays([
+  ['Route' + level + '/Btn_Q' + (i + 1) for i in std.range(0, std.length(routes[level - 1]) - 1) if !(level == 3 && i == 3)]
+  + (if level == 3 then ['Route3/Btn_Q6', 'Route3/Btn_Q6a'] else []) + ['Route' + level + '/Btn_Report']
+  for level in [1, 2, 3]
+]);
+local carrots(name, n, at, size=0.55) = wg.obj(name, pos=at, children=[
+  wg.obj('Carrot' + k, pos=[(k - (n + 1) / 2) * size * 0.9, 0], components=[wg.sprite('Noto/carrot', 710, { size: [size, size] })])
+  for k in std.range(1, n)
+]);
+local levelChoice(level, y) = wg.obj('L' + level + '_Btn', pos=[0, y], components=[
+  wg.sprite('Look/button_pill', 705, { mode: 'sliced', size: [3.6, 1.1] }), wg.collider(),
+  { type: 'Button', onClick: 'QNA_Map_WinControl.SetToL' + level + '_Click' },
+], children=[
+  wg.obj('Tick', pos=[1.35, 0], active=false, components=[wg.sprite('Look/tick', 712, { size: [0.6, 0.6] })]),
+  carrots('Carrots', level, [-0.2, 0]),
+]);
+local quizMap = wg.scene(wg.cameras() + [
+  wg.backdrop('Look/backdrop_garden'),
+  wg.obj('Cloud1', pos=[-3.2, 3.1], components=[wg.sprite('Look/cloud1', -900, { size: [1.8, 0.9] })]),
+  wg.obj('Cloud2', pos=[2.6, 3.3], components=[wg.sprite('Look/cloud2', -900, { size: [1.5, 0.7] })]),
+  // The window control starts before every map button.
+  wg.obj('Controller', components=[{
+    type: 'QNA_Map_WinControl', l1_Btn: 'LevelSettingWin/L1_Btn', l2_Btn: 'LevelSettingWin/L2_Btn', l3_Btn: 'LevelSettingWin/L3_Btn',
+    setCanClickButtons: buttonPaths, carrotIcons: ['LevelBtn/Carrots/Carrot1', 'LevelBtn/Carrots/Carrot2', 'LevelBtn/Carrots/Carrot3'],
+    mileages: ['Route1', 'Route2', 'Route3'],
+  }, { type: 'QNA_BackButton' }]),
+  wg.character('Bunny', 'bunny', bunnyRig, pos=[-6.1, -3.7], scale=0.7, order=30),
+  route(1), route(2), route(3),
+  wg.obj('LevelBtn', pos=[4.9, 3.0], components=[wg.sprite('Look/button_pill', 600, { mode: 'sliced', size: [2.6, 1.1] }),
+                                                wg.collider(), { type: 'Button', onClick: 'QNA_Map_WinControl.LevleBtn_Click' }],
+         children=[carrots('Carrots', 3, [0, 0])]),
+  wg.obj('LevelSettingWin', pos=[0, 0.2], children=[
+    wg.obj('Shade', components=[{ type: 'Rect', fillScreen: true, color: [0.1, 0.15, 0.2, 0.35], order: 690 }, wg.collider([40, 20])]),
+    wg.obj('Panel', components=[wg.sprite('Look/panel', 700, { mode: 'sliced', size: [5.0, 5.0] })]),
+    levelChoice(1, 1.4), levelChoice(2, 0), levelChoice(3, -1.4),
+  ]),
+  wg.backButton('QNA_BackButton.BackToFlashcard'),
+  wg.fadeInOut(),
+]);
+
+// The report: a panel of lines, the word and one result a voice.
+local column(x, voice, script) = wg.obj('Head' + voice, pos=[x, 0], components=[wg.sprite('Look/bubble_voice', 60, { size: [1.1, 0.95] })],
+                                       children=[wg.obj('Text', pos=[0, 0.05], components=[wg.label(voice, 34, look.text_dark, 61, script, { bold: true })])]);
+local cols = [-0.6, 1.4, 3.4];
+local reportLine = wg.obj('Line', children=[
+  wg.obj('Word', pos=[-3.2, 0]),
+] + [
+  wg.obj('Cell' + k, pos=[cols[k - 1], 0], children=[
+    wg.obj('n' + k, components=[wg.label('-', 40, look.text_dark, 62, 'latin', { bold: true })]),
+  ])
+  for k in [1, 2, 3]
+]);
+local report = wg.scene(wg.cameras() + sceneryMeadow + [
+  wg.obj('DB', components=[{ type: 'QNA_DB_Manager' }]),
+  wg.obj('Board', pos=[0.6, -0.2], components=[wg.sprite('Look/panel', 50, { mode: 'sliced', size: [9.6, 6.9] })]),
+  wg.obj('Heads', pos=[0.6, 2.4], children=[column(cols[0], 'EN', 'latin'), column(cols[1], '普', 'sc'), column(cols[2], '粵', 'tc')]),
+  wg.obj('itemPosBegin', pos=[0.6, 1.45]),
+  wg.obj('Controller', components=[{
+    type: 'QNA_Report_Control', offsetLine: 0.74, carrotIcons: ['Level/Carrot1', 'Level/Carrot2', 'Level/Carrot3'],
+  }, { type: 'QNA_BackButton' }]),
+  carrots('Level', 3, [-5.6, 1.2], 0.7),
+  wg.character('Bunny', 'bunny', bunnyRig, pos=[-5.6, -3.6], scale=0.75, order=30),
+  wg.obj('BtnUp', pos=[-1.4, -3.3], components=[wg.sprite('Look/arrow_left', 60, { size: [0.9, 0.9] }), wg.collider(),
+                                                 { type: 'Button', onClick: 'QNA_Report_Control.PageUp', sound: 'EffectSounds/_Page' }]),
+  wg.obj('PageNoPanel', pos=[0.6, -3.3], components=[wg.sprite('Look/button_pill', 60, { mode: 'sliced', size: [1.8, 0.8] })],
+         children=[wg.obj('PageNo', components=[wg.label('1/1', 36, look.text_dark, 61, 'latin', { bold: true })])]),
+  wg.obj('BtnDown', pos=[2.6, -3.3], components=[wg.sprite('Look/arrow_right', 60, { size: [0.9, 0.9] }), wg.collider(),
+                                                  { type: 'Button', onClick: 'QNA_Report_Control.PageDown', sound: 'EffectSounds/_Page' }]),
+  wg.backButton('QNA_BackButton.BackToQNA_Map'),
+  wg.fadeInOut(),
+]);
+
+// The matching game: two rows of three cards, a red bar with its heart above them, balloons at the sides.
+local matchCard(photos) = wg.obj('MatchCard', components=[
+  wg.collider([2.3, 2.6]) + { enabled: false },  // touchable only after the preview
+  { type: 'Button', onClick: 'QNA_Match_Card.OnClick', sound: '', pressScale: 0.95 },
+  { type: 'QNA_Match_Card', cardFront: './Front', cardBack: './Back', card_pic: './Back/pic' } + photos,
+], children=[
+  wg.obj('Front', components=[wg.sprite('Look/button_pill', 100, { mode: 'sliced', size: [2.3, 2.6] })],
+         children=[wg.obj('Star', components=[wg.sprite('Look/star', 101, { size: [1.1, 1.1] })])]),
+  wg.obj('Back', components=[wg.sprite('Look/panel', 100, { mode: 'sliced', size: [2.3, 2.6] })],
+         children=[wg.obj('pic', components=[wg.sprite('', 101, { size: [1.8, 1.8] })])]),
+]);
+local matchGame = wg.scene(wg.cameras() + sceneryMeadow + [
+  wg.obj('LowerCenter', components=[wg.anchor('LowerCenter', [0, 1.5])]),
+  wg.obj('Controller', components=[{ type: 'QNA_Match_Control', lowerCenter: 'LowerCenter' }, { type: 'QNA_BackButton' }]),
+  wg.obj('CardPos', pos=[1.0, -0.75], children=[
+    wg.obj('P' + i, pos=[(i % 3 - 1) * 2.9, if i < 3 then 1.45 else -1.45]) for i in std.range(0, 5)
+  ]),
+  wg.obj('Progress', pos=[-1.6, 3.15], children=[
+    wg.obj('Frame', pos=[2.6, 0], components=[wg.sprite('Look/bar_frame', 40, { mode: 'sliced', size: [5.6, 0.55] })]),
+    wg.obj('redBar', pos=[-0.1, 0], components=[wg.sprite('Look/bar_fill', 41, { mode: 'sliced', size: [0.3, 0.4], pivot: [0, 0.5] })]),
+  ] + [wg.obj('heartPos' + k, pos=[k * 0.88, 0]) for k in std.range(1, 6)] + [
+    wg.obj('heart', components=[wg.sprite('Noto/red-heart', 45, { size: [0.75, 0.75] })]),
+  ]),
+  wg.obj('balloon1', pos=[-4.2, 1.2], components=[wg.sprite('Noto/balloon', 30, { size: [1.4, 1.4] })]),
+  wg.obj('balloon2', pos=[6.0, 1.0], components=[wg.sprite('Noto/balloon', 30, { size: [1.4, 1.4], color: [1, 0.85, 0.3, 1] })]),
+  wg.character('Bunny', 'bunny', bunnyRig, pos=[-5.6, -3.6], scale=0.8, order=30),
+  closeButton(),
+  wg.fadeInOut(),
+]);
+
+{
+  'Scenes/QNA_CardTest2': wordQuiz,
+  'QNA/CardTest2/WordBtn': wordButton,
+  'QNA/CardTest2/CardBox_Sprite': cardBox({}),
+  'Scenes/QNA_MatchGame': matchGame,
+  'QNA/MatchGame/MatchCard_Sprite': matchCard({}),
+  'Scenes/QNA_Map': quizMap,
+  'Scenes/QNA_CardTest1': pictureQuiz,
+  'Scenes/QNA_CardTest': pictureQuiz,
+  'Scenes/QNA_Report': report,
+  'QNA/Report/Line': reportLine,
+  'QNA/CardTest/QT_En': wg.obj('QT_En', components=[wg.label('', 64, look.accent, 55, 'latin', { bold: true })]),
+  'QNA/CardTest/QT_EN': wg.obj('QT_EN', components=[wg.label('', 64, look.accent, 55, 'latin', { bold: true })]),
+  'QNA/CardTest/AnswerBtn_Sprite': answerCard({}),
+  'QNA/CardTest/RightIcon': wg.obj('RightIcon', pos=[1.2, 1.2], components=[wg.sprite('Look/tick', 120, { size: [1.0, 1.0] })]),
+  'QNA/Award': wg.obj('Award', components=[{ type: 'QNA_Award_Control' }], children=[
+    wg.obj('Trophy', pos=[0, 2.2], components=[wg.sprite('Noto/trophy', 950, { size: [2.4, 2.4] })]),
+  ]),
+} + {
+  ['QNA/CardTest/QT' + id]: wg.obj('QT' + id, components=[wg.label('', 72, look.text_dark, 55, 'sc', { bold: true })])
+  for id in std.range(1, 30)
+} + {
+  ['QNA/CardTest2/CardBox' + id]: cardBox(photosOf(id))
+  for id in builtIn
+} + {
+  ['QNA/MatchGame/MatchCard1_' + id]: matchCard(photosOf(id))
+  for id in builtIn
+} + {
+  ['QNA/CardTest/AnswerBtn1_' + id]: answerCard(photosOf(id))
+  for id in builtIn
+}

@@ -1,0 +1,121 @@
+#pragma once
+// What every quiz scene shares: the category's deck and word voices, the score table, the voice bar's change
+// event, the ways out, the award, and the one-voice player that paces the games by clip lengths.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/scene/registry.h"
+#include "engine/storage/database.h"
+
+namespace wg::quizzes {
+
+// A word of the deck: English, Simplified and Traditional Chinese.
+struct DeckWord {
+  std::string en, sc, tc;
+  // The written word for the current voice and script.
+  const std::string& Shown() const;
+  const std::string& Chinese() const;
+};
+
+// The category's deck of the current first voice ("card<N>-ca" for Cantonese, else "-ma"), in its authored
+// order.
+struct Deck {
+  std::vector<std::string> keys;
+  std::map<std::string, DeckWord> words;
+  const DeckWord* Find(const std::string& key) const;
+};
+
+bool BuiltInCategory();  // the category's content is in the app (id below 7)
+std::string DeckName();
+Deck ReadDeck(Engine& engine);
+// The word's voice in the current first voice; only the English clip has no suffix.
+std::string WordVoicePath(const std::string& key);
+std::string WordVoicePath(const std::string& key, int voice);  // 0 English, 1 Mandarin, 2 Cantonese
+// A random praise of the current first voice.
+std::string PraisePath(Engine& engine);
+// A prompt "QNA/Sounds/<EN|MA|CA>/<name>" with the voice's suffix (none for English).
+std::string PromptPath(const std::string& name);
+// The picture of a word from a photo collection; "" when the key is not in it.
+std::string PictureFor(const std::vector<std::string>& keys, const std::vector<std::string>& pictures,
+                       const std::string& key);
+// Plays a clip on the voice bus (stopping `previous` when given) and answers its length: 0 when it is
+// missing.
+float Say(Engine& engine, const std::string& clip, audio::Voice* previous = nullptr);
+float Effect(Engine& engine, const std::string& clip);
+// The game's place in the running level: an index outside the level's list counts as 0.
+int CurrentGameIndex();
+
+// Access to the per-word answer counts, table QNA_TestData1 in a file of the data folder. A database that
+// cannot be opened is logged once and the games play on; the report then shows "-".
+class QNA_DB_Manager : public Component {
+ public:
+  static constexpr const char* kTypeName = "QNA_DB_Manager";
+  static void Describe(Schema<QNA_DB_Manager>& s);
+  std::string file = "QNA_TestData.db";
+
+  struct Counts {
+    int rightCount = 0, totalCount = 0;
+  };
+  void Awake() override;
+  void CleanReportDataOne(const std::string& key_word);
+  void UpadteReportData(const std::string& key_word, bool isRight);
+  std::optional<Counts> GetReportItemOne(const std::string& key_word, const std::string& language);
+  bool Connected() const { return db_ && db_->Ok(); }
+
+ private:
+  std::vector<storage::Value> Context(const std::string& key_word, const std::string& language) const;
+  std::unique_ptr<storage::Database> db_;
+};
+
+// Raises OnChangeLanguage once at start (after reading the stored first voice) and after every change made
+// on the voice bar of its own object.
+class QNA_LanguageBar : public Component {
+ public:
+  static constexpr const char* kTypeName = "QNA_LanguageBar";
+  static void Describe(Schema<QNA_LanguageBar>& s);
+  Signal onChangeLanguage;
+  Event<> OnChangeLanguage;
+  void Awake() override;
+  void Start() override;
+  void ShowSetting();
+};
+
+// The ways out of a quiz scene.
+class QNA_BackButton : public Component {
+ public:
+  static constexpr const char* kTypeName = "QNA_BackButton";
+  static void Describe(Schema<QNA_BackButton>& s);
+  void BackToFlashcard();
+  void BackToQNA_Map();
+  void GoToQNA_Map();
+  void CloseGame();
+};
+
+// The award at a game's end: a star burst above it and a cheer.
+class QNA_Award_Control : public Component {
+ public:
+  static constexpr const char* kTypeName = "QNA_Award_Control";
+  static void Describe(Schema<QNA_Award_Control>& s);
+  std::string particlePrefab = "Prefabs/StarBurst";
+  std::string yeahSound = "EffectSounds/awardStar";
+  void Start() override;
+};
+
+// The progress heart on its red bar: steps between the bar's two ends.
+class QNA_RedHeart : public Component {
+ public:
+  static constexpr const char* kTypeName = "QNA_RedHeart";
+  static void Describe(Schema<QNA_RedHeart>& s);
+  Ref<Object> beginPoint, endPoint, redBar, heartPrefab;
+  int redheartCount = 1;
+  int current_redheart_idx = 0;
+  void InitData();
+  void RedBar_Action();  // moves the heart to its step, held within 0 and redheartCount
+};
+
+}  // namespace wg::quizzes

@@ -1,0 +1,313 @@
+// The quiz levels played by touches from the quiz map to the report, over the real content: right and wrong
+// answers, the impatient second tap, leaving half-way, and what survives a restart.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "app/app.h"
+#include "app/driver.h"
+#include "core/global_variable.h"
+
+namespace wg::test {
+namespace {
+using Json = nlohmann::json;
+
+class Quiz : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data_ = std::filesystem::temp_directory_path() /
+            ("wg-quiz-" + std::to_string(getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(data_);
+  }
+  void TearDown() override {
+    driver_.reset();
+    app_.reset();
+    std::filesystem::remove_all(data_);
+    core::GlobalVariable::Reset();
+    core::GlobalVariable_Flashcard::Reset();
+  }
+  // Starts the app (again) on the same data folder.
+  void Launch(const std::string& scene) {
+    driver_.reset();
+    app_.reset();
+    core::GlobalVariable::Reset();
+    core::GlobalVariable_Flashcard::Reset();
+    app::Options options;
+    options.contentDir = WG_CONTENT_DIR;
+    options.dataDir = data_;
+    options.scene = scene;
+    app_ = std::make_unique<app::App>(options, app::App::Mode::InProcess);
+    app_->Start();
+    driver_ = std::make_unique<app::Driver>(*app_);
+  }
+  Json Do(const std::string& command) {
+    Json answer = Json::parse(driver_->Execute(command));
+    EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();
+    EXPECT_TRUE(answer["errors"].empty()) << command << ": " << answer["errors"].dump();
+    for (const Json& s : answer.value("sounds", Json::array())) heard_.push_back(s.get<std::string>());
+    return answer;
+  }
+  Json Touchables() { return Do("state")["touchables"]; }
+  Json Objects() { return Do("tree")["objects"]; }
+  std::string Scene() { return Do("wait 0.02")["scene"].get<std::string>(); }
+  Json Touchable(const std::string& name) {
+    for (const Json& t : Touchables())
+      if (t["name"] == name) return t;
+    return nullptr;
+  }
+  bool Tap(const std::string& name) {
+    Json t = Touchable(name);
+    if (t.is_null()) return false;
+    Do("tap " + std::to_string(t["x"].get<double>()) + " " + std::to_string(t["y"].get<double>()));
+    return true;
+  }
+  // Waits, a little at a time, until a condition holds; false after `limit` seconds.
+  template <class F>
+  bool WaitFor(F done, double limit = 20) {
+    for (double t = 0; t < limit; t += 0.1) {
+      if (done()) return true;
+      Do("wait 0.1");
+    }
+    return done();
+  }
+  // A map button shows its lock while the child has not reached its game.
+  bool Locked(const std::string& button) {
+    for (const Json& o : Objects())
+      if (o["path"].get<std::string>().ends_with(button + "/Lock")) return true;
+    return false;
+  }
+  std::string Text(const std::string& pathEnd) {
+    for (const Json& o : Objects())
+      if (o["path"].get<std::string>().ends_with(pathEnd) && o["text"].is_string()) return o["text"];
+    return "";
+  }
+  // The word last spoken in the quiz's voice: "Flashcards/Card1/MA/apple-ma" -> "apple".
+  std::string AskedWord() {
+    for (auto it = heard_.rbegin(); it != heard_.rend(); ++it)
+      if (it->starts_with("Flashcards/Card")) {
+        std::string key = it->substr(it->rfind('/') + 1);
+        for (const char* suffix : {"-ma", "-ca"})
+          if (key.ends_with(suffix)) key.resize(key.size() - 3);
+        return key;
+      }
+    return "";
+  }
+
+  // Plays one picture quiz to its end; the first question gets one wrong tap (and an impatient second tap
+  // on the right picture). Answers the word that was answered wrong first.
+  std::string PlayPictureQuiz() {
+    std::string wrongFirst;
+    bool first = true;
+    std::string scene = Scene();
+    while (Scene() == scene) {
+      std::string asked;
+      bool ready = WaitFor([&] {
+        if (Scene() != scene) return true;
+        for (const Json& t : Touchables())
+          if (t["name"].get<std::string>().starts_with("QT-")) {
+            asked = AskedWord();
+            return !asked.empty();
+          }
+        return false;
+      });
+      EXPECT_TRUE(ready);
+      if (Scene() != scene || !ready) break;
+      if (first) {
+        for (const Json& t : Touchables()) {
+          std::string name = t["name"];
+          if (name.starts_with("QT-") && name != "QT-" + asked) {
+            EXPECT_TRUE(Tap(name));
+            wrongFirst = asked;
+            break;
+          }
+        }
+        Do("wait 0.5");
+      }
+      EXPECT_TRUE(Tap("QT-" + asked)) << asked;
+      if (first) Tap("QT-" + asked);  // ignored: the question is answered
+      first = false;
+      WaitFor([&] { return Scene() != scene || Touchable("QT-" + asked).is_null(); });
+      Do("wait 2.5");
+      heard_.clear();
+    }
+    return wrongFirst;
+  }
+
+  void PlayMatchGame() {
+    ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_MatchGame"; }));
+    for (int pair = 0; pair < 6; ++pair) {
+      std::string key;
+      ASSERT_TRUE(WaitFor([&] {
+        for (const Json& t : Touchables()) {
+          std::string name = t["name"];
+          if (name.size() > 1 && name.ends_with("1") &&
+              !Touchable(name.substr(0, name.size() - 1) + "2").is_null()) {
+            key = name.substr(0, name.size() - 1);
+            return true;
+          }
+        }
+        return false;
+      })) << "pair "
+          << pair;
+      EXPECT_TRUE(Tap(key + "1"));
+      Do("wait 0.2");
+      EXPECT_TRUE(Tap(key + "2"));
+      Do("wait 2.2");
+    }
+  }
+
+  std::filesystem::path data_;
+  std::unique_ptr<app::App> app_;
+  std::unique_ptr<app::Driver> driver_;
+  std::vector<std::string> heard_;
+};
+
+struct Level {
+  const char* choice;  // the level window's button
+  const char* key;     // the game-open key for category 1, simplified script
+  const char* done;    // its stored text once the level is complete
+};
+
+class QuizLevels : public Quiz, public ::testing::WithParamInterface<Level> {};
+
+TEST_P(QuizLevels, PlayedFromTheMapToTheReportKeepsScoresAndProgressAcrossARestart) {
+  const Level& level = GetParam();
+  Launch("QNA_Map");
+  Do("until QNA_Map 10");
+  ASSERT_TRUE(Tap(level.choice));
+  Do("wait 2.5");
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_Map"; }));
+  Do("until QNA_Map 10");
+  EXPECT_TRUE(Locked("Route1/Btn_Q2"));  // not reached yet
+  ASSERT_TRUE(Tap("Btn_Q1"));
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_CardTest1"; }));
+  std::string wrong = PlayPictureQuiz();
+  PlayMatchGame();
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_CardTest1"; }));
+  std::string wrong2 = PlayPictureQuiz();
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_Report"; }));
+  Do("until QNA_Report 10");
+  EXPECT_EQ(Do(std::string("pref ") + level.key)["value"], level.done);
+  // One wrong tap before the right one: half of the taps were right, in Mandarin only.
+  auto lineOf = [&](const std::string& key) { return "Line_" + key + "/Cell2/n2"; };
+  bool found = false;
+  for (int page = 0; page < 3 && !found; ++page) {
+    found = !Text(lineOf(wrong)).empty();
+    if (!found) Tap("BtnDown");
+  }
+  ASSERT_TRUE(found) << wrong;
+  EXPECT_EQ(Text(lineOf(wrong)), "50");
+  EXPECT_EQ(Text("Line_" + wrong + "/Cell1/n1"), "-");
+  EXPECT_EQ(Text("Line_" + wrong + "/Cell3/n3"), "-");
+
+  Launch("QNA_Report");  // a restart: the scores and the level's progress are still there
+  Do("until QNA_Report 10");
+  found = false;
+  for (int page = 0; page < 3 && !found; ++page) {
+    found = Text(lineOf(wrong)) == "50";
+    if (!found) Tap("BtnDown");
+  }
+  EXPECT_TRUE(found);
+  EXPECT_EQ(Do(std::string("pref ") + level.key)["value"], level.done);
+  EXPECT_FALSE(wrong2.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevels, QuizLevels,
+                         ::testing::Values(Level{"L1_Btn", "V2_QNA_GameOpen_L1_SimplifiedChinese_1",
+                                                 "AQEAAAABAAAAAQAAAAIAAAA="}),
+                         [](const auto& info) { return std::string(info.param.choice).substr(0, 2); });
+
+TEST_F(Quiz, ClosingTwiceDuringTheFadeSkipsOneGameAndTheLastOneCompletesTheLevel) {
+  Launch("QNA_Map");
+  Do("until QNA_Map 10");
+  Tap("L1_Btn");
+  Do("wait 2.5");
+  ASSERT_TRUE(Tap("Btn_Q1"));
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_CardTest1"; }));
+  Do("until QNA_CardTest1 10");
+  Json close = Touchable("BtnClose");
+  ASSERT_FALSE(close.is_null());
+  std::string at = std::to_string(close["x"].get<double>()) + " " + std::to_string(close["y"].get<double>());
+  Do("tap " + at);
+  Do("tap " + at);  // the impatient second tap, while the cover darkens
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_MatchGame"; }));
+  EXPECT_EQ(core::GlobalVariable_Flashcard::fc_QNA_CurrentGameIdx, 1);
+  Do("until QNA_MatchGame 10");
+  ASSERT_TRUE(Tap("BtnClose"));
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_CardTest1"; }));
+  Do("until QNA_CardTest1 10");
+  ASSERT_TRUE(Tap("BtnClose"));
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_Report"; }));
+  EXPECT_EQ(Do("pref V2_QNA_GameOpen_L1_SimplifiedChinese_1")["value"], "AQEAAAABAAAAAQAAAAIAAAA=");
+  EXPECT_EQ(core::GlobalVariable_Flashcard::fc_QNA_CurrentGameIdx, 3);
+}
+
+TEST_F(Quiz, TheWordQuizOpensLevelThreeAndHandsOverToTheMatchingGame) {
+  Launch("QNA_Map");
+  Do("until QNA_Map 10");
+  ASSERT_TRUE(Tap("L3_Btn"));
+  Do("wait 2.5");
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_Map"; }));
+  Do("until QNA_Map 10");
+  ASSERT_TRUE(Tap("Btn_Q1"));
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_CardTest2"; }));
+  EXPECT_FALSE(PlayPictureQuiz().empty());
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_MatchGame"; }));
+  Do("until QNA_MatchGame 10");
+  EXPECT_EQ(Do("pref FC_QNA_Level")["value"], "L3");
+  EXPECT_EQ(Do("pref V2_QNA_GameOpen_L3_SimplifiedChinese_1")["value"], "AQEAAAABAAAA");
+}
+
+TEST_F(Quiz, StaleIndicesNeitherOverrunTheLevelNorLoseProgress) {
+  using F = core::GlobalVariable_Flashcard;
+  Launch("QNA_Map");
+  Do("until QNA_Map 10");
+  Tap("L1_Btn");
+  Do("wait 2.5");
+  Engine& engine = app_->GetEngine();
+  F::fc_QNA_GoToScene(engine, true, 3);  // L2's basket under L1: not a game of this level
+  Do("wait 1.5");
+  EXPECT_EQ(Scene(), "QNA_Map");
+  // After a finished level the index is past the list: the quiz opened from the cards counts it as game 0.
+  F::fc_QNA_CurrentGameIdx = 3;
+  engine.LoadScene("QNA_CardTest");
+  Do("until QNA_CardTest 10");
+  EXPECT_EQ(F::fc_QNA_CurrentGameIdx, 0);
+  EXPECT_EQ(Text("QuestionNum"), "1/8");  // the first half of the sixteen fruits
+  // An index run off the list opens the report and stores nothing.
+  F::fc_QNA_CurrentGameIdx = 7;
+  F::fc_QNA_GoToNextScene(engine, true);
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_Report"; }));
+  EXPECT_TRUE(Do("pref V2_QNA_GameOpen_L1_SimplifiedChinese_1")["value"].is_null());
+}
+
+TEST_F(Quiz, LeavingHalfWayKeepsOnlyTheTapsMadeAndTheMapOpensTheReachedGames) {
+  Launch("QNA_Map");
+  Do("until QNA_Map 10");
+  Tap("L1_Btn");
+  Do("wait 2.5");
+  ASSERT_TRUE(Tap("Btn_Q1"));
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_CardTest1"; }));
+  Do("until QNA_CardTest1 10");
+  ASSERT_TRUE(Tap("BtnClose"));  // skip the first game
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_MatchGame"; }));
+  Do("until QNA_MatchGame 10");
+  EXPECT_EQ(Do("pref V2_QNA_GameOpen_L1_SimplifiedChinese_1")["value"], "AQEAAAABAAAA");
+  Launch("QNA_Map");
+  Do("until QNA_Map 10");
+  EXPECT_FALSE(Locked("Route1/Btn_Q1"));
+  EXPECT_FALSE(Locked("Route1/Btn_Q2"));
+  EXPECT_TRUE(Locked("Route1/Btn_Q3"));
+  EXPECT_TRUE(Locked("Route1/Btn_Report"));
+  Tap("Btn_Q3");
+  Do("wait 1");
+  EXPECT_EQ(Scene(), "QNA_Map");
+}
+
+}  // namespace
+}  // namespace wg::test
