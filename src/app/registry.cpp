@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "activities/register.h"
 #include "content/register.h"
 #include "core/global_variable.h"
 #include "core/register.h"
@@ -15,6 +16,7 @@ void RegisterAll(Registry& registry) {
   RegisterCoreComponents(registry);
   content::RegisterContentComponents(registry);
   home::RegisterHomeComponents(registry);
+  activities::RegisterActivitiesComponents(registry);
 }
 
 void StartRoad(Engine& engine, const std::string& scene) {
