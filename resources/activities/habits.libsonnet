@@ -72,7 +72,7 @@ local rigs = {
       wg.obj('Back', components=[{ type: 'Habits_Buttons' }]),
       wg.obj('LanguageBar', layer=1, components=[
         { type: 'VoiceBar', family: 'Habits', spacing: 104, order: 900 }, { type: 'Habits_LanguageBar' },
-        wg.anchor('UpperRight', [-180, 70]),
+        wg.anchor('UpperRight', [180, 70]),
       ]),
       wg.fadeInOut(),
     ]),

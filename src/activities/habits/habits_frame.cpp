@@ -144,6 +144,7 @@ void Habits_LanguageBar::ShowSetting() {
     if (!button) continue;
     core::ChangeSpriteImage(*button, i == chosen ? on : off);
     if (auto* collider = button->Get<Collider>()) collider->SetEnabled(i != chosen);
+    for (TouchItem* item : button->GetAll<TouchItem>()) item->SetEnabled(i != chosen);
   }
   OnChangeLanguage.Raise();
 }

@@ -17,12 +17,16 @@ namespace wg::activities {
 using core::GlobalVariable;
 
 namespace {
+// A collider switched off would still leave the picture's bounds tappable: the touch item goes too.
+void SetTappable(Object& o, bool tappable) {
+  if (auto* collider = o.Get<Collider>()) collider->SetEnabled(tappable);
+  for (TouchItem* item : o.GetAll<TouchItem>()) item->SetEnabled(tappable);
+}
 constexpr const char* kPauseCall = "PauseClip";
 constexpr float kStarPulse = 1.25f;  // the star grows to this and back when it shows
 }  // namespace
 
 void HabitSteps::Start() {
-  Engine& engine = GetEngine();
   if (animObject) {
     animator = animObject->Get<Animator>();
     if (auto* relay = animObject->Get<Habits_AnimEvent>()) {
@@ -33,9 +37,8 @@ void HabitSteps::Start() {
   }
   if (btnPlay) {
     if (auto* button = btnPlay->Get<Habits_PlayBtn>()) button->OnClickEvent.Add([this] { OnClick(); }, this);
-    if (auto* collider = btnPlay->Get<Collider>()) collider->SetEnabled(false);
+    SetTappable(*btnPlay, false);
   }
-  (void)engine;
   SceneStart();
 }
 
@@ -45,7 +48,7 @@ void HabitSteps::OnClick() {
   ++click_num;
   if (btnPlay) {
     if (auto* fade = btnPlay->Get<core::FadeChangeControl>()) fade->FadeOut();
-    if (auto* collider = btnPlay->Get<Collider>()) collider->SetEnabled(false);
+    SetTappable(*btnPlay, false);
   }
   Step();
 }
@@ -58,7 +61,7 @@ void HabitSteps::Anim_PlayFinish() {
 void HabitSteps::ButtonIn() {
   if (!btnPlay) return;
   if (auto* fade = btnPlay->Get<core::FadeChangeControl>()) fade->FadeIn();
-  if (auto* collider = btnPlay->Get<Collider>()) collider->SetEnabled(true);
+  SetTappable(*btnPlay, true);
 }
 
 void HabitSteps::FadeButtonInOnly() {
