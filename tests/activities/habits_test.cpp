@@ -61,7 +61,7 @@ TEST_P(HabitRoutine, RunsThroughAndStartsOver) {
   for (const std::string& s : heard) all += s + " ";
   EXPECT_EQ(at, r.lines.size()) << "heard: " << all;
   EXPECT_EQ(heard.back(), r.lines.front()) << "heard: " << all;
-  EXPECT_TRUE(play.errors.empty()) << play.errors.front();
+  EXPECT_TRUE(play.errors.empty()) << (play.errors.empty() ? "" : play.errors.front());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -71,7 +71,7 @@ local bite(riceName, smell) =
   'Habits/Anim/Ha_Bathroom1': controller('Idle', [
     state('Idle', fidget, true),
     state('Ha_Bathroom1_Action1', h.clip(3.2, walk(T, 0, 2.8, -3.0, 3.6, -3.4) + [h.moves(T, 'rotation', [[0, 0]])]
-      + [h.moves(T, 'alpha', [[2.6, 1], [3.0, 0]])], [h.end(3.1)])),
+      + [h.moves(T, 'scaleX', [[2.6, 1.05], [3.0, 0]])], [h.end(3.1)])),
   ]),
   'Habits/Anim/Ha_Bathroom2': controller('Idle', [
     state('Idle', h.clip(1, []), true),

@@ -15,4 +15,4 @@ t.scene(2, 'Look/backdrop_room', [
   germ('xijunA1', [0.1, 1.3]),
   germ('xijunB1', [-0.6, -1.5]),
   germ('xijunC1', [2.5, -0.1]),
-], { brush_anim_object: 'Brush' })
+], { brush_anim_object: 'Ha_BrushTeeth2/Brush' })
