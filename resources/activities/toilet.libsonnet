@@ -13,5 +13,5 @@ local wg = h.wg;
       }]),
     ]),
   toilet:: [h.prop('Toilet', 'Habits/toilet', [2.6, -2.2], 5), h.prop('Paper', 'Habits/paper', [4.1, -0.6], 6)],
-  sink:: [h.prop('Sink', 'Habits/sink', [0.2, -1.8], 30), h.prop('Mirror', 'Look/panel', [0.2, 1.5], 2, [1.0, 1.0])],
+  sink:: [h.prop('Sink', 'Habits/sink', [0.2, -2.6], 30)],
 }

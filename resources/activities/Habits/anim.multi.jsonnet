@@ -122,8 +122,8 @@ local bite(riceName, smell) =
     state('Idle', h.clip(3, h.blink(K + '/head')), true),
     state('Ha_BrushTeeth1_Action1', h.clip(3.2,
       [h.moves(K + '/arm_r', 'rotation', [[0, 0], [0.6, 100], [1.0, 130]]), h.moves(K + '/arm_l', 'rotation', [[0, 0], [1.0, -100], [1.4, -130]])]
-      + xy('Brush', [[0, [2.4, -1.45]], [0.6, [2.4, -1.45]], [1.0, [0.9, -0.55]]]) + [h.moves('Brush', 'rotation', [[0.6, 0], [1.0, 70]])]
-      + xy('Paste', [[0, [-1.8, -1.45]], [1.0, [-1.8, -1.45]], [1.4, [-0.4, -0.3]], [2.0, [0.45, -0.05]]]) + [h.moves('Paste', 'rotation', [[1.0, 0], [2.0, -30]])]
+      + xy('Brush', [[0, [2.4, -2.3]], [0.6, [2.4, -2.3]], [1.0, [0.9, -0.55]]]) + [h.moves('Brush', 'rotation', [[0.6, 0], [1.0, 70]])]
+      + xy('Paste', [[0, [0.3, -2.3]], [1.0, [0.3, -2.3]], [1.4, [-0.4, -0.3]], [2.0, [0.45, -0.05]]]) + [h.moves('Paste', 'rotation', [[1.0, 0], [2.0, -30]])]
       + [h.shows('Brush/Foam', [[0, 0], [2.2, 1]]), h.shows(K + '/head/mouth_open', [[0, 0], [2.4, 1]])],
       [h.end(3.0)])),
   ]),
@@ -131,11 +131,9 @@ local bite(riceName, smell) =
   'Habits/Anim/Ha_BrushTeeth2': controller('Idle', [
     state('Idle', h.clip(1, xy(Br, [[0, [4.2, -2.6]]])), true),
     state('Ha_BrushTeeth2_Action1', h.clip(9.8,
-      xy(Br, [[0, [4.2, -2.6]], [0.4, [1.6, 1.4]]])
-      + sweep(Br, 0.4, 2.4, -1.5, 1.6) + [h.moves(Br, 'y', [[0.4, 1.4], [2.4, 1.4], [2.7, -1.6]])]
-      + sweep(Br, 2.7, 4.8, 1.6, -1.4) + [h.moves(Br, 'y', [[4.8, -1.6], [5.2, 0.2]])] + [h.moves(Br, 'x', [[4.8, -1.4], [5.2, -2.7]])]
-      + sweep(Br, 5.2, 7.2, 0.9, -0.9, 'y') + [h.moves(Br, 'x', [[7.3, -2.7], [7.7, 2.7]])]
-      + sweep(Br, 7.7, 9.2, 0.9, -0.9, 'y') + xy(Br, [[9.2, [2.7, 0]], [9.6, [4.2, -2.6]]])
+      local zig(t0, t1, a, b) = [[t0 + i * 0.3, if i % 2 == 0 then a else b] for i in std.range(0, std.floor((t1 - t0) / 0.3))];
+      [h.moves(Br, 'x', [[0, 4.2]] + zig(0.4, 2.4, 1.6, -1.5) + zig(2.7, 4.8, 1.6, -1.4) + [[5.2, -2.7], [7.3, -2.7], [7.7, 2.7], [9.2, 2.7], [9.6, 4.2]]),
+       h.moves(Br, 'y', [[0, -2.6], [0.4, 1.4], [2.4, 1.4], [2.7, -1.6], [4.8, -1.6]] + zig(5.2, 7.2, 0.9, -0.9) + [[7.3, 0]] + zig(7.7, 9.2, 0.9, -0.9) + [[9.6, -2.6]])]
       + [h.shows(Br + '/Sparkle', [[0, 0], [5.4, 1], [7.2, 0], [9.3, 1]])],
       [h.moment(1.6, 'xijunA1_FadeOut'), h.pause(2.5), h.moment(4.0, 'xijunB1_FadeOut'), h.pause(4.9),
        h.pause(7.3), h.moment(8.6, 'xijunC1_FadeOut'), h.moment(9.4, 'Ha_BrushTeeth3'), h.end(9.7)])),
@@ -144,7 +142,7 @@ local bite(riceName, smell) =
     state('Idle', h.clip(3, h.blink(K + '/head')), true),
     state('Ha_BrushTeeth3_Action1', h.clip(4.0,
       [h.moves(K + '/arm_r', 'rotation', [[0, 0], [0.8, 140], [2.0, 140], [2.6, 0]])]
-      + xy('Cup', [[0, [1.6, -1.3]], [0.8, [0.15, -0.4]], [2.0, [0.15, -0.4]], [2.6, [1.6, -1.3]]])
+      + xy('Cup', [[0, [1.6, -2.2]], [0.8, [0.15, -0.4]], [2.0, [0.15, -0.4]], [2.6, [1.6, -2.2]]])
       + [h.moves('Kid', 'rotation', [[2.3, 0], [2.6, -12], [3.4, -12], [3.7, 0]])]
       + [h.shows('Spit', [[0, 0], [2.8, 1], [3.4, 0]]), h.moves('Spit', 'y', [[2.8, -0.5], [3.4, -1.4]])]
       + h.chew(K + '/head', 1.0, 4, 0.2),
