@@ -2,7 +2,7 @@
 {
   kid: { x: -1.0, y: -3.55, scale: 1.4 },
   spoonRest: [0.95, -1.5],
-  spoonHeld: [0.15, -1.04],   // the hand at arm 100, the handle in it
+  spoonHeld: [0.15, -1.04],  // the hand at arm 100, the handle in it
   spoonMouth: [-0.38, -0.29],  // the hand at arm 150, the bowl at the mouth
   spoonDip: [0.15, -1.22],
   rice: [[-0.5, -1.2], [-0.2, -1.1], [0.1, -1.2]],

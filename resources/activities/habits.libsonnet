@@ -18,14 +18,20 @@ local rigs = {
       else if p.name == 'mouth_smile' && std.get(pose, 'mouth_open', false) == true then false
       else if std.objectHas(pose, p.name) && std.isBoolean(pose[p.name]) then pose[p.name]
       else shownByDefault(p);
-    local build(p) = wg.obj(p.name, pos=[p.at[0] / 100, p.at[1] / 100], active=shown(p),
+    local build(p) = wg.obj(p.name,
+                            pos=[p.at[0] / 100, p.at[1] / 100],
+                            active=shown(p),
                             rot=if std.objectHas(pose, p.name) && std.isNumber(pose[p.name]) then pose[p.name] else null,
                             components=[wg.sprite('Cast/' + who + '/' + p.picture, order + p.order, { pivot: p.pivot })],
                             children=[build(c) for c in partsOf(p.name)]);
     wg.obj(name, pos=pos, scale=scale, children=[build(p) for p in partsOf(null)]),
 
   prop(name, picture, pos, order=0, scale=null, active=true, rot=null, extra=[])::
-    wg.obj(name, pos=pos, scale=scale, active=active, rot=rot,
+    wg.obj(name,
+           pos=pos,
+           scale=scale,
+           active=active,
+           rot=rot,
            components=[wg.sprite(picture, order)] + extra),
 
   // Clip pieces: keys ease smoothly unless told; events of the clip relay.
@@ -39,12 +45,16 @@ local rigs = {
   moment(t, name):: { time: t, name: 'Event', arg: name },
   clip(length, tracks, events=[]):: { length: length, tracks: tracks, events: events },
   // A blink every few seconds, for idle states.
-  blink(path, length=3):: [$.shows(path + '/eye_open', [[0, 1], [length - 0.2, 0], [length - 0.05, 1]]),
-                           $.shows(path + '/eye_closed', [[0, 0], [length - 0.2, 1], [length - 0.05, 0]])],
+  blink(path, length=3):: [
+    $.shows(path + '/eye_open', [[0, 1], [length - 0.2, 0], [length - 0.05, 1]]),
+    $.shows(path + '/eye_closed', [[0, 0], [length - 0.2, 1], [length - 0.05, 0]]),
+  ],
   // Talking or chewing: the mouth opens and closes `times` times from `from`.
   chew(path, from, times, step=0.25)::
-    [$.shows(path + '/mouth_open', [[0, 0]] + std.flattenArrays([[[from + 2 * i * step, 1], [from + (2 * i + 1) * step, 0]] for i in std.range(0, times - 1)])),
-     $.shows(path + '/mouth_smile', [[0, 1]] + std.flattenArrays([[[from + 2 * i * step, 0], [from + (2 * i + 1) * step, 1]] for i in std.range(0, times - 1)]))],
+    [
+      $.shows(path + '/mouth_open', [[0, 0]] + std.flattenArrays([[[from + 2 * i * step, 1], [from + (2 * i + 1) * step, 0]] for i in std.range(0, times - 1)])),
+      $.shows(path + '/mouth_smile', [[0, 1]] + std.flattenArrays([[[from + 2 * i * step, 0], [from + (2 * i + 1) * step, 1]] for i in std.range(0, times - 1)])),
+    ],
 
   captionPictures(name, en, sc, tc):: {
     ['Habits/Captions/' + name + '-en']: { text: en, size: 44, script: 'latin', bold: true, color: '#3E2F25' },
@@ -63,15 +73,18 @@ local rigs = {
       wg.backdrop(backdrop),
     ] + objects + [
       wg.obj('BtnPlay', pos=[5.55, -2.75], components=[
-        wg.sprite('Look/button_play', 950), wg.collider(),
-        { type: 'Button', onClick: 'Habits_PlayBtn.OnClick' }, { type: 'Habits_PlayBtn' },
+        wg.sprite('Look/button_play', 950),
+        wg.collider(),
+        { type: 'Button', onClick: 'Habits_PlayBtn.OnClick' },
+        { type: 'Habits_PlayBtn' },
         { type: 'FadeChangeControl', fadeInTime: 0.3, fadeOutTime: 0.3 } + (if fades then { BeginCanFadeOut: true } else {}),
       ]),
       wg.obj('StarFlash', pos=[0, 0.6], active=false, components=[wg.sprite('Look/star', 960)]),
       wg.backButton('Habits_Buttons.GoToHabitsHome'),
       wg.obj('Back', components=[{ type: 'Habits_Buttons' }]),
       wg.obj('LanguageBar', layer=1, components=[
-        { type: 'VoiceBar', family: 'Habits', spacing: 104, order: 900 }, { type: 'Habits_LanguageBar' },
+        { type: 'VoiceBar', family: 'Habits', spacing: 104, order: 900 },
+        { type: 'Habits_LanguageBar' },
         wg.anchor('UpperRight', [180, 70]),
       ]),
       wg.fadeInOut(),

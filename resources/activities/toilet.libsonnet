@@ -4,11 +4,16 @@ local wg = h.wg;
 {
   scene(n, backdrop, props, bear, effects)::
     h.gameScene(backdrop, [
-      wg.obj('BathroomActor', components=h.animator('Habits/Anim/Ha_Bathroom' + n, if n == 6 then 'Ha_Bathroom6' else 'Idle'),
+      wg.obj('BathroomActor',
+             components=h.animator('Habits/Anim/Ha_Bathroom' + n, if n == 6 then 'Ha_Bathroom6' else 'Idle'),
              children=props + [h.actor('Bear', 'bear', bear, 1.05, 10)]),
       wg.obj('Controller', components=[{
-        type: 'Habits_Bathroom', btnPlay: 'BtnPlay', bathroomObject: 'BathroomActor', starFlash: 'StarFlash',
-        path_speak: 'Habits/Voices/Bathroom', scene_State: n - 1,
+        type: 'Habits_Bathroom',
+        btnPlay: 'BtnPlay',
+        bathroomObject: 'BathroomActor',
+        starFlash: 'StarFlash',
+        path_speak: 'Habits/Voices/Bathroom',
+        scene_State: n - 1,
         effect_sounds: ['Habits/Sounds/' + e for e in effects],
       }]),
     ]),

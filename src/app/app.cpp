@@ -88,6 +88,8 @@ void App::Configure() {
 }
 
 void App::Start() {
+  // The tunes are long; they are decoded while the first screens show.
+  engine_->Assets().PreloadClips("Sounds/Music");
   std::string first = options_.scene.empty() ? "PrivateTip" : options_.scene;
   StartRoad(*engine_, first);
   engine_->Step();  // the load happens at the frame's end
@@ -145,7 +147,11 @@ int App::RunWindow() {
     SDL_Event e;
     // Sleep until an event or the next step when nothing is moving.
     bool waited = false;
-    while (waited ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, 4)) {
+    // Sleep until the next step is due, or an event comes.
+    Clock::duration elapsed = owed + (Clock::now() - last);
+    Clock::duration due = elapsed >= step ? Clock::duration(0) : Clock::duration(step) - elapsed;
+    int waitMs = int(std::chrono::duration_cast<std::chrono::milliseconds>(due).count());
+    while (waited ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, std::max(1, waitMs))) {
       waited = true;
       glm::vec2 size = engine_->WindowSize();
       int ww = 1, wh = 1;
@@ -156,6 +162,7 @@ int App::RunWindow() {
           engine_->Quit();
           break;
         case SDL_WINDOWEVENT:
+          engine_->MarkDrawDirty();  // resized, exposed or restored: draw again
           if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
           if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
             minimised = false;
@@ -212,11 +219,14 @@ int App::RunWindow() {
     last = now;
     if (owed > std::chrono::milliseconds(250))
       owed = std::chrono::milliseconds(250);  // a long stall is capped
+    bool stepped = false;
     while (owed >= step && !engine_->QuitRequested()) {
       engine_->Step();
       owed -= step;
+      stepped = true;
     }
-    if (engine_->PrepareFrame()) {
+    // A still screen costs nothing: the draw list is made again only after a step that changed something.
+    if (stepped && engine_->DrawDirty() && engine_->PrepareFrame()) {
       engine_->DrawFrame();
       if (engine_->FrameCount() == 1) log::Trace("first frame");
     }

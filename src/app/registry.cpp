@@ -8,6 +8,7 @@
 #include "core/register.h"
 #include "home/register.h"
 #include "home/start/survivors.h"
+#include "parents/register.h"
 
 namespace wg::app {
 
@@ -17,6 +18,7 @@ void RegisterAll(Registry& registry) {
   content::RegisterContentComponents(registry);
   home::RegisterHomeComponents(registry);
   activities::RegisterActivitiesComponents(registry);
+  parents::RegisterParentsComponents(registry);
 }
 
 void StartRoad(Engine& engine, const std::string& scene) {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <functional>
 
@@ -40,7 +42,8 @@ Engine::Engine(EngineConfig config)
                                   : storage::Preferences::Open(config_.dataDir / "preferences.sqlite"))),
       http_(std::make_unique<net::Http>(net::HttpConfig{config_.caFile})),
       bundles_(std::make_unique<BundleCache>(
-          (config_.dataDir.empty() ? std::filesystem::temp_directory_path() / "wordgarden-cache" : config_.dataDir) /
+          (config_.dataDir.empty() ? std::filesystem::temp_directory_path() / "wordgarden-cache"
+                                   : config_.dataDir) /
               "cache" / "bundles",
           *http_)),
       input_(std::make_unique<Input>(*this)),
@@ -119,16 +122,21 @@ glm::vec2 Engine::WindowSize() const {
   return {float(config_.windowWidth), float(config_.windowHeight)};
 }
 
-namespace {
-std::vector<Camera*> CamerasOf(const Scene* scene) {
+std::vector<Camera*> Engine::CamerasOf(const Scene* scene) const {
+  if (camerasShape_ != live::Shape()) {
+    camerasShape_ = live::Shape();
+    cameras_.clear();
+    if (scene)
+      for (Camera* c : scene->FindComponents<Camera>())
+        if (c->ActiveAndEnabled()) cameras_.push_back(c);
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; });
+  }
   std::vector<Camera*> cameras;
-  if (scene)
-    for (Camera* c : scene->FindComponents<Camera>())
-      if (c->ActiveAndEnabled()) cameras.push_back(c);
-  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  for (const Ref<Camera>& c : cameras_)
+    if (c) cameras.push_back(c.Get());
   return cameras;
 }
-}  // namespace
 
 View Engine::ViewFor(int layer) const {
   for (Camera* c : CamerasOf(current_.get()))
@@ -253,6 +261,7 @@ void Engine::RunStarts() {
     Component* c = pendingStarts_[i].Get();
     if (!c || c->started_ || !c->ActiveAndEnabled()) continue;
     c->started_ = true;
+    live::Reshaped();
     try {
       c->Start();
     } catch (const std::exception& e) {
@@ -266,12 +275,17 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(float dt) {
-  std::vector<Ref<Component>> active;
-  if (current_)
-    current_->ForEach([&](Object& o) {
-      for (auto& c : o.components_)
-        if (c->enabled_ && c->started_) active.push_back(Ref<Component>(c.get()));
-    });
+  // The list is made again only when the tree changed shape (a start counts as a change).
+  if (updatesShape_ != live::Shape()) {
+    updatesShape_ = live::Shape();
+    updates_.clear();
+    if (current_)
+      current_->ForEach([&](Object& o) {
+        for (auto& c : o.components_)
+          if (c->enabled_ && c->started_) updates_.push_back(Ref<Component>(c.get()));
+      });
+  }
+  std::vector<Ref<Component>> active = updates_;
   for (const Ref<Component>& ref : active) {
     Component* c = ref.Get();
     if (!c || !c->ActiveAndEnabled()) continue;
@@ -410,26 +424,32 @@ bool Engine::PrepareFrame() {
   for (Camera* camera : cameras) {
     View view = camera->MakeView(window);
     float ppu = camera->ui ? 1.0f : camera->pixelsPerUnit;
-    struct Item {
-      int layer, order;
-      size_t sequence;
-      Drawable* drawable;
-      Id object;
-    };
-    std::vector<Item> items;
-    size_t sequence = 0;
-    current_->ForEach([&](Object& o) {
-      if (!camera->DrawsLayer(o.Layer())) return;
-      for (auto& c : o.components_)
-        if (auto* d = dynamic_cast<Drawable*>(c.get()); d && c->enabled_)
-          items.push_back({o.Layer(), d->Order(), sequence++, d, o.GetId()});
-    });
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    // What the camera draws is looked up again only when the tree changed shape; orders are read each frame.
+    DrawCache& cache = drawCaches_[camera->GetId()];
+    if (cache.shape != live::Shape()) {
+      cache.shape = live::Shape();
+      cache.items.clear();
+      size_t sequence = 0;
+      current_->ForEach([&](Object& o) {
+        if (!camera->DrawsLayer(o.Layer())) return;
+        for (auto& c : o.components_)
+          if (auto* d = dynamic_cast<Drawable*>(c.get()); d && c->enabled_)
+            cache.items.push_back({o.Layer(), 0, sequence++, d, Ref<Component>(c.get()), o.GetId()});
+      });
+    }
+    std::vector<DrawCache::Item> items;
+    items.reserve(cache.items.size());
+    for (DrawCache::Item item : cache.items) {
+      if (!item.component) continue;
+      item.order = item.drawable->Order();
+      items.push_back(item);
+    }
+    std::stable_sort(items.begin(), items.end(), [](const DrawCache::Item& a, const DrawCache::Item& b) {
       if (a.layer != b.layer) return a.layer < b.layer;
       if (a.order != b.order) return a.order < b.order;
       return a.sequence < b.sequence;
     });
-    for (const Item& item : items) {
+    for (const DrawCache::Item& item : items) {
       // A clipped run starts with an empty command so that no earlier quad of the same picture joins it.
       glm::vec4 clip = Clip::Of(dynamic_cast<Component*>(item.drawable)->GetObject());
       if (list.empty() ? clip.z >= 0 : list.back().clip != clip)

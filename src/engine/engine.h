@@ -35,6 +35,8 @@ class BundleCache;
 class Input;
 class Renderer;
 class Host;
+class Camera;
+class Drawable;
 
 struct EngineConfig {
   std::filesystem::path builtinRoot;  // the built-in resources the content build made
@@ -113,6 +115,9 @@ class Engine {
   void SetRenderer(std::unique_ptr<Renderer> renderer);
   // Builds the draw list; true when it changed since the last call.
   bool PrepareFrame();
+  // Whether anything that is drawn may have changed since the last frame was prepared.
+  bool DrawDirty() const { return drawDirty_; }
+  void MarkDrawDirty() { drawDirty_ = true; }
   void DrawFrame();
   uint64_t FrameCount() const { return frames_; }
 
@@ -155,6 +160,23 @@ class Engine {
   uint64_t frames_ = 0;
   bool drawDirty_ = true;
   std::vector<DrawCommand> drawList_;
+  std::vector<Camera*> CamerasOf(const Scene* scene) const;
+  mutable uint64_t camerasShape_ = ~0ull;
+  mutable std::vector<Ref<Camera>> cameras_;
+  uint64_t updatesShape_ = ~0ull;
+  std::vector<Ref<Component>> updates_;
+  struct DrawCache {
+    struct Item {
+      int layer, order;
+      size_t sequence;
+      Drawable* drawable;
+      Ref<Component> component;
+      Id object;
+    };
+    uint64_t shape = ~0ull;
+    std::vector<Item> items;
+  };
+  std::unordered_map<Id, DrawCache> drawCaches_;
   glm::vec4 clearColor_{0, 0, 0, 1};
   std::unordered_map<Id, int64_t> drawRanks_;
   uint64_t drawHash_ = 0;

@@ -54,7 +54,8 @@ TEST_P(HabitRoutine, RunsThroughAndStartsOver) {
   for (const std::string& line : heard) {
     if (at >= r.lines.size()) break;
     const std::string& want = r.lines[at];
-    if (want == line || want.find(line + "|") == 0 || (want.find('|') != std::string::npos && want.ends_with("|" + line)))
+    if (want == line || want.find(line + "|") == 0 ||
+        (want.find('|') != std::string::npos && want.ends_with("|" + line)))
       ++at;
   }
   std::string all;
@@ -66,18 +67,18 @@ TEST_P(HabitRoutine, RunsThroughAndStartsOver) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, HabitRoutine,
-    ::testing::Values(
-        Routine{"Ha_Eat",
-                {"rice", "iwanttoeatrice", "pickupscoop", "goahead", "only", "yummy|delicious", "vegetable",
-                 "iwanttoeatVegetables", "pickupscoop", "goahead", "only", "yummy|delicious", "apple",
-                 "yummy|delicious", "biscuit", "yummy|delicious", "bread", "yummy|delicious", "rice"}},
-        Routine{"Ha_Bathe", {"a1", "a2", "a3", "a4", "a5", "a1"}},
-        Routine{"Ha_Bathroom1",
-                {"a0", "a1", "a2", "a3", "a5", "a4", "ButtonClick", "a6", "a7", "a8", "a9", "a10", "a11", "a12",
-                 "soClean", "a0"}},
-        Routine{"Ha_BrushTeeth1",
-                {"needBrushTeeth", "beginBrushTeeth", "more", "up", "down", "left", "right", "putOut", "waterOut",
-                 "soClean|white", "needBrushTeeth"}}),
+    ::testing::Values(Routine{"Ha_Eat",
+                              {"rice", "iwanttoeatrice", "pickupscoop", "goahead", "only", "yummy|delicious",
+                               "vegetable", "iwanttoeatVegetables", "pickupscoop", "goahead", "only",
+                               "yummy|delicious", "apple", "yummy|delicious", "biscuit", "yummy|delicious",
+                               "bread", "yummy|delicious", "rice"}},
+                      Routine{"Ha_Bathe", {"a1", "a2", "a3", "a4", "a5", "a1"}},
+                      Routine{"Ha_Bathroom1",
+                              {"a0", "a1", "a2", "a3", "a5", "a4", "ButtonClick", "a6", "a7", "a8", "a9",
+                               "a10", "a11", "a12", "soClean", "a0"}},
+                      Routine{"Ha_BrushTeeth1",
+                              {"needBrushTeeth", "beginBrushTeeth", "more", "up", "down", "left", "right",
+                               "putOut", "waterOut", "soClean|white", "needBrushTeeth"}}),
     [](const ::testing::TestParamInfo<Routine>& info) { return std::string(info.param.first); });
 
 // A second tap while a step is under way changes nothing: one line a step, not two.

@@ -17,8 +17,9 @@ using Json = nlohmann::json;
 class Road : public ::testing::Test {
  protected:
   void SetUp() override {
-    data_ = std::filesystem::temp_directory_path() / ("wg-road-" + std::to_string(getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    data_ = std::filesystem::temp_directory_path() /
+            ("wg-road-" + std::to_string(getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(data_);
   }
   void TearDown() override {

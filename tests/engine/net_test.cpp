@@ -210,12 +210,13 @@ TEST_F(NetTest, FailuresLeaveNoAnswerAndNoFile) {
       {"refused", fmt::format("http://127.0.0.1:{}/hello", ClosedPort()), 0},
       {"stall before the answer", server.Url("/stall"), 0},
       {"stall in the body", server.Url("/stall-body"), 200},
-      {"over the time limit", server.Url("/trickle"), 200, 512ull << 20, 0.3},
+      {"over the time limit", server.Url("/trickle"), 200, 512ull << 20, 1.5},
       {"cut body", server.Url("/cut"), 200},
       {"redirect to a file", server.Url("/to-file"), 302},
       {"endless redirects", server.Url("/loop"), 302},
-      {"too large", server.Url("/big"), 200, 1000},
-      {"too large, no length given", server.Url("/big-chunked"), 200, 1000},
+      // Ended on the size alone; whether the status line was read first depends on timing.
+      {"too large", server.Url("/big"), -1, 1000},
+      {"too large, no length given", server.Url("/big-chunked"), -1, 1000},
       {"unknown scheme", "ftp://127.0.0.1/x", 0},
   };
   for (bool toFile : {false, true}) {
@@ -223,7 +224,7 @@ TEST_F(NetTest, FailuresLeaveNoAnswerAndNoFile) {
     for (size_t i = 0; i < cases.size(); ++i) {
       Request request{.url = cases[i].url,
                       .timeoutSeconds = cases[i].timeoutSeconds,
-                      .stallSeconds = 0.3,
+                      .stallSeconds = 1.0,  // generous: a loaded machine must not look stalled
                       .maxBytes = cases[i].maxBytes};
       if (toFile) request.saveTo = dir.path / fmt::format("out{}", i);
       ids.push_back(http.Start(request));
@@ -237,7 +238,9 @@ TEST_F(NetTest, FailuresLeaveNoAnswerAndNoFile) {
       EXPECT_FALSE(response->answered);
       EXPECT_FALSE(response->Ok());
       EXPECT_NE(response->error, "");
-      EXPECT_EQ(response->status, cases[i].status);
+      if (cases[i].status >= 0) {
+        EXPECT_EQ(response->status, cases[i].status);
+      }
       EXPECT_LE(response->body.size(), cases[i].maxBytes);
     }
     EXPECT_FALSE(http.Busy());

@@ -171,8 +171,15 @@ int main(int argc, char** argv) {
     double bareCpu = (CpuSeconds(bare) - bareCpu0) / 5 * 100;
     bareRss = StatusKb(bare, "VmHWM");
     Stop(bare);
-    auto [appPid, appMs] = Launch({self + "/wordgarden", "--verbose", "--scene", "Home", dataFlag,
-                                   "--content-dir=" + options.contentDir.string()});
+    // The first start as a family meets it: the consent screen.
+    auto [firstPid, appMs] =
+        Launch({self + "/wordgarden", "--verbose", dataFlag, "--content-dir=" + options.contentDir.string()});
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    Stop(firstPid);
+    // A still screen: a card viewer once its first word has been spoken.
+    auto [appPid, cardMs] = Launch({self + "/wordgarden", "--verbose", "--scene", "Card1", dataFlag,
+                                    "--content-dir=" + options.contentDir.string()});
+    (void)cardMs;
     std::this_thread::sleep_for(std::chrono::seconds(4));
     double cpu0 = CpuSeconds(appPid);
     std::this_thread::sleep_for(std::chrono::seconds(5));

@@ -25,16 +25,18 @@ extern "C" {
 
 #include "app/registry.h"
 #include "engine/assets/bundle.h"
-#include "engine/text/text.h"
 #include "engine/engine.h"
+#include "engine/text/text.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr double kRasterScale = 1.5;  // pictures stay sharp at 1920 x 1080
-constexpr double kIconScale = 4.0;    // icons are drawn large on cards
+constexpr double kRasterScale = 1.5;    // pictures stay sharp at 1920 x 1080
+constexpr double kBackdropScale = 1.0;  // backdrops are soft, wide shapes: their own size is enough
+constexpr double kBackdropWidth = 1500;
+constexpr double kIconScale = 4.0;  // icons are drawn large on cards
 
 struct Options {
   fs::path resources, output, noto;
@@ -82,6 +84,7 @@ bool Rasterise(RsvgHandle* handle, const fs::path& png, double scale, double& wi
     Problem(name + ": the picture has no size");
     return false;
   }
+  if (w > kBackdropWidth) scale = std::min(scale, kBackdropScale);
   int pw = int(std::ceil(w * scale)), ph = int(std::ceil(h * scale));
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
   cairo_t* cr = cairo_create(surface);
@@ -155,11 +158,12 @@ class Pack {
           continue;
         std::string path = (rel.parent_path() / rel.stem()).generic_string();
         std::string kind = ext == ".jsonnet" ? "scene" : ext == ".svg" ? "svg" : "copy";
-        // A ".multi.jsonnet" file makes several resources (an object of path to value); a ".bundles.jsonnet" file
-        // describes bundles made of built resources (an object of bundle name to a list of assets).
+        // A ".multi.jsonnet" file makes several resources (an object of path to value); a ".bundles.jsonnet"
+        // file describes bundles made of built resources (an object of bundle name to a list of assets).
         if (stem.ends_with(".multi.jsonnet")) kind = "multi";
         if (stem.ends_with(".bundles.jsonnet")) kind = "bundlespec";
-        // A ".pictures.jsonnet" file makes pictures: words drawn from text, or another picture under a new name.
+        // A ".pictures.jsonnet" file makes pictures: words drawn from text, or another picture under a new
+        // name.
         if (stem.ends_with(".pictures.jsonnet")) kind = "picturespec";
         if (ext == ".py" || ext == ".sh" || ext == ".mjs") continue;
         // The word tables are sources: the decks, pinyin and voices made from them are what the app reads.
@@ -260,9 +264,12 @@ class Pack {
         } else if (ext == ".opus" || ext == ".ogg" || ext == ".wav" || ext == ".mp3") {
           e.kind = "audio", e.source = f, e.extension = ext;
         } else if (ext == ".jsonnet" || ext == ".json" || ext == ".txt") {
-          std::optional<std::string> text = ext == ".jsonnet" ? Evaluate(f) : std::optional<std::string>(ReadFile(f));
+          std::optional<std::string> text =
+              ext == ".jsonnet" ? Evaluate(f) : std::optional<std::string>(ReadFile(f));
           if (!text) continue;
-          e.kind = folder.starts_with("templates") ? "template" : folder.starts_with("anims") ? "anim" : "text";
+          e.kind = folder.starts_with("templates") ? "template"
+                   : folder.starts_with("anims")   ? "anim"
+                                                   : "text";
           e.bytes = *text, e.extension = ext == ".txt" ? ".txt" : ".json";
           if (e.kind == "template") scenes_.push_back({f.string(), Json::parse(*text, nullptr, false)});
         } else if (ext == ".md") {
@@ -338,8 +345,8 @@ class Pack {
     }
   }
 
-  // {"path": {"text": ..., "size": 34, "script": "sc", "color": "#rrggbb", "bold": true, "width": 300}} draws a
-  // word; {"path": {"copy": "Noto/red-apple"}} gives a built picture a second name.
+  // {"path": {"text": ..., "size": 34, "script": "sc", "color": "#rrggbb", "bold": true, "width": 300}} draws
+  // a word; {"path": {"copy": "Noto/red-apple"}} gives a built picture a second name.
   void BuildPictureSpecs() {
     for (const auto& [file, spec] : pictureSpecs_)
       for (auto it = spec.begin(); it != spec.end(); ++it) {
@@ -366,7 +373,7 @@ class Pack {
         wg::text::Style style;
         style.size = p.value("size", 34.0f);
         std::string script = p.value("script", "latin");
-        style.script = script == "sc" ? wg::text::Script::Simplified
+        style.script = script == "sc"   ? wg::text::Script::Simplified
                        : script == "tc" ? wg::text::Script::Traditional
                                         : wg::text::Script::Latin;
         style.bold = p.value("bold", false);
@@ -392,7 +399,11 @@ class Pack {
         cairo_surface_mark_dirty(surface);
         cairo_surface_write_to_png(surface, out.c_str());
         cairo_surface_destroy(surface);
-        Add({path, fs::relative(out, o_.output).generic_string(), image.logicalWidth, image.logicalHeight, {}});
+        Add({path,
+             fs::relative(out, o_.output).generic_string(),
+             image.logicalWidth,
+             image.logicalHeight,
+             {}});
       }
   }
 
@@ -411,7 +422,8 @@ class Pack {
           } else if (a.contains("text")) {
             e.bytes = a["text"].get<std::string>(), e.extension = ".txt";
           } else if (a.contains("picture") || a.contains("clip")) {
-            std::string path = a.contains("picture") ? a["picture"].get<std::string>() : a["clip"].get<std::string>();
+            std::string path =
+                a.contains("picture") ? a["picture"].get<std::string>() : a["clip"].get<std::string>();
             auto found = built_.find(ToLower(path));
             if (found == built_.end()) {
               Problem(file + ": bundle " + it.key() + " names a missing resource " + path);
@@ -419,7 +431,8 @@ class Pack {
             }
             e.source = o_.output / found->second.file;
             e.extension = e.source.extension().string();
-            e.width = float(found->second.w), e.height = float(found->second.h), e.slices = found->second.slices;
+            e.width = float(found->second.w), e.height = float(found->second.h),
+            e.slices = found->second.slices;
           } else {
             Problem(file + ": bundle " + it.key() + " has an asset with no content: " + e.name);
             continue;

@@ -12,5 +12,8 @@ h.captionPictures('rice_text', 'Rice', '米饭', '白飯')
 + { 'Habits/Captions/title': { text: 'Good Habits  好习惯', size: 46, script: 'sc', bold: true, color: '#C84400' } }
 // The food pictures under the names the eating game asks for.
 + { ['Habits/Eat/' + n]: { copy: 'Habits/cai' } for n in ['cai1', 'cai2', 'cai3', 'shoucai'] }
-+ { 'Habits/Eat/apple': { copy: 'Noto/red-apple' }, 'Habits/Eat/cookie': { copy: 'Noto/cookie' },
-    'Habits/Eat/bread': { copy: 'Noto/bread' } }
++ {
+  'Habits/Eat/apple': { copy: 'Noto/red-apple' },
+  'Habits/Eat/cookie': { copy: 'Noto/cookie' },
+  'Habits/Eat/bread': { copy: 'Noto/bread' },
+}

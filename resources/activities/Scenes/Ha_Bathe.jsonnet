@@ -14,9 +14,15 @@ h.gameScene('Habits/backdrop_bathroom', [
   ]),
   h.prop('Duck', 'Noto/duck', [-1.4, -0.95], 41, 0.6),
   wg.obj('Controller', components=[{
-    type: 'Habits_Bathe', btnPlay: 'BtnPlay', animObject: 'BathActor', starFlash: 'StarFlash',
+    type: 'Habits_Bathe',
+    btnPlay: 'BtnPlay',
+    animObject: 'BathActor',
+    starFlash: 'StarFlash',
     path_speak: 'Habits/Voices/Bathe',
-    effect_sound1: 'Habits/Sounds/splash', effect_sound2: 'Habits/Sounds/bubbles', effect_sound3: 'Habits/Sounds/shower',
-    effect_sound4: 'Habits/Sounds/squeak', effect_sound5: 'EffectSounds/awardStar',
+    effect_sound1: 'Habits/Sounds/splash',
+    effect_sound2: 'Habits/Sounds/bubbles',
+    effect_sound3: 'Habits/Sounds/shower',
+    effect_sound4: 'Habits/Sounds/squeak',
+    effect_sound5: 'EffectSounds/awardStar',
   }]),
 ])

@@ -1,6 +1,6 @@
 // Brushing teeth, 1: the toothbrush, and toothpaste on it.
-local t = import '../teeth.libsonnet';
 local h = import '../habits.libsonnet';
+local t = import '../teeth.libsonnet';
 local wg = h.wg;
 t.scene(1, 'Habits/backdrop_bathroom', [
   wg.obj('TeethActor', components=h.animator('Habits/Anim/Ha_BrushTeeth1', 'Idle'), children=[

@@ -1,6 +1,6 @@
 // Brushing teeth, 2: up close, the brush chases the germs off the teeth.
-local t = import '../teeth.libsonnet';
 local h = import '../habits.libsonnet';
+local t = import '../teeth.libsonnet';
 local wg = h.wg;
 local germ(name, pos) = h.prop(name, 'Habits/germ', pos, 120, 0.9, extra=[{ type: 'FadeChangeControlForSprite', fadeOutTime: 0.5 }]);
 t.scene(2, 'Look/backdrop_room', [

@@ -1,6 +1,6 @@
 // Brushing teeth, 3: a sip of water, gurgle and spit, and a shiny smile.
-local t = import '../teeth.libsonnet';
 local h = import '../habits.libsonnet';
+local t = import '../teeth.libsonnet';
 local wg = h.wg;
 t.scene(3, 'Habits/backdrop_bathroom', [
   wg.obj('TeethActor', components=h.animator('Habits/Anim/Ha_BrushTeeth3', 'Idle'), children=[

@@ -1,6 +1,6 @@
 // Eating: rice and vegetables with the spoon, then an apple, a cookie and bread by hand.
-local h = import '../habits.libsonnet';
 local e = import '../eat.libsonnet';
+local h = import '../habits.libsonnet';
 local wg = h.wg;
 local kid(name, pose={}) = h.actor(name, 'child', [e.kid.x, e.kid.y], e.kid.scale, 0, pose);
 local frame(i, f) =
@@ -39,12 +39,19 @@ h.gameScene('Look/backdrop_room', [
     actionA_base: 'FrameGroup',
     actionA1: 'Plate',
     actionsA: ['F' + i for i in std.range(0, 7)],
-    rice1: 'SpoonGroup/rice1', rice2: 'SpoonGroup/rice2', rice3: 'SpoonGroup/rice3', shourice1: 'SpoonGroup/Spoon/shourice1',
+    rice1: 'SpoonGroup/rice1',
+    rice2: 'SpoonGroup/rice2',
+    rice3: 'SpoonGroup/rice3',
+    shourice1: 'SpoonGroup/Spoon/shourice1',
     spriteGroup_cai: ['Habits/Eat/cai1', 'Habits/Eat/cai2', 'Habits/Eat/cai3', 'Habits/Eat/shoucai'],
     foodIcons: ['F' + i + '/Food' for i in std.range(0, 6)],
     spriteGroup_food: ['Habits/Eat/apple', 'Habits/Eat/cookie', 'Habits/Eat/bread'],
-    rice_text: 'rice_text', vegetable_text: 'vegetable_text', apple_text: 'apple_text',
-    biscuit_text: 'biscuit_text', bread_text: 'bread_text',
-    smellgood_text1: 'smellgood_text1', smellgood_text2: 'smellgood_text2',
+    rice_text: 'rice_text',
+    vegetable_text: 'vegetable_text',
+    apple_text: 'apple_text',
+    biscuit_text: 'biscuit_text',
+    bread_text: 'bread_text',
+    smellgood_text1: 'smellgood_text1',
+    smellgood_text2: 'smellgood_text2',
   }]),
 ], fades=false)

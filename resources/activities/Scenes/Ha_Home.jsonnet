@@ -15,7 +15,11 @@ wg.scene(wg.cameras() + [
   wg.backButton('Habits_Map.GoToHome'),
   wg.fadeInOut(),
 ] + [
-  wg.pictureButton(games[i].name, games[i].icon, [-4.2 + 2.8 * i, -0.6], 'Habits_Map.' + games[i].click,
-                   base=games[i].base, order=10)
+  wg.pictureButton(games[i].name,
+                   games[i].icon,
+                   [-4.2 + 2.8 * i, -0.6],
+                   'Habits_Map.' + games[i].click,
+                   base=games[i].base,
+                   order=10)
   for i in std.range(0, 3)
 ])

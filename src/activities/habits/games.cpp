@@ -34,10 +34,10 @@ void SetShown(Ref<Object>& o, bool shown) {
 // ---- eating: five foods, the spoon group for rice and vegetables, the frame group for the rest
 
 namespace {
-constexpr float kFrameStep = 0.2f;    // seconds between the frames of lifting the food
-constexpr float kChewStep = 0.5f;     // seconds a chewing frame shows
-constexpr int kChews = 4;             // alternations of the two chewing frames
-constexpr float kChewVolume = 0.6f;   // the crunching loop under the frames
+constexpr float kFrameStep = 0.2f;     // seconds between the frames of lifting the food
+constexpr float kChewStep = 0.5f;      // seconds a chewing frame shows
+constexpr int kChews = 4;              // alternations of the two chewing frames
+constexpr float kChewVolume = 0.6f;    // the crunching loop under the frames
 constexpr float kMunchVolume = 0.45f;  // the chewing loop of the spoon clips
 }  // namespace
 

@@ -178,7 +178,8 @@ class Habits_Eat : public HabitSteps {
   std::vector<std::string> actionsA;  // the frames, by path under the frame group
   Ref<Object> rice1, rice2, rice3, shourice1;
   std::vector<std::string> spriteGroup_cai, foodIcons, spriteGroup_food;
-  Ref<Object> rice_text, vegetable_text, apple_text, biscuit_text, bread_text, smellgood_text1, smellgood_text2;
+  Ref<Object> rice_text, vegetable_text, apple_text, biscuit_text, bread_text, smellgood_text1,
+      smellgood_text2;
 
   void FirstSpeak();
   void Anim_PlayFinish() override;

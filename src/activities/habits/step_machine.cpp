@@ -32,7 +32,8 @@ void HabitSteps::Start() {
     if (auto* relay = animObject->Get<Habits_AnimEvent>()) {
       relay->OnPlayAnimEnd.Add([this](Object& o) { On_Anim_PlayFinish(o); }, this);
       if (HearsPauses()) relay->OnPlayAnimBreak.Add([this](Object& o) { On_Anim_PlayBreak(o); }, this);
-      if (HearsMoments()) relay->OnPlayAnimEvent.Add([this](const std::string& n) { OnPlayAnimEvent(n); }, this);
+      if (HearsMoments())
+        relay->OnPlayAnimEvent.Add([this](const std::string& n) { OnPlayAnimEvent(n); }, this);
     }
   }
   if (btnPlay) {
@@ -148,7 +149,12 @@ void HabitSteps::ShowStar() {
   starFlash->SetActive(true);
   starFlash->SetLocalScale(0.2f);
   GetEngine().Tweening().Scale(*starFlash, 1, 0.4f).Ease(Ease::OutBack);
-  GetEngine().Tweening().Scale(*starFlash, kStarPulse, 0.5f).Delay(0.4f).Loops(-1, LoopType::Yoyo).Ease(Ease::Linear);
+  GetEngine()
+      .Tweening()
+      .Scale(*starFlash, kStarPulse, 0.5f)
+      .Delay(0.4f)
+      .Loops(-1, LoopType::Yoyo)
+      .Ease(Ease::Linear);
 }
 
 void HabitSteps::GoToScene(std::string sceneName, float waitTime) {

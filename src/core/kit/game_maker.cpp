@@ -58,7 +58,8 @@ std::optional<std::string> GameUtility_JSON::ReadDictionaryValue(const std::stri
 
 std::vector<std::string> GameUtility_JSON::GetDictionaryKeysArray(const std::string& dict) {
   std::vector<std::string> keys;
-  for (const auto& [key, value] : ParseObject(dict).items()) keys.push_back(key);
+  Json json = ParseObject(dict);  // kept alive for the loop: items() only refers to it
+  for (const auto& [key, value] : json.items()) keys.push_back(key);
   return keys;
 }
 

@@ -27,7 +27,8 @@ struct SourceFree {
 // A name inside a bundle: plain segments only, never leaving the archive.
 bool SafeEntryName(const std::string& name, const BundleLimits& limits) {
   if (name.empty() || name.size() > limits.maxNameLength || name.front() == '/') return false;
-  if (name.find('\\') != std::string::npos || name.find('\0') != std::string::npos || name.find(':') != std::string::npos)
+  if (name.find('\\') != std::string::npos || name.find('\0') != std::string::npos ||
+      name.find(':') != std::string::npos)
     return false;
   int depth = 0;
   std::stringstream parts(name);
@@ -70,7 +71,8 @@ struct Bundle::Impl {
 Bundle::Bundle() : impl_(std::make_unique<Impl>()) {}
 Bundle::~Bundle() = default;
 
-std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file, std::string& error, const BundleLimits& limits) {
+std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file, std::string& error,
+                                     const BundleLimits& limits) {
   std::error_code ec;
   auto size = std::filesystem::file_size(file, ec);
   if (ec) {
@@ -87,7 +89,8 @@ std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file, std::str
   return FromMemory(buffer.str(), error, limits);
 }
 
-std::shared_ptr<Bundle> Bundle::FromMemory(std::string bytes, std::string& error, const BundleLimits& limits) {
+std::shared_ptr<Bundle> Bundle::FromMemory(std::string bytes, std::string& error,
+                                           const BundleLimits& limits) {
   std::shared_ptr<Bundle> bundle(new Bundle());
   Impl& impl = *bundle->impl_;
   impl.limits = limits;
@@ -160,7 +163,8 @@ std::shared_ptr<Bundle> Bundle::FromMemory(std::string bytes, std::string& error
     asset.name = a["name"].get<std::string>();
     asset.kind = a["kind"].get<std::string>();
     asset.file = a["file"].get<std::string>();
-    if (asset.name.empty() || asset.name.size() > limits.maxNameLength || !SafeEntryName(asset.file, limits)) {
+    if (asset.name.empty() || asset.name.size() > limits.maxNameLength ||
+        !SafeEntryName(asset.file, limits)) {
       error = "unsafe asset name";
       return nullptr;
     }
@@ -204,8 +208,8 @@ Picture Bundle::LoadPicture(const std::string& name) {
   pixels.height = rgba->h;
   pixels.rgba.resize(size_t(rgba->w) * size_t(rgba->h));
   for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(pixels.rgba.data() + size_t(y) * size_t(rgba->w), static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                size_t(rgba->w) * 4);
+    std::memcpy(pixels.rgba.data() + size_t(y) * size_t(rgba->w),
+                static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(rgba->w) * 4);
   Picture picture = MakePicture(name, std::move(pixels), asset->width, asset->height);
   picture->slices = asset->slices;
   impl_->pictures[name] = picture;
@@ -218,8 +222,8 @@ audio::Clip Bundle::LoadClip(const std::string& name) {
   if (!asset) return {};
   std::optional<std::string> bytes = impl_->Read(asset->file);
   if (!bytes) return {};
-  audio::Clip clip =
-      audio::Clip::FromMemory(std::span(reinterpret_cast<const std::byte*>(bytes->data()), bytes->size()), name);
+  audio::Clip clip = audio::Clip::FromMemory(
+      std::span(reinterpret_cast<const std::byte*>(bytes->data()), bytes->size()), name);
   impl_->clips[name] = clip;
   return clip;
 }
@@ -231,14 +235,15 @@ std::optional<std::string> Bundle::LoadText(const std::string& name, const std::
 }
 
 void Bundle::Unload() {
-  // Decode what was not decoded yet? No: later look-ups of undecoded assets answer nothing, as after an unload.
+  // Decode what was not decoded yet? No: later look-ups of undecoded assets answer nothing, as after an
+  // unload.
   impl_->zip.reset();
   impl_->bytes.clear();
   impl_->bytes.shrink_to_fit();
 }
 
-bool WriteBundle(const std::filesystem::path& file, const std::string& name, const std::vector<BundleEntry>& entries,
-                 std::string& error) {
+bool WriteBundle(const std::filesystem::path& file, const std::string& name,
+                 const std::vector<BundleEntry>& entries, std::string& error) {
   std::filesystem::create_directories(file.parent_path());
   std::filesystem::path temporary = file.string() + ".part";
   std::filesystem::remove(temporary);

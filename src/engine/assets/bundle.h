@@ -1,9 +1,11 @@
 #pragma once
-// Content bundles: a zip of data files with a manifest, holding no code. The reader trusts no size, name, count or
-// depth in it: a bundle that breaks a limit does not open. Names inside a bundle are exact.
-//   manifest.json: {"name": "...", "assets": [{"name": "apple", "kind": "sprite", "file": "sprites/apple.png",
+// Content bundles: a zip of data files with a manifest, holding no code. The reader trusts no size, name,
+// count or depth in it: a bundle that breaks a limit does not open. Names inside a bundle are exact.
+//   manifest.json: {"name": "...", "assets": [{"name": "apple", "kind": "sprite", "file":
+//   "sprites/apple.png",
 //                   "w": 256, "h": 256, "slices": [...]}, ...]}
-// Kinds: sprite, audio, anim (clip data), template (an object in the scene format), text (JSON tables, decks).
+// Kinds: sprite, audio, anim (clip data), template (an object in the scene format), text (JSON tables,
+// decks).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -36,7 +38,8 @@ class Bundle {
   // Opens a bundle file; null with the reason in `error` when it is damaged or breaks a limit.
   static std::shared_ptr<Bundle> Open(const std::filesystem::path& file, std::string& error,
                                       const BundleLimits& limits = {});
-  static std::shared_ptr<Bundle> FromMemory(std::string bytes, std::string& error, const BundleLimits& limits = {});
+  static std::shared_ptr<Bundle> FromMemory(std::string bytes, std::string& error,
+                                            const BundleLimits& limits = {});
   ~Bundle();
 
   const std::string& Name() const { return name_; }
@@ -44,7 +47,7 @@ class Bundle {
   std::vector<std::string> Names(const std::string& kind) const;  // in manifest order
   const Asset* Find(const std::string& name, const std::string& kind) const;
 
-  Picture LoadPicture(const std::string& name);  // null when missing or not decodable
+  Picture LoadPicture(const std::string& name);   // null when missing or not decodable
   audio::Clip LoadClip(const std::string& name);  // invalid when missing
   std::optional<std::string> LoadText(const std::string& name, const std::string& kind = "text");
   // Frees the archive; assets already loaded stay valid.
@@ -67,8 +70,8 @@ struct BundleEntry {
   float width = 0, height = 0;
   std::vector<float> slices;
 };
-bool WriteBundle(const std::filesystem::path& file, const std::string& name, const std::vector<BundleEntry>& entries,
-                 std::string& error);
+bool WriteBundle(const std::filesystem::path& file, const std::string& name,
+                 const std::vector<BundleEntry>& entries, std::string& error);
 
 // CRC-32 (zlib) of a file's bytes, the check the content tables name; nullopt when it cannot be read.
 std::optional<uint32_t> FileCrc32(const std::filesystem::path& file);

@@ -74,8 +74,8 @@ void BundleCache::Poll() {
     if (!response || !response->Ok()) {
       load.done = true;
       load.error = response && !response->error.empty() ? response->error
-                   : response                            ? "HTTP " + std::to_string(response->status)
-                                                         : "no answer";
+                   : response                           ? "HTTP " + std::to_string(response->status)
+                                                        : "no answer";
       fs::remove(downloaded, ec);
       continue;
     }
@@ -142,7 +142,8 @@ void BundleCache::ClearAll() {
   for (auto& [id, load] : loads_)
     if (load.request) http_.Cancel(load.request), load.request = 0;
   for (const auto& entry : fs::directory_iterator(folder_, ec))
-    if (entry.path().extension() == ".bundle" || entry.path().extension() == ".download") fs::remove(entry.path(), ec);
+    if (entry.path().extension() == ".bundle" || entry.path().extension() == ".download")
+      fs::remove(entry.path(), ec);
 }
 
 }  // namespace wg

@@ -1,8 +1,8 @@
 #pragma once
-// The versioned bundle cache under the data folder. A load is served from the cache when the URL is cached under
-// the same version; otherwise the bundle is fetched (http, https, or file for a copy inside the app), checked
-// against its CRC when one is given, and kept. A cached bundle whose CRC fails is dropped and fetched again; a
-// failed or cut download leaves nothing in the cache.
+// The versioned bundle cache under the data folder. A load is served from the cache when the URL is cached
+// under the same version; otherwise the bundle is fetched (http, https, or file for a copy inside the app),
+// checked against its CRC when one is given, and kept. A cached bundle whose CRC fails is dropped and fetched
+// again; a failed or cut download leaves nothing in the cache.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -25,12 +25,12 @@ class BundleCache {
   LoadId Load(const std::string& url, int version, std::optional<uint32_t> crc = std::nullopt);
   bool Done(LoadId id) const;
   float Progress(LoadId id) const;
-  std::string Error(LoadId id) const;           // empty when fine
+  std::string Error(LoadId id) const;  // empty when fine
   std::shared_ptr<Bundle> Result(LoadId id) const;
   void Release(LoadId id);
   void ClearAll();
   void ReleaseAll();  // scene changes end the old scene's loads
-  void Poll();  // once a step
+  void Poll();        // once a step
   const std::filesystem::path& Folder() const { return folder_; }
 
  private:

@@ -32,9 +32,14 @@ Picture MakePicture(std::string name, PixelData pixels, float designWidth, float
   return picture;
 }
 
+const PixelData& PictureData::Pixels() {
+  if (!pixels) pixels = std::make_shared<PixelData>(reload ? reload() : PixelData{});
+  return *pixels;
+}
+
 namespace {
 Picture Derived(const Picture& source, const std::string& suffix, uint32_t (*convert)(uint32_t)) {
-  PixelData pixels = *source->pixels;
+  PixelData pixels = source->Pixels();
   for (uint32_t& p : pixels.rgba) p = convert(p);
   Picture picture =
       MakePicture(source->name + suffix, std::move(pixels), source->designWidth, source->designHeight);
@@ -64,6 +69,22 @@ Picture SilhouetteOf(const Picture& picture) {
       return p;
     });
   return picture->silhouette;
+}
+
+std::optional<PixelData> DecodePicture(const std::filesystem::path& file) {
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+  if (!loaded) return std::nullopt;
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgba(
+      SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface);
+  if (!rgba) return std::nullopt;
+  PixelData pixels;
+  pixels.width = rgba->w;
+  pixels.height = rgba->h;
+  pixels.rgba.resize(size_t(rgba->w) * size_t(rgba->h));
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(pixels.rgba.data() + size_t(y) * size_t(rgba->w),
+                static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(rgba->w) * 4);
+  return pixels;
 }
 
 bool Resources::SafePath(const std::string& path) {
@@ -129,30 +150,40 @@ Picture Resources::LoadPicture(const std::string& path) {
     if (!quiet_) log::Error("picture not found: " + path);
     return nullptr;
   }
-  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(entry->file.c_str()), SDL_FreeSurface);
-  if (!loaded) {
+  std::optional<PixelData> pixels = DecodePicture(entry->file);
+  if (!pixels) {
     log::Error("picture cannot be read: " + path + ": " + IMG_GetError());
     return nullptr;
   }
-  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgba(
-      SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface);
-  if (!rgba) return nullptr;
-  PixelData pixels;
-  pixels.width = rgba->w;
-  pixels.height = rgba->h;
-  pixels.rgba.resize(size_t(rgba->w) * size_t(rgba->h));
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(pixels.rgba.data() + size_t(y) * size_t(rgba->w),
-                static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(rgba->w) * 4);
-  Picture picture = MakePicture(entry->path, std::move(pixels), entry->width, entry->height);
+  Picture picture = MakePicture(entry->path, std::move(*pixels), entry->width, entry->height);
   picture->slices = entry->slices;
+  std::filesystem::path file = entry->file;
+  picture->reload = [file] { return DecodePicture(file).value_or(PixelData{}); };
   pictures_[key] = picture;
   return picture;
+}
+
+void Resources::PreloadClips(const std::string& folder) {
+  for (const std::string& path : List(folder)) {
+    std::string key = ToLower(path);
+    const Entry* entry = Lookup(path);
+    if (!entry || clips_.count(key) || pendingClips_.count(key)) continue;
+    std::filesystem::path file = entry->file;
+    std::string name = entry->path;
+    pendingClips_[key] =
+        std::async(std::launch::async, [file, name] { return audio::Clip::Load(file, name); }).share();
+  }
 }
 
 audio::Clip Resources::LoadClip(const std::string& path) {
   std::string key = ToLower(path);
   if (auto it = clips_.find(key); it != clips_.end()) return it->second;
+  if (auto it = pendingClips_.find(key); it != pendingClips_.end()) {
+    audio::Clip clip = it->second.get();
+    pendingClips_.erase(it);
+    clips_[key] = clip;
+    return clip;
+  }
   audio::Clip clip;
   if (const Entry* entry = Lookup(path)) clip = audio::Clip::Load(entry->file, entry->path);
   clips_[key] = clip;  // a missing clip stays missing: silent, length 0

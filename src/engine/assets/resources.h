@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,10 +32,14 @@ struct PictureData {
   std::vector<float> slices;                // left, top, right, bottom insets in design pixels, or empty
   uint64_t serial = 0;                      // identifies the pixels for texture caches
   std::shared_ptr<PictureData> grey, silhouette;
+  // Pictures read from a file let go of their pixels once drawn, and read them again when needed.
+  std::function<PixelData()> reload;
+  const PixelData& Pixels();  // the pixels, read again when they were let go
 };
 using Picture = std::shared_ptr<PictureData>;
 
 Picture MakePicture(std::string name, PixelData pixels, float designWidth, float designHeight);
+std::optional<PixelData> DecodePicture(const std::filesystem::path& file);
 Picture GreyOf(const Picture& picture);
 Picture SilhouetteOf(const Picture& picture);  // white where opaque, to be tinted
 
@@ -48,6 +54,8 @@ class Resources {
 
   Picture LoadPicture(const std::string& path);   // cached; null when missing (logged)
   audio::Clip LoadClip(const std::string& path);  // cached; invalid when missing (silent)
+  // Decodes clips on worker threads ahead of their first use (long music would stall a scene's start).
+  void PreloadClips(const std::string& folder);
   std::optional<nlohmann::ordered_json> LoadJson(const std::string& path) const;
   std::optional<std::string> LoadText(const std::string& path) const;
   std::vector<std::string> List(const std::string& folder) const;  // paths directly below a folder
@@ -67,6 +75,7 @@ class Resources {
   std::map<std::string, Entry> entries_;  // by lower-case path
   std::map<std::string, Picture> pictures_;
   std::map<std::string, audio::Clip> clips_;
+  std::map<std::string, std::shared_future<audio::Clip>> pendingClips_;
   bool quiet_ = false;
 };
 

@@ -1,10 +1,17 @@
 #include "engine/base/log.h"
 
 #include <spdlog/sinks/stdout_color_sinks.h>
+
 #include <spdlog/spdlog.h>
+#include <mutex>
 
 namespace wg::log {
 namespace {
+// Workers (decoding, text) may log too.
+std::mutex& Lock() {
+  static std::mutex lock;
+  return lock;
+}
 std::vector<std::string>& PendingErrors() {
   static std::vector<std::string> errors;
   return errors;
@@ -26,6 +33,7 @@ void Warn(const std::string& message) {
 }
 void Error(const std::string& message) {
   spdlog::error("{}", message);
+  std::lock_guard guard(Lock());
   PendingErrors().push_back(message);
   ++TotalErrors();
 }

@@ -82,7 +82,8 @@ Host::~Host() = default;
 int Host::Show(Dialog dialog) {
   open_.push_back({++nextId_, std::move(dialog), ""});
   if (!modalKey_)
-    modalKey_ = engine_.Touch().PushModal([this](int kind, int id, glm::vec2 screen) { return HandleInput(kind, id, screen); });
+    modalKey_ = engine_.Touch().PushModal(
+        [this](int kind, int id, glm::vec2 screen) { return HandleInput(kind, id, screen); });
   return nextId_;
 }
 

@@ -53,10 +53,9 @@ void Label::Layout(float zoom) const {
   // Plain text is laid out in white and tinted; rich text keeps its own colours, so its colour is laid out
   // too.
   glm::vec4 base = rich ? glm::vec4(glm::vec3(color), 1) : glm::vec4(1);
-  std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{},{},{}", text, fontSize, script, align, bold, rich,
-                                wrapWidth, zoom, base.r, base.g, base.b);
+  LaidOut key{text, script, align, fontSize, wrapWidth, zoom, bold, rich, base};
   if (key == laidOut_) return;
-  laidOut_ = key;
+  laidOut_ = std::move(key);
   text::Style style;
   style.script = script == "sc"   ? text::Script::Simplified
                  : script == "tc" ? text::Script::Traditional
@@ -88,12 +87,24 @@ bool Label::LocalBounds(glm::vec2& min, glm::vec2& max, float pixelsPerUnit) con
   return true;
 }
 
+bool Label::RoughBounds(glm::vec2& min, glm::vec2& max, float pixelsPerUnit) const {
+  if (picture_) return LocalBounds(min, max, pixelsPerUnit);
+  // Not laid out yet: a generous box, so that nothing visible is taken for hidden.
+  float lines = 1 + float(std::count(text.begin(), text.end(), '\n'));
+  float width = wrapWidth > 0 ? wrapWidth : fontSize * float(text.size());
+  glm::vec2 s = glm::vec2(width, fontSize * 2 * lines) / pixelsPerUnit;
+  min = -pivot * s - s, max = min + 3.0f * s;
+  return true;
+}
+
 void Label::AddTo(std::vector<DrawCommand>& out, const View& view, float pixelsPerUnit) {
   if (text.empty() || color.a <= 0) return;
   // Lay out at the zoom of the window so text stays sharp: window pixels per design pixel.
   Pose pose = GetObject().WorldPose();
-  float zoom = view.scale / pixelsPerUnit * std::max(0.01f, std::abs(pose.Scale().x));
-  zoom = std::round(zoom * 8) / 8;
+  // A text that grows or shrinks in a tween keeps its layout: shrunk text is drawn from the full-size
+  // picture, and only a text scaled up is laid out again, in half steps.
+  float grown = std::max(1.0f, std::ceil(std::abs(pose.Scale().x) * 2) / 2);
+  float zoom = std::round(view.scale / pixelsPerUnit * grown * 8) / 8;
   laidZoom_ = std::clamp(zoom, 0.25f, 4.0f);
   Layout(laidZoom_);
   if (!picture_) return;

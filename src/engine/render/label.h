@@ -35,6 +35,7 @@ class Label : public Component, public Tinted, public Drawable {
   int Order() const override { return order; }
   void AddTo(std::vector<DrawCommand>& out, const View& view, float pixelsPerUnit) override;
   bool LocalBounds(glm::vec2& min, glm::vec2& max, float pixelsPerUnit) const override;
+  bool RoughBounds(glm::vec2& min, glm::vec2& max, float pixelsPerUnit) const override;
   void CopyFrom(const Component& other) override;
   // The link under a world (or UI) point, or empty.
   std::string LinkAt(glm::vec2 localPoint, float pixelsPerUnit) const;
@@ -43,7 +44,15 @@ class Label : public Component, public Tinted, public Drawable {
   void Layout(float zoom) const;
   mutable Picture picture_;
   mutable text::Image image_;
-  mutable std::string laidOut_;
+  // What the cached picture was laid out from; compared field by field, every frame, so kept cheap.
+  struct LaidOut {
+    std::string text, script, align;
+    float fontSize = -1, wrapWidth = -1, zoom = -1;
+    bool bold = false, rich = false;
+    glm::vec4 base{-1};
+    bool operator==(const LaidOut&) const = default;
+  };
+  mutable LaidOut laidOut_;
   mutable float laidZoom_ = 0;
 };
 

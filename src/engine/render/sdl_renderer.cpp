@@ -85,7 +85,8 @@ class SdlRenderer final : public Renderer {
   SDL_Texture* TextureFor(const PictureData& picture) {
     auto it = textures_.find(picture.serial);
     if (it == textures_.end()) {
-      const PixelData& p = *picture.pixels;
+      auto& mutablePicture = const_cast<PictureData&>(picture);
+      const PixelData& p = mutablePicture.Pixels();
       SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ABGR8888,
                                                SDL_TEXTUREACCESS_STATIC, p.width, p.height);
       if (!texture) {
@@ -93,6 +94,8 @@ class SdlRenderer final : public Renderer {
         return nullptr;
       }
       SDL_UpdateTexture(texture, nullptr, p.rgba.data(), p.width * 4);
+      // A picture that can read its pixels again lets them go: the texture holds them now.
+      if (mutablePicture.reload) mutablePicture.pixels.reset();
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
       it = textures_.emplace(picture.serial, Cached{std::unique_ptr<SDL_Texture, TextureDeleter>(texture), 0})

@@ -93,6 +93,12 @@ bool Sprite::LocalBounds(glm::vec2& min, glm::vec2& max, float pixelsPerUnit) co
   return true;
 }
 
+bool Sprite::RoughBounds(glm::vec2& min, glm::vec2& max, float pixelsPerUnit) const {
+  // Without a size of its own, a picture not yet loaded answers nothing, and is then always drawn.
+  if ((size.x <= 0 || size.y <= 0) && (loadedName_ != picture || !loaded_)) return false;
+  return LocalBounds(min, max, pixelsPerUnit);
+}
+
 void Sprite::AddTo(std::vector<DrawCommand>& out, const View& view, float pixelsPerUnit) {
   Picture p = GetPicture();
   if (!p || color.a <= 0) return;

@@ -22,6 +22,10 @@ class Drawable {
   virtual void AddTo(std::vector<DrawCommand>& out, const View& view, float pixelsPerUnit) = 0;
   // Bounds in the object's local space (units), for touch and layout.
   virtual bool LocalBounds(glm::vec2& min, glm::vec2& max, float pixelsPerUnit) const = 0;
+  // Bounds that may be larger than the truth but cost no layout or loading; used to skip what is off screen.
+  virtual bool RoughBounds(glm::vec2& min, glm::vec2& max, float pixelsPerUnit) const {
+    return LocalBounds(min, max, pixelsPerUnit);
+  }
 
  protected:
   ~Drawable() = default;
@@ -55,6 +59,7 @@ class Sprite : public Component, public Tinted, public Drawable {
   void SetOrder(int o);
   void AddTo(std::vector<DrawCommand>& out, const View& view, float pixelsPerUnit) override;
   bool LocalBounds(glm::vec2& min, glm::vec2& max, float pixelsPerUnit) const override;
+  bool RoughBounds(glm::vec2& min, glm::vec2& max, float pixelsPerUnit) const override;
   void CopyFrom(const Component& other) override;
 
  private:

@@ -59,13 +59,7 @@ void Anchor::Describe(Schema<Anchor>& s) {
 }
 
 void Anchor::Place() {
-  Engine& engine = GetEngine();
-  Camera* camera = nullptr;
-  for (Camera* c : GetScene().FindComponents<Camera>())
-    if (c->DrawsLayer(GetObject().Layer())) camera = c;
-  glm::vec2 window = engine.Draw() ? glm::vec2(engine.Draw()->OutputSize())
-                                   : glm::vec2(engine.Config().windowWidth, engine.Config().windowHeight);
-  View view = camera ? camera->MakeView(window) : View{};
+  View view = GetEngine().ViewFor(GetObject().Layer());
   glm::vec2 lo = view.Min(), hi = view.Max();
   glm::vec2 mid = (lo + hi) / 2.0f;
   bool yDown = view.ui;

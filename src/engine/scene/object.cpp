@@ -20,9 +20,15 @@ std::unordered_map<Id, void*>& Table() {
 }  // namespace
 void Add(Id id, void* thing) {
   Table()[id] = thing;
+  Reshaped();
 }
 void Remove(Id id) {
   Table().erase(id);
+  Reshaped();
+}
+uint64_t& Shape() {
+  static uint64_t shape = 0;
+  return shape;
 }
 void* Find(Id id) {
   auto it = Table().find(id);
@@ -83,6 +89,7 @@ Scene& Component::GetScene() const {
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
+  live::Reshaped();
   enabled_ = enabled;
   if (object_ && object_->GetScene() && object_->GetScene()->Loaded())
     object_->GetScene()->GetEngine().ComponentSwitched(*this);
@@ -117,6 +124,7 @@ bool Object::Active() const {
 
 void Object::SetActive(bool active) {
   if (active_ == active) return;
+  live::Reshaped();
   bool wasActive = Active();
   active_ = active;
   bool nowActive = Active();
@@ -154,6 +162,7 @@ void Object::SetSceneRecursive(Scene* scene) {
 }
 
 Object& Object::AddChild(std::unique_ptr<Object> child) {
+  live::Reshaped();
   Object& ref = *child;
   child->parent_ = this;
   child->SetSceneRecursive(scene_);
@@ -175,6 +184,7 @@ size_t Object::SiblingIndex() const {
 }
 
 void Object::SetSiblingIndex(size_t index) {
+  live::Reshaped();
   auto& list = parent_ ? parent_->children_ : scene_->roots_;
   size_t from = SiblingIndex();
   auto self = std::move(list[from]);
@@ -186,6 +196,7 @@ void Object::SetSiblingIndex(size_t index) {
 
 void Object::SetParent(Object* parent, bool keepWorldPose) {
   if (parent == parent_) return;
+  live::Reshaped();
   for (Object* p = parent; p; p = p->parent_)
     if (p == this) return;  // never under its own subtree
   Pose world = WorldPose();
@@ -223,6 +234,7 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
 }
 
 Component& Object::Attach(std::unique_ptr<Component> component, std::string_view typeName) {
+  live::Reshaped();
   Component& ref = *component;
   component->object_ = this;
   component->typeName_ = std::string(typeName);
@@ -261,6 +273,7 @@ Pose Object::WorldPose() const {
 }
 
 void Object::SetLayer(int layer, bool recursive) {
+  live::Reshaped();
   layer_ = layer;
   if (recursive)
     for (auto& child : children_) child->SetLayer(layer, true);
@@ -268,6 +281,7 @@ void Object::SetLayer(int layer, bool recursive) {
 }
 
 void Object::KeepAcrossScenes() {
+  live::Reshaped();
   if (kept_ || parent_ || !scene_) return;
   auto& roots = scene_->roots_;
   auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& p) { return p.get() == this; });

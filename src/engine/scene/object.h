@@ -29,6 +29,12 @@ void Add(Id id, void* thing);
 void Remove(Id id);
 void* Find(Id id);
 Id NextId();
+// Counts changes of the tree's shape (objects and components made, removed, switched, moved); caches of what
+// is drawn or updated are rebuilt when it moves.
+uint64_t& Shape();
+inline void Reshaped() {
+  ++Shape();
+}
 }  // namespace live
 
 template <class T>

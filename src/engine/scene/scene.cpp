@@ -107,7 +107,8 @@ class SceneBuilder {
     // The nearest first: the object itself, the tree being built, then the objects it hangs from.
     Component* target = component.GetObject().GetByTypeName(type);
     if (!target && root) target = FindIn(*root, type);
-    for (Object* up = component.GetObject().Parent(); !target && up; up = up->Parent()) target = up->GetByTypeName(type);
+    for (Object* up = component.GetObject().Parent(); !target && up; up = up->Parent())
+      target = up->GetByTypeName(type);
     if (!target) target = scene_.FindComponentByType(type);
     if (!target) {
       log::Error("no " + type + " in the scene for " + binding);

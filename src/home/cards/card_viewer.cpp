@@ -27,8 +27,8 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr float kCardRaise = 32;      // cards sit a little above their marker
-constexpr float kPinyinAbove = 52;    // a syllable stands this far above its character
+constexpr float kCardRaise = 32;    // cards sit a little above their marker
+constexpr float kPinyinAbove = 52;  // a syllable stands this far above its character
 constexpr float kCharDrop = 4;
 
 // Splits a word into its characters: one a UTF-16 unit for the characters the cards use.
@@ -67,7 +67,9 @@ bool KeyBefore(const std::string& a, const std::string& b) {
   return a > b;  // lower case first
 }
 
-glm::vec4 ColourText(const std::string& text) { return StringArrayToColor(text); }
+glm::vec4 ColourText(const std::string& text) {
+  return StringArrayToColor(text);
+}
 
 }  // namespace
 
@@ -77,11 +79,12 @@ bool PinyinShown() {
          GlobalVariable::firstSound != GlobalVariable::FirstSound::Ca;
 }
 
-std::string ReadPinYin(Engine& engine, const std::string& table, const std::string& category, const std::string& key,
-                       bool logMissing) {
+std::string ReadPinYin(Engine& engine, const std::string& table, const std::string& category,
+                       const std::string& key, bool logMissing) {
   static std::map<std::string, Json> parsed;
   auto it = parsed.find(table);
-  if (it == parsed.end()) it = parsed.emplace(table, engine.Assets().LoadJson(table).value_or(Json::object())).first;
+  if (it == parsed.end())
+    it = parsed.emplace(table, engine.Assets().LoadJson(table).value_or(Json::object())).first;
   const Json& root = it->second;
   if (root.contains("cards") && root["cards"].contains(category) && root["cards"][category].contains(key) &&
       root["cards"][category][key].is_string())
@@ -109,7 +112,8 @@ void CardControl::Describe(Schema<CardControl>& s) {
 
 void CardControl::CopyFrom(const Component& other) {
   const auto& o = static_cast<const CardControl&>(other);
-  cardId = o.cardId, dataFile_PinYin = o.dataFile_PinYin, photoKeys = o.photoKeys, photoPictures = o.photoPictures;
+  cardId = o.cardId, dataFile_PinYin = o.dataFile_PinYin, photoKeys = o.photoKeys,
+  photoPictures = o.photoPictures;
   pinyinTemplate = o.pinyinTemplate, charTemplatePrefix = o.charTemplatePrefix;
   cardPhoto = o.cardPhoto, textCN = o.textCN, textEN = o.textEN;
 }
@@ -131,7 +135,8 @@ void CardControl::InitData(const std::string& photo, const std::string& cn_str, 
       if (photoKeys[i] == photo) picture = photoPictures[i];
   if (cardPhoto && !picture.empty())
     if (auto* sprite = cardPhoto->Get<Sprite>()) sprite->SetPicture(picture);
-  std::string script = GlobalVariable::osLanguage == GlobalVariable::OSLanguage::TraditionalChinese ? "tc" : "sc";
+  std::string script =
+      GlobalVariable::osLanguage == GlobalVariable::OSLanguage::TraditionalChinese ? "tc" : "sc";
   if (textCN)
     if (auto* label = textCN->Get<Label>()) label->SetText(cn_str), label->script = script;
   if (textEN)
@@ -181,10 +186,13 @@ void CardControl::InitData(const std::string& photo, const std::string& cn_str, 
   if (auto* c = pinyinButton->Get<Collider>()) c->size = {0.9f * w * (n + 1), 42};
   if (auto* c = cnButton->Get<Collider>()) c->size = {0.8f * w * (n + 1), 72};
   if (cardPhoto) {
-    glm::vec3 scale = StringArrayToVector3(ReadPinYin(engine, dataFile_PinYin, category, "photo_scale", false));
+    glm::vec3 scale =
+        StringArrayToVector3(ReadPinYin(engine, dataFile_PinYin, category, "photo_scale", false));
     if (scale.x != 0) cardPhoto->SetLocalScale({scale.x, scale.y});
     std::string dy = ReadPinYin(engine, dataFile_PinYin, category, "photo_pos_y", false);
-    if (!dy.empty()) cardPhoto->SetLocalPosition(cardPhoto->LocalPosition() + glm::vec2(0, std::strtof(dy.c_str(), nullptr)));
+    if (!dy.empty())
+      cardPhoto->SetLocalPosition(cardPhoto->LocalPosition() +
+                                  glm::vec2(0, std::strtof(dy.c_str(), nullptr)));
   }
 }
 
@@ -192,22 +200,34 @@ void CardControl::Say(const std::string& item) {
   if (auto* v = static_cast<VoiceController*>(voices.Get())) v->Play(item);
 }
 
-void CardControl::ClickTextEN() { Say(keyPhoto == "Goose" ? "GOOSE" : keyPhoto); }
+void CardControl::ClickTextEN() {
+  Say(keyPhoto == "Goose" ? "GOOSE" : keyPhoto);
+}
 void CardControl::ClickTextCN() {
   Say(keyPhoto + (GlobalVariable::soundMode == GlobalVariable::SoundMode::Ca_En ? "-ca" : "-ma"));
 }
-void CardControl::ClickTextPinYin() { Say(keyPhoto + "-ma"); }
+void CardControl::ClickTextPinYin() {
+  Say(keyPhoto + "-ma");
+}
 void CardControl::ClickFirstSound() {
   switch (GlobalVariable::firstSound) {
-    case GlobalVariable::FirstSound::En: ClickTextEN(); break;
-    case GlobalVariable::FirstSound::Ma: Say(keyPhoto + "-ma"); break;
-    case GlobalVariable::FirstSound::Ca: Say(keyPhoto + "-ca"); break;
+    case GlobalVariable::FirstSound::En:
+      ClickTextEN();
+      break;
+    case GlobalVariable::FirstSound::Ma:
+      Say(keyPhoto + "-ma");
+      break;
+    case GlobalVariable::FirstSound::Ca:
+      Say(keyPhoto + "-ca");
+      break;
   }
 }
 void CardControl::ClickPhoto() {
   ++clickSound;
-  if (clickSound % 2 == 1) ClickTextEN();
-  else ClickTextCN();
+  if (clickSound % 2 == 1)
+    ClickTextEN();
+  else
+    ClickTextCN();
 }
 
 void CardControl::Fade(bool in, float time) {
@@ -220,13 +240,19 @@ void CardControl::Fade(bool in, float time) {
     if (!o) continue;
     if (auto* t = o->Get<TextControl>()) {
       t->fadeTime = time;
-      if (in) t->FadeIn();
-      else t->FadeOut();
+      if (in)
+        t->FadeIn();
+      else
+        t->FadeOut();
     }
   }
 }
-void CardControl::CardTextFadeIn(float t) { Fade(true, t); }
-void CardControl::CardTextFadeOut(float t) { Fade(false, t); }
+void CardControl::CardTextFadeIn(float t) {
+  Fade(true, t);
+}
+void CardControl::CardTextFadeOut(float t) {
+  Fade(false, t);
+}
 
 // ---- the viewer
 
@@ -300,8 +326,10 @@ void CardScene::SetArrowButtonsEnable(bool flag) {
   if (GlobalVariable_Flashcard::fc_CardInMode != GlobalVariable_Flashcard::FC_CardInMode::Button) return;
   for (Object* o : {btnLeft.Get(), btnRight.Get()})
     if (o) {
-      if (flag) SetBoxColliderEnable(*o);
-      else SetBoxColliderDisable(*o);
+      if (flag)
+        SetBoxColliderEnable(*o);
+      else
+        SetBoxColliderDisable(*o);
     }
 }
 
@@ -320,7 +348,9 @@ std::string CardScene::ReadPingYinData(const std::string& card_category, const s
 void CardScene::OnEnable() {
   swipeKey_ = GetEngine().Touch().swipeEnd.Add([this](const Swipe& s) { On_SwipeEnd(s); }, this);
 }
-void CardScene::OnDisable() { GetEngine().Touch().swipeEnd.Remove(swipeKey_); }
+void CardScene::OnDisable() {
+  GetEngine().Touch().swipeEnd.Remove(swipeKey_);
+}
 
 Object* CardScene::CardAt(int n) const {
   return middleCenterObj ? middleCenterObj->Find("Card" + std::to_string(n)) : nullptr;
@@ -417,7 +447,8 @@ void CardScene::MoveLeftComplete() {
   if (pageNo == 1) back = pageCount - 1;
   if (pageNo == 2) back = pageCount;
   if (Object* c = CardAt(back))
-    c->SetLocalPosition({(middleRightObj ? middleRightObj->LocalPosition().x : 0) + kAway, c->LocalPosition().y});
+    c->SetLocalPosition(
+        {(middleRightObj ? middleRightObj->LocalPosition().x : 0) + kAway, c->LocalPosition().y});
   ReadCard();
   pageMoveFinish = true;
   CardFadeOut();
@@ -441,7 +472,8 @@ void CardScene::MoveRightComplete() {
   pageNo = pageNo - 1 <= 0 ? pageCount : pageNo - 1;
   log::Trace("pageNo " + std::to_string(pageNo));
   if (Object* c = CardAt(pageNo == 1 ? pageCount : pageNo - 1))
-    c->SetLocalPosition({(middleLeftObj ? middleLeftObj->LocalPosition().x : 0) - kAway, c->LocalPosition().y});
+    c->SetLocalPosition(
+        {(middleLeftObj ? middleLeftObj->LocalPosition().x : 0) - kAway, c->LocalPosition().y});
   ReadCard();
   pageMoveFinish = true;
   CardFadeOut();
@@ -449,16 +481,21 @@ void CardScene::MoveRightComplete() {
 }
 
 void CardScene::On_SwipeEnd(const Swipe& swipe) {
-  if (GlobalVariable_Flashcard::fc_CardInMode != GlobalVariable_Flashcard::FC_CardInMode::Swipe || !pageMoveFinish)
+  if (GlobalVariable_Flashcard::fc_CardInMode != GlobalVariable_Flashcard::FC_CardInMode::Swipe ||
+      !pageMoveFinish)
     return;
   // The gesture's length is in window pixels; more than 10 turns a card.
   bool sideways = std::abs(swipe.vector.x) > std::abs(swipe.vector.y);
   if (!sideways || swipe.length <= 10) return;
-  if (swipe.vector.x < 0) Card_MoveLetAction();
-  else Card_MoveRightAction();
+  if (swipe.vector.x < 0)
+    Card_MoveLetAction();
+  else
+    Card_MoveRightAction();
 }
 
-void CardScene::BackToHome() { LoadScene("Flashcard_Map"); }
+void CardScene::BackToHome() {
+  LoadScene("Flashcard_Map");
+}
 
 void CardScene::Setting_Clicked() {
   if (!btnSetting) return;
@@ -471,7 +508,9 @@ void CardScene::Setting_Clicked() {
   btnSettingInit = !btnSettingInit;
 }
 
-void CardScene::GoToQNA_CardTest() { GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), "QNA_CardTest", true); }
+void CardScene::GoToQNA_CardTest() {
+  GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), "QNA_CardTest", true);
+}
 
 void CardScene::LoadScene(std::string nextScene) {
   nextSceneName = std::move(nextScene);
@@ -481,6 +520,8 @@ void CardScene::LoadScene(std::string nextScene) {
   GetEngine().Time().Invoke(*this, "GoToScene", 1, [this] { GoToScene(); });
 }
 
-void CardScene::GoToScene() { GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), nextSceneName, true); }
+void CardScene::GoToScene() {
+  GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), nextSceneName, true);
+}
 
 }  // namespace wg::home

@@ -1,6 +1,6 @@
 #pragma once
-// The built-in card viewer "Card" + id: the category's cards in a sliding carousel, spoken when they arrive and
-// when a part is tapped. `CardControl` lays out and speaks one card; the downloaded viewer uses it too.
+// The built-in card viewer "Card" + id: the category's cards in a sliding carousel, spoken when they arrive
+// and when a part is tapped. `CardControl` lays out and speaks one card; the downloaded viewer uses it too.
 #include <glm/vec2.hpp>
 
 #include <functional>
@@ -15,11 +15,12 @@ namespace wg::home {
 
 class VoiceController;
 
-// Pinyin is laid out when the voice pair is Mandarin and English, pinyin is on, and the first voice is not Cantonese.
+// Pinyin is laid out when the voice pair is Mandarin and English, pinyin is on, and the first voice is not
+// Cantonese.
 bool PinyinShown();
 // The text of a category member of the pinyin table ("" when missing); the table is parsed once.
-std::string ReadPinYin(Engine& engine, const std::string& table, const std::string& category, const std::string& key,
-                       bool logMissing);
+std::string ReadPinYin(Engine& engine, const std::string& table, const std::string& category,
+                       const std::string& key, bool logMissing);
 
 class CardControl : public Component {
  public:

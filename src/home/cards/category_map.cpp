@@ -25,8 +25,9 @@ GlobalVariable::SoundMode ParseSoundMode(const std::string& text) {
 }
 GlobalVariable::FirstSound ParseFirstSound(const std::string& text) {
   std::string t = ToLower(text);
-  return t == "en" ? GlobalVariable::FirstSound::En : t == "ca" ? GlobalVariable::FirstSound::Ca
-                                                                : GlobalVariable::FirstSound::Ma;
+  return t == "en"   ? GlobalVariable::FirstSound::En
+         : t == "ca" ? GlobalVariable::FirstSound::Ca
+                     : GlobalVariable::FirstSound::Ma;
 }
 
 // The fade-out, then the scene 1 s later: the map's and the icons' way of leaving.
@@ -124,8 +125,10 @@ void HomeScene::SwipeEnd(const Swipe& swipe) {
   if (swipe.fingers != 1 || moving_) return;
   bool sideways = std::abs(swipe.vector.x) > std::abs(swipe.vector.y);
   if (!sideways || swipe.length <= kSwipeLength) return;
-  if (swipe.vector.x < 0) PageMove_LeftAction(0.3f);
-  else PageMove_RightAction(0.3f);
+  if (swipe.vector.x < 0)
+    PageMove_LeftAction(0.3f);
+  else
+    PageMove_RightAction(0.3f);
 }
 
 void HomeScene::LayOut(int target, float moveTime, bool left) {
@@ -209,7 +212,8 @@ void HomeScene::FeedBack() {
   dialog.title = GameUtility::LocalizedString(engine, "ForParents");
   dialog.message = GameUtility::LocalizedString(engine, "ForParentsQT") + "30 - " + std::to_string(x) + " =";
   dialog.prompt = true;
-  dialog.buttons = {GameUtility::LocalizedString(engine, "Cancel"), GameUtility::LocalizedString(engine, "Submit")};
+  dialog.buttons = {GameUtility::LocalizedString(engine, "Cancel"),
+                    GameUtility::LocalizedString(engine, "Submit")};
   dialog.done = [x](int, const std::string& typed) {
     if (typed == std::to_string(30 - x)) TovanixIOSUntil::ShowFeedBack();
   };
@@ -226,7 +230,9 @@ void HomeScene::LoadScene(std::string nextScene) {
   GetEngine().Time().Invoke(*this, "GoToScene", 1, [this] { GoToScene(); });
 }
 
-void HomeScene::GoToScene() { GameUtility::GoToSceneName(GetEngine(), nextSceneName); }
+void HomeScene::GoToScene() {
+  GameUtility::GoToSceneName(GetEngine(), nextSceneName);
+}
 
 // ---- a page of icons
 
@@ -252,7 +258,8 @@ void Flashcard_CategoryPoint::Start() {
     icon->SetName("Icon" + id);
     std::string picture = GetSpriteFromList(spriteGroup, id);
     if (picture.empty() && !spriteGroup.empty()) picture = spriteGroup.front();
-    std::string word = GetSpriteFromList(spriteGroup, "w" + id + (GlobalVariable::GetOSLanguageSuffix() == "-tc" ? "-tc" : ""));
+    std::string word = GetSpriteFromList(
+        spriteGroup, "w" + id + (GlobalVariable::GetOSLanguageSuffix() == "-tc" ? "-tc" : ""));
     if (word.empty()) word = GetSpriteFromList(spriteGroup, "w" + id);
     if (auto* control = icon->Get<Flashcard_CategoryIcon>()) control->InitData(picture, word, std::stoi(id));
   }
@@ -293,7 +300,8 @@ void Flashcard_CategoryIcon::OnDisable() {
   input.touchUp.Remove(upKey_);
 }
 
-void Flashcard_CategoryIcon::InitData(const std::string& sp_icon, const std::string& sp_iconText, int card_idx) {
+void Flashcard_CategoryIcon::InitData(const std::string& sp_icon, const std::string& sp_iconText,
+                                      int card_idx) {
   if (iconImage && !sp_icon.empty()) ChangeSpriteImage(*iconImage, sp_icon);
   if (icon_text && !sp_iconText.empty()) ChangeSpriteImage(*icon_text, sp_iconText);
   // The icon listed as 4 opens category 5 and the one listed as 5 opens category 4.
@@ -350,10 +358,11 @@ void Flashcard_CategoryIcon::ForParentsClick() {
   int answer = 0;
   std::string question = GameUtility::GetParentQuestion(engine, answer);
   Dialog dialog;
-  dialog.message =
-      GameUtility::LocalizedString(engine, "ForParents") + GameUtility::LocalizedString(engine, "ForParentsQT") + question;
+  dialog.message = GameUtility::LocalizedString(engine, "ForParents") +
+                   GameUtility::LocalizedString(engine, "ForParentsQT") + question;
   dialog.prompt = true;
-  dialog.buttons = {GameUtility::LocalizedString(engine, "Cancel"), GameUtility::LocalizedString(engine, "Submit")};
+  dialog.buttons = {GameUtility::LocalizedString(engine, "Cancel"),
+                    GameUtility::LocalizedString(engine, "Submit")};
   dialog.done = [&engine, answer](int, const std::string& typed) {
     if (typed != std::to_string(answer)) return;
     TovanixIOSUntil::MobClickEvent("ParentZoneScene");
@@ -370,6 +379,8 @@ void Flashcard_CategoryIcon::LoadScene(std::string nextScene) {
   GetEngine().Time().Invoke(*this, "GoToScene", 1, [this] { GoToScene(); });
 }
 
-void Flashcard_CategoryIcon::GoToScene() { GameUtility::GoToSceneName(GetEngine(), nextSceneName); }
+void Flashcard_CategoryIcon::GoToScene() {
+  GameUtility::GoToSceneName(GetEngine(), nextSceneName);
+}
 
 }  // namespace wg::home

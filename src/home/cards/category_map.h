@@ -1,7 +1,7 @@
 #pragma once
-// The category map ("Flashcard_Map", also opened as "FlashcardHome"): five pages of category icons that a finger
-// swipes through, with page dots and buttons; an icon opens its category's viewer, through the loading scene for
-// the downloaded ones.
+// The category map ("Flashcard_Map", also opened as "FlashcardHome"): five pages of category icons that a
+// finger swipes through, with page dots and buttons; an icon opens its category's viewer, through the loading
+// scene for the downloaded ones.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -65,7 +65,7 @@ class Flashcard_CategoryPoint : public Component {
   static void Describe(Schema<Flashcard_CategoryPoint>& s);
   static constexpr float kPointShift = 1876;
   int pageNo = 1;
-  std::vector<float> iconNames;         // category ids
+  std::vector<float> iconNames;          // category ids
   std::vector<std::string> spriteGroup;  // pictures "…/{id}", "…/w{id}", "…/w{id}-tc"
   void Start() override;
 };

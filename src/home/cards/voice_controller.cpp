@@ -25,9 +25,13 @@ float VoiceController::Play(const std::string& item) {
   return clip.Length();
 }
 
-void VoiceController::Stop() { GetEngine().Sound().Stop(voice_); }
+void VoiceController::Stop() {
+  GetEngine().Sound().Stop(voice_);
+}
 
-void VoiceController::SetClip(const std::string& item, audio::Clip clip) { given_[item] = std::move(clip); }
+void VoiceController::SetClip(const std::string& item, audio::Clip clip) {
+  given_[item] = std::move(clip);
+}
 
 void VoiceController::CopyFrom(const Component& other) {
   const auto& o = static_cast<const VoiceController&>(other);

@@ -1,6 +1,6 @@
 #pragma once
-// A category's named voice items ("apple", "apple-ma", "apple-ca", "GOOSE"), played through the mixer. Items are
-// resource clips, or clips of a bundle once its loader has handed them over.
+// A category's named voice items ("apple", "apple-ma", "apple-ca", "GOOSE"), played through the mixer. Items
+// are resource clips, or clips of a bundle once its loader has handed them over.
 #include <map>
 #include <string>
 #include <vector>

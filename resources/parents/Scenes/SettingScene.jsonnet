@@ -1,0 +1,17 @@
+// How the word cards speak and look: script, voices, the first voice, music, turning and pinyin.
+local wg = import 'wg.libsonnet';
+local s = import 'settings.libsonnet';
+local rows = s.rows('SettingScene');
+local ys = [212, 117, 22, -73, -168, -263];
+
+wg.scene(wg.cameras(pixelLike=true) + s.page() + [
+  s.row(rows[k][0], ys[k], 'SettingScene', rows[k][1], name=if k == 5 then 'RowPinyin' else null)
+  for k in std.range(0, 5)
+] + [
+  wg.obj('Controller', components=[{
+    type: 'SettingScene', music: 'Sounds/Music/cards', btnClose: 'BtnBack', rowBg_Pinyin: 'RowPinyin',
+    textTitles: ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Text6'],
+  }]),
+  wg.backButton('SettingScene.BackToHome'),
+  wg.fadeInOut(),
+])

@@ -1,0 +1,113 @@
+#pragma once
+// The app in process on a data folder that outlives a restart: Launch() again starts a new run on the same
+// store.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+
+#include "app/app.h"
+#include "app/driver.h"
+#include "core/global_variable.h"
+
+namespace wg::test {
+
+class ParentsPlay : public ::testing::Test {
+ protected:
+  using Json = nlohmann::json;
+  void SetUp() override {
+    data_ = std::filesystem::temp_directory_path() /
+            ("wg-parents-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(data_);
+  }
+  void TearDown() override {
+    driver_.reset();
+    app_.reset();
+    std::filesystem::remove_all(data_);
+  }
+  // A new run of the app, as after a restart: the process-wide state starts from its defaults.
+  void Launch(const std::string& scene) {
+    driver_.reset();
+    app_.reset();
+    core::GlobalVariable::Reset();
+    core::GlobalVariable_Flashcard::Reset();
+    app::Options options;
+    options.contentDir = WG_CONTENT_DIR;
+    options.dataDir = data_;
+    options.scene = scene;
+    app_ = std::make_unique<app::App>(options, app::App::Mode::InProcess);
+    app_->Start();
+    driver_ = std::make_unique<app::Driver>(*app_);
+    Do("wait 0.5");
+  }
+  Engine& GetEngine() { return app_->GetEngine(); }
+  Json Do(const std::string& command) {
+    Json answer = Json::parse(driver_->Execute(command));
+    EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();
+    EXPECT_TRUE(answer["errors"].empty()) << command << ": " << answer["errors"].dump();
+    for (const Json& s : answer.value("sounds", Json::array())) sounds.push_back(s.get<std::string>());
+    return answer;
+  }
+  std::string Scene() { return Do("state")["scene"].get<std::string>(); }
+  bool Touchable(const std::string& name) {
+    Json state = Do("state");
+    for (const Json& t : state["touchables"])
+      if (t.value("name", "") == name) return true;
+    return false;
+  }
+  void Tap(const std::string& name) {
+    ASSERT_TRUE(Touchable(name)) << name << " is not touchable in " << Scene();
+    Do("tap " + name);
+    Do("wait 0.2");
+  }
+  Json Pref(const std::string& key) { return Do("pref " + key)["value"]; }
+  // The picture a visible object shows, or "".
+  std::string PictureOf(const std::string& name) {
+    Json tree = Do("tree");
+    for (const Json& o : tree["objects"]) {
+      std::string path = o.value("path", "");
+      if (path == name || path.ends_with("/" + name)) return o.value("sprite", "");
+    }
+    return "";
+  }
+  std::string TextOf(const std::string& name) {
+    Json tree = Do("tree");
+    for (const Json& o : tree["objects"]) {
+      std::string path = o.value("path", "");
+      if (path == name || path.ends_with("/" + name)) return o.value("text", "");
+    }
+    return "";
+  }
+  bool Shown(const std::string& name) {
+    Json tree = Do("tree");
+    for (const Json& o : tree["objects"]) {
+      std::string path = o.value("path", "");
+      if (path == name || path.ends_with("/" + name)) return true;
+    }
+    return false;
+  }
+  // Answers the open parent question, rightly or not.
+  void AnswerParentQuestion(bool right, const std::string& button) {
+    Json dialog = Do("state")["dialog"];
+    ASSERT_TRUE(dialog.is_object());
+    std::smatch m;
+    std::string message = dialog.value("message", "");
+    ASSERT_TRUE(std::regex_search(message, m, std::regex("100 X (\\d+) =")));
+    int answer = 100 * std::stoi(m[1]);
+    Do("type " + std::to_string(right ? answer : answer + 1));
+    Do("press " + button);
+    Do("wait 0.1");
+  }
+
+  std::vector<std::string> sounds;
+  std::filesystem::path data_;
+  std::unique_ptr<app::App> app_;
+  std::unique_ptr<app::Driver> driver_;
+};
+
+}  // namespace wg::test
