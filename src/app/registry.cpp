@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "activities/register.h"
 #include "content/register.h"
 #include "core/global_variable.h"
 #include "core/register.h"
@@ -19,6 +20,7 @@ void RegisterAll(Registry& registry) {
   RegisterCoreComponents(registry);
   content::RegisterContentComponents(registry);
   home::RegisterHomeComponents(registry);
+  activities::RegisterActivitiesComponents(registry);
   parents::RegisterParentsComponents(registry);
   quizzes::RegisterQuizzesComponents(registry);
 }

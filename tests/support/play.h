@@ -60,8 +60,9 @@ class Play {
     Json state = Do("state");
     for (const Json& t : state["touchables"])
       if (t.value("name", "") == nameOrText) return t;
-    for (const Json& o : Do("tree")["objects"])
-      if (o.value("text", "") == nameOrText)
+    Json tree = Do("tree");  // kept: a loop over a member of a temporary would outlive it
+    for (const Json& o : tree["objects"])
+      if (o.contains("text") && o["text"].is_string() && o["text"] == nameOrText)
         for (const Json& t : state["touchables"]) {
           std::string path = o.value("path", "");
           std::string name = t.value("name", "");
