@@ -1,5 +1,6 @@
 // Every category opened from the map by touch, every card paged through: its picture, its words and its three
-// voices, with no error. Built-in categories open their own viewer; the others come through the loading scene.
+// voices, with no error. Built-in categories open their own viewer; the others come through the loading
+// scene.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -60,7 +61,8 @@ TEST_P(Category, OpensFromTheMapAndEveryCardShowsAndSpeaks) {
     bool photo = false;
     for (const Json& o : tree["objects"]) {
       std::string path = o.value("path", "");
-      if (path.ends_with("/Photo") && o["sprite"].is_string() && o.value("x", -1.0) > 500 && o.value("x", 2000.0) < 780)
+      if (path.ends_with("/Photo") && o["sprite"].is_string() && o.value("x", -1.0) > 500 &&
+          o.value("x", 2000.0) < 780)
         photo = true;
     }
     EXPECT_TRUE(photo) << key;
@@ -72,7 +74,8 @@ TEST_P(Category, OpensFromTheMapAndEveryCardShowsAndSpeaks) {
     EXPECT_NE(std::find(play.sounds.begin(), play.sounds.end(), en), play.sounds.end()) << key;
     EXPECT_NE(std::find(play.sounds.begin(), play.sounds.end(), ma), play.sounds.end()) << key;
     if (id <= 21) {
-      EXPECT_TRUE(engine.Assets().Exists("Flashcards/Card" + std::to_string(id) + "/CA/" + key + "-ca")) << key;
+      EXPECT_TRUE(engine.Assets().Exists("Flashcards/Card" + std::to_string(id) + "/CA/" + key + "-ca"))
+          << key;
     }
     // Next card.
     ASSERT_TRUE(play.Do("drag 1000 300 300 300")["ok"].get<bool>());
