@@ -8,6 +8,7 @@
 #include "engine/assets/bundle_cache.h"
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
+#include "engine/storage/preferences.h"
 #include "support/play.h"
 
 namespace wg::test {
@@ -86,6 +87,67 @@ TEST_P(Category, OpensFromTheMapAndEveryCardShowsAndSpeaks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllThirty, Category, ::testing::Range(1, kCategories + 1));
+
+}  // namespace
+}  // namespace wg::test
+
+namespace wg::test {
+namespace {
+
+// Each setting, stored as the settings scene stores it, changes the viewer the next time it opens.
+struct SettingCase {
+  const char* key;
+  const char* value;
+  const char* shows;   // a text the centre card shows, or ""
+  const char* spoken;  // the first clip spoken, or ""
+  bool arrows;         // the arrow buttons are there
+  bool pinyin;         // pinyin is laid out
+};
+
+class ViewerSetting : public ::testing::TestWithParam<SettingCase> {};
+
+TEST_P(ViewerSetting, ChangesTheViewerAndOutlivesARestart) {
+  const SettingCase c = GetParam();
+  std::unique_ptr<Play> first = std::make_unique<Play>("Card1");
+  first->GetEngine().Prefs().SetString(c.key, c.value);
+  std::filesystem::path data = first->DataDir();
+  first->KeepData();
+  first.reset();
+  Play play("Card1", data);  // a restart on the same data folder
+  ASSERT_TRUE(play.AwaitScene("Card1"));
+  play.Wait(1.5);
+  Json state = play.Do("state");
+  bool arrows = false, pinyin = false, shows = std::string(c.shows).empty();
+  for (const Json& t : state["touchables"]) {
+    std::string name = t.value("name", "");
+    if (name == "Right" || name == "Left") arrows = true;
+    if (name.starts_with("BtnTextPinYi_")) pinyin = true;
+  }
+  for (const Json& t : state["texts"])
+    if (t.get<std::string>() == c.shows) shows = true;
+  EXPECT_EQ(arrows, c.arrows);
+  EXPECT_EQ(pinyin, c.pinyin);
+  EXPECT_TRUE(shows) << state["texts"].dump();
+  if (*c.spoken) {
+    ASSERT_FALSE(play.sounds.empty());
+    bool heard = false;
+    for (const std::string& s : play.sounds)
+      if (s == c.spoken) heard = true;
+    EXPECT_TRUE(heard) << c.spoken;
+  }
+}
+
+// Category 1 in key order shows "banana" first (香蕉; the Cantonese deck's word is the same here).
+INSTANTIATE_TEST_SUITE_P(
+    EachSetting, ViewerSetting,
+    ::testing::Values(
+        SettingCase{"FC_MoveCardMode", "Button", "banana", "Flashcards/Card1/MA/banana-ma", true, true},
+        SettingCase{"FC_MoveCardMode", "Swipe", "banana", "", false, true},
+        SettingCase{"FC_PinyinShow", "Off", "香蕉", "", false, false},
+        SettingCase{"SoundMode", "Ca_En", "香蕉", "", false, false},
+        SettingCase{"FirstSound", "En", "banana", "Flashcards/Card1/EN/banana", false, true},
+        SettingCase{"FirstSound", "Ca", "banana", "Flashcards/Card1/CA/banana-ca", false, false},
+        SettingCase{"OSLanguage", "TraditionalChinese", "蕉", "", false, true}));
 
 }  // namespace
 }  // namespace wg::test
