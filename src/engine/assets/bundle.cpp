@@ -220,21 +220,9 @@ Picture Bundle::LoadPicture(const std::string& name) {
   std::optional<std::string> bytes = impl_->Read(asset->file);
   if (!bytes) return nullptr;
   if (!PngLooksSane(*bytes, impl_->limits.maxPixels)) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
-  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_LoadPNG_RW(rw), SDL_FreeSurface);
-  SDL_RWclose(rw);
-  if (!loaded || uint64_t(loaded->w) * uint64_t(loaded->h) > impl_->limits.maxPixels) return nullptr;
-  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgba(
-      SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface);
-  if (!rgba) return nullptr;
-  PixelData pixels;
-  pixels.width = rgba->w;
-  pixels.height = rgba->h;
-  pixels.rgba.resize(size_t(rgba->w) * size_t(rgba->h));
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(pixels.rgba.data() + size_t(y) * size_t(rgba->w),
-                static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(rgba->w) * 4);
-  Picture picture = MakePicture(name, std::move(pixels), asset->width, asset->height);
+  std::optional<PixelData> pixels = DecodePictureBytes(*bytes, true);
+  if (!pixels || uint64_t(pixels->width) * uint64_t(pixels->height) > impl_->limits.maxPixels) return nullptr;
+  Picture picture = MakePicture(name, std::move(*pixels), asset->width, asset->height);
   picture->slices = asset->slices;
   impl_->pictures[name] = picture;
   return picture;

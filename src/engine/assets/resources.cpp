@@ -71,8 +71,9 @@ Picture SilhouetteOf(const Picture& picture) {
   return picture->silhouette;
 }
 
-std::optional<PixelData> DecodePicture(const std::filesystem::path& file) {
-  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+namespace {
+std::optional<PixelData> FromSurface(SDL_Surface* surface) {
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(surface, SDL_FreeSurface);
   if (!loaded) return std::nullopt;
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgba(
       SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface);
@@ -84,6 +85,19 @@ std::optional<PixelData> DecodePicture(const std::filesystem::path& file) {
   for (int y = 0; y < rgba->h; ++y)
     std::memcpy(pixels.rgba.data() + size_t(y) * size_t(rgba->w),
                 static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(rgba->w) * 4);
+  return pixels;
+}
+}  // namespace
+
+std::optional<PixelData> DecodePicture(const std::filesystem::path& file) {
+  return FromSurface(IMG_Load(file.c_str()));
+}
+
+std::optional<PixelData> DecodePictureBytes(const std::string& bytes, bool pngOnly) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+  if (!rw) return std::nullopt;
+  std::optional<PixelData> pixels = FromSurface(pngOnly ? IMG_LoadPNG_RW(rw) : IMG_Load_RW(rw, 0));
+  SDL_RWclose(rw);
   return pixels;
 }
 

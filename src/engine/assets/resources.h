@@ -39,7 +39,9 @@ struct PictureData {
 using Picture = std::shared_ptr<PictureData>;
 
 Picture MakePicture(std::string name, PixelData pixels, float designWidth, float designHeight);
+// Pictures from a file or from bytes in memory (PNG, WebP, JPEG); `pngOnly` for untrusted bytes.
 std::optional<PixelData> DecodePicture(const std::filesystem::path& file);
+std::optional<PixelData> DecodePictureBytes(const std::string& bytes, bool pngOnly = false);
 Picture GreyOf(const Picture& picture);
 Picture SilhouetteOf(const Picture& picture);  // white where opaque, to be tinted
 

@@ -36,22 +36,10 @@ Object* UiPackage::Create(const std::string& item, Object* parent) const {
 }
 
 Picture DecodePicture(const std::string& name, const std::string& bytes) {
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-  if (!rw) return nullptr;
-  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load_RW(rw, 1), SDL_FreeSurface);
-  if (!loaded) return nullptr;
-  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgba(
-      SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface);
-  if (!rgba) return nullptr;
-  PixelData pixels;
-  pixels.width = rgba->w;
-  pixels.height = rgba->h;
-  pixels.rgba.resize(size_t(rgba->w) * size_t(rgba->h));
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(pixels.rgba.data() + size_t(y) * size_t(rgba->w),
-                static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(rgba->w) * 4);
-  float w = float(pixels.width), h = float(pixels.height);
-  return MakePicture(name, std::move(pixels), w, h);
+  std::optional<PixelData> pixels = DecodePictureBytes(bytes);
+  if (!pixels) return nullptr;
+  float w = float(pixels->width), h = float(pixels->height);
+  return MakePicture(name, std::move(*pixels), w, h);
 }
 
 void Loader::Describe(Schema<Loader>& s) {
