@@ -10,6 +10,7 @@
 #include "core/register.h"
 #include "home/register.h"
 #include "home/start/survivors.h"
+#include "maths/register.h"
 #include "parents/register.h"
 #include "quizzes/register.h"
 
@@ -23,6 +24,7 @@ void RegisterAll(Registry& registry) {
   activities::RegisterActivitiesComponents(registry);
   parents::RegisterParentsComponents(registry);
   quizzes::RegisterQuizzesComponents(registry);
+  maths::RegisterMathsComponents(registry);
 }
 
 void StartRoad(Engine& engine, const std::string& scene) {

@@ -1,0 +1,12 @@
+#include "maths/register.h"
+
+#include "engine/scene/registry.h"
+#include "maths/map/math_map.h"
+
+namespace wg::maths {
+
+void RegisterMathsComponents(Registry& registry) {
+  registry.Register<LearnMath1_MapControl>();
+}
+
+}  // namespace wg::maths
