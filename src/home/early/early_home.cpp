@@ -14,6 +14,7 @@ using core::GlobalVariable;
 namespace {
 constexpr float kRestScale = 0.9f;  // icons rest a little small and bounce up to full size on a tap
 constexpr float kBounceSeconds = 0.1f;
+constexpr float kIconGap = 4.8f;  // units between icon centres
 }  // namespace
 
 void EarlyEdu_HomeControl::Describe(Schema<EarlyEdu_HomeControl>& s) {
@@ -32,14 +33,22 @@ std::string EarlyEdu_HomeControl::EntryScene(const std::string& family) {
 void EarlyEdu_HomeControl::Start() {
   if (title)
     core::ChangeSpriteImage(*title, "EarlyEdu/EarlyEduHomeTitle" + GlobalVariable::GetOSLanguageSuffix());
+  std::vector<Object*> shown;
   for (const std::string& family : Icon_Array) {
     Object* icon = GetScene().Find("Icon_" + family);
     if (!icon) continue;
     std::string entry = EntryScene(family);
-    if (!entry.empty() && !GetEngine().HasScene(entry))
+    if (!entry.empty() && !GetEngine().HasScene(entry)) {
       icon->SetActive(false);
-    else
-      icon->SetLocalScale(kRestScale);
+      continue;
+    }
+    icon->SetLocalScale(kRestScale);
+    shown.push_back(icon);
+  }
+  // The icons shown stand in one row about the middle.
+  for (size_t i = 0; i < shown.size(); ++i) {
+    float x = (float(i) - float(shown.size() - 1) / 2) * kIconGap;
+    shown[i]->SetLocalPosition({x, shown[i]->LocalPosition().y});
   }
 }
 

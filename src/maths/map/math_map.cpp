@@ -52,11 +52,14 @@ void LearnMath1_MapControl::Awake() {
     log::Warn("not found loadNetAsset");
     return;
   }
+  loader_ = Ref<content::LoadNetAsset_GetBundleForZip>(loader);
   loader->OnNetLoadComplete.event.Add([this] { LoadedNetDataComplete(); }, this);
 }
 
 void LearnMath1_MapControl::LoadedNetDataComplete() {
   log::Trace("LoadedNetDataComplete");
+  // The keeping loader leaves its loading text to the scene.
+  if (loader_) loader_->LoadingTextMiss();
   InitData();
 }
 
@@ -180,6 +183,7 @@ void LearnMath1_MapControl::MakeTrophies() {
   if (!trophy) return;
   trophy->SetActive(false);
   int count = std::min(core::GameManager::Of(GetEngine()).GetTrophyCount(), kMaxTrophies);
+  if (Object* shelf = sceneObjectRoot->Find("Shelf")) shelf->SetActive(count > 0);
   glm::vec2 at = trophy->LocalPosition();
   for (int i = 0; i < count; ++i) {
     Object* copy = GetScene().Copy(*trophy, sceneObjectRoot.Get());

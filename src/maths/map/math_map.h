@@ -46,6 +46,7 @@ class LearnMath1_MapControl : public Component {
   void MakeTrophies();
   void Wheels(bool turning);
   Ref<Object> car_;
+  Ref<content::LoadNetAsset_GetBundleForZip> loader_;
 };
 
 }  // namespace wg::maths

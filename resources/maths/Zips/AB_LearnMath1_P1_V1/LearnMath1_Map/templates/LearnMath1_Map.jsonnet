@@ -11,7 +11,7 @@ local stop(n) =
     wg.collider(),
     { type: 'Button', onClick: 'LearnMath1_MapControl.LevelClick:' + n, sound: '' },
   ], children=[
-    wg.obj('Number', pos=[0, -4], layer=1, components=[wg.label(std.toString(n), 58, '#FFFFFF', 31, 'latin', { bold: true })]),
+    wg.obj('Number', pos=[0, -4], layer=1, components=[wg.label(std.toString(n), 58, wg.look.text_dark, 31, 'latin', { bold: true })]),
     wg.obj('Lock', pos=[40, 40], layer=1, components=[wg.sprite('Look/lock', 32, { size: [56, 56] })]),
     wg.obj('Post', pos=[0, (roadY - stopY(n)) / 2 + 30], layer=1, components=[
       wg.sprite('Look/white', 20, { mode: 'sliced', size: [14, roadY - stopY(n) - 10], color: '#B97A45' }),
