@@ -3,6 +3,7 @@
 
 #include "core/global_variable.h"
 #include "engine/storage/preferences.h"
+#include "maths/level/level_scene.h"
 #include "support/play.h"
 
 namespace wg::test {
@@ -83,5 +84,16 @@ TEST(TapLevels, LeavingHalfWayStoresNothing) {
   EXPECT_EQ(prefs.GetInt(GlobalVariable::carMoveLearnMath1_flag, 0), 0);
 }
 
+}  // namespace
+}  // namespace wg::test
+
+namespace wg::test {
+namespace {
+// Names from downloaded level data reach only the built-in resources.
+TEST(LevelData, NamesThatLeaveTheResourcesCountAsMissing) {
+  EXPECT_TRUE(maths::SafeResourceName("five"));
+  for (const char* name : {"", "../five", "/etc/passwd", "a/../../b", "\\five", "C:five"})
+    EXPECT_FALSE(maths::SafeResourceName(name)) << name;
+}
 }  // namespace
 }  // namespace wg::test

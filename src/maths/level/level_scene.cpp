@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/label.h"
+#include "engine/render/sprite.h"
 #include "engine/storage/preferences.h"
 
 namespace wg::maths {
@@ -26,6 +27,7 @@ constexpr float kCheckAfterTap = 1.2f;  // seconds before a tap's count is check
 constexpr float kRoundFade = 1.0f;
 constexpr float kNextRoundAfter = 1.2f;
 constexpr float kPopDelay = 0.3f;
+constexpr float kCountedScale = 0.85f;
 }  // namespace
 
 bool SafeResourceName(const std::string& name) {
@@ -116,7 +118,16 @@ void LearnMath1_NetSceneControl::AnimalTapped(Object& animal) {
   touch->SetEnabled(false);
   ++clickCount;
   Engine& engine = GetEngine();
-  engine.Tweening().Scale(animal, 1.25f, 0.1f).Loops(2, LoopType::Yoyo);
+  // A counted animal settles a little smaller under a tick, so the child sees what is still to count.
+  Ref<Object> who(&animal);
+  engine.Tweening().Scale(animal, 1.25f, 0.1f).Ease(Ease::Linear).OnComplete([who, &engine] {
+    if (who) engine.Tweening().Scale(*who, kCountedScale, 0.1f).Delay(0.1f);
+  });
+  Object& tick = GetScene().CreateObject("Tick", &animal);
+  tick.SetLocalPosition({0.55f, 0.6f});
+  Sprite& mark = tick.Add<Sprite>();
+  mark.SetPicture("Look/tick");
+  mark.order = 60;
   ShowNumAction(std::to_string(clickCount));
   engine.StartRoutine(*this, Check_GameEnd1(currentGameRound));
 }

@@ -70,7 +70,9 @@ Object* LearnMath1_MapControl::Stop(int n) const {
 glm::vec2 LearnMath1_MapControl::CarPlace(int n) const {
   Object* stop = Stop(n);
   if (!stop || !buttonsRoot) return {0, 0};
-  return buttonsRoot->LocalPosition() + stop->LocalPosition() - glm::vec2{kCarBehindStop, 0};
+  // The car keeps to its road: only the stop's x counts.
+  float x = buttonsRoot->LocalPosition().x + stop->LocalPosition().x - kCarBehindStop;
+  return {x, car_ ? car_->LocalPosition().y : 0.0f};
 }
 
 bool LearnMath1_MapControl::IsOpen(int level) const {
