@@ -12,6 +12,7 @@
 #include "engine/assets/resources.h"
 #include "home/register.h"
 #include "home/start/survivors.h"
+#include "maths/register.h"
 #include "parents/register.h"
 #include "quizzes/register.h"
 
@@ -25,6 +26,7 @@ void RegisterAll(Registry& registry) {
   activities::RegisterActivitiesComponents(registry);
   parents::RegisterParentsComponents(registry);
   quizzes::RegisterQuizzesComponents(registry);
+  maths::RegisterMathsComponents(registry);
 }
 
 void StartRoad(Engine& engine, const std::string& scene) {

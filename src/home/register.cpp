@@ -3,6 +3,7 @@
 #include "home/cards/card_viewer.h"
 #include "home/cards/category_map.h"
 #include "home/cards/voice_controller.h"
+#include "home/early/early_home.h"
 #include "home/hub/home_scene.h"
 #include "home/start/consent.h"
 #include "home/start/splash.h"
@@ -28,6 +29,8 @@ void RegisterHomeComponents(Registry& registry) {
   registry.Register<HomeScene>();
   registry.Register<Flashcard_CategoryPoint>();
   registry.Register<Flashcard_CategoryIcon>();
+  registry.Register<EarlyEdu_HomeControl>();
+  registry.Register<EarlyEdu_HomeBtnIcon>();
 }
 
 }  // namespace wg::home
