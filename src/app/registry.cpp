@@ -7,11 +7,13 @@
 #include "activities/register.h"
 #include "content/register.h"
 #include "core/global_variable.h"
+#include "core/kit/routes.h"
 #include "core/register.h"
 #include "home/register.h"
 #include "home/start/survivors.h"
 #include "parents/register.h"
 #include "quizzes/register.h"
+#include "zoo/register.h"
 
 namespace wg::app {
 
@@ -23,6 +25,7 @@ void RegisterAll(Registry& registry) {
   activities::RegisterActivitiesComponents(registry);
   parents::RegisterParentsComponents(registry);
   quizzes::RegisterQuizzesComponents(registry);
+  zoo::RegisterZooComponents(registry);
 }
 
 void StartRoad(Engine& engine, const std::string& scene) {
@@ -44,6 +47,12 @@ void StartRoad(Engine& engine, const std::string& scene) {
         "Flashcard_Map", "Card_Net", "", "", "", "");
     home::StartupSurvivors::Ensure(engine);
     engine.LoadScene("NetLoading");
+    return;
+  }
+  // The zoo map opens through the zip loading scene, as from the early-education home's zoo icon.
+  if (scene == "Zoo_Home") {
+    home::StartupSurvivors::Ensure(engine);
+    core::Routes::Zoo_GoToHomePage(engine, "EarlyEdu_Home");
     return;
   }
   // The start of the road makes its own survivors, after consent.
