@@ -14,6 +14,7 @@
 #include "parents/register.h"
 #include "quizzes/register.h"
 #include "zoo/register.h"
+#include "zoo/zoo.h"
 
 namespace wg::app {
 
@@ -53,6 +54,14 @@ void StartRoad(Engine& engine, const std::string& scene) {
   if (scene == "Zoo_Home") {
     home::StartupSurvivors::Ensure(engine);
     core::Routes::Zoo_GoToHomePage(engine, "EarlyEdu_Home");
+    return;
+  }
+  // A zoo puzzle opens through the zip loading scene over the chosen category (the farm at first).
+  if (scene == "Zoo_Puzzle1") {
+    home::StartupSurvivors::Ensure(engine);
+    if (auto route = zoo::ZooRoute(engine, "Puzzle1", core::GlobalVariable_Flashcard::Zoo_puzzle1_type,
+                                   "Zoo_Home", "Zoo_Puzzle1"))
+      core::Routes::Go(engine, *route);
     return;
   }
   // The start of the road makes its own survivors, after consent.

@@ -45,7 +45,7 @@ TEST(ZooHome, EachCardRoutesToItsCategoryThroughTheZipLoader) {
     EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_Bundles, c.bundles);
     EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_ZipName, c.zip);
     EXPECT_FALSE(GlobalVariable_Flashcard::NetLoading_ZipCrc.empty());
-    EXPECT_TRUE(play.AwaitScene("NetLoading_Zip", 5)) << c.category;
+    EXPECT_TRUE(play.AwaitScene("Zoo_Puzzle1", 20)) << c.category;
   }
 }
 
@@ -57,7 +57,7 @@ TEST(ZooHome, ACategoryWithoutARoadLeavesTheMapUp) {
   EXPECT_EQ(play.scene, "Zoo_Home");
   EXPECT_FALSE(play.Find("Farm").is_null());  // the map is still there and still answers
   ASSERT_TRUE(play.Tap("Farm"));
-  EXPECT_TRUE(play.AwaitScene("NetLoading_Zip", 5));
+  EXPECT_TRUE(play.AwaitScene("Zoo_Puzzle1", 20));
 }
 
 TEST(ZooHome, TheVoiceBarChoosesAndStoresTheZooVoice) {
