@@ -8,6 +8,7 @@
 #include "content/register.h"
 #include "core/game_manager.h"
 #include "core/global_variable.h"
+#include "core/kit/routes.h"
 #include "core/register.h"
 #include "engine/assets/resources.h"
 #include "home/register.h"
@@ -15,6 +16,8 @@
 #include "maths/register.h"
 #include "parents/register.h"
 #include "quizzes/register.h"
+#include "zoo/register.h"
+#include "zoo/zoo.h"
 
 namespace wg::app {
 
@@ -27,6 +30,7 @@ void RegisterAll(Registry& registry) {
   parents::RegisterParentsComponents(registry);
   quizzes::RegisterQuizzesComponents(registry);
   maths::RegisterMathsComponents(registry);
+  zoo::RegisterZooComponents(registry);
 }
 
 void StartRoad(Engine& engine, const std::string& scene) {
@@ -59,6 +63,20 @@ void StartRoad(Engine& engine, const std::string& scene) {
         "Flashcard_Map", "Card_Net", "", "", "", "");
     home::StartupSurvivors::Ensure(engine);
     engine.LoadScene("NetLoading");
+    return;
+  }
+  // The zoo map opens through the zip loading scene, as from the early-education home's zoo icon.
+  if (scene == "Zoo_Home") {
+    home::StartupSurvivors::Ensure(engine);
+    core::Routes::Zoo_GoToHomePage(engine, "EarlyEdu_Home");
+    return;
+  }
+  // A zoo puzzle opens through the zip loading scene over the chosen category (the farm at first).
+  if (scene == "Zoo_Puzzle1") {
+    home::StartupSurvivors::Ensure(engine);
+    if (auto route = zoo::ZooRoute(engine, "Puzzle1", core::GlobalVariable_Flashcard::Zoo_puzzle1_type,
+                                   "Zoo_Home", "Zoo_Puzzle1"))
+      core::Routes::Go(engine, *route);
     return;
   }
   // The start of the road makes its own survivors, after consent.

@@ -60,8 +60,13 @@ class KitRoutesTest : public CoreFixture {
     CoreFixture::SetUp();
     WriteFile("ZizizEZAScenes.json", R"({"bundle_ZizizEZA_Map": "map.ab", "crc_ZizizEZA_Map": "123"})");
     WriteFile("LearnEnglishScenes.json", R"({"bundle_CountDuck": "duck.ab", "crc_CountDuck": "77"})");
-    WriteFile("ZooScenes.json", R"({"Zoo_Home": {"ab": "a|b", "crc": "55", "zip": "AB_Zoo_P1_V1"}})");
-    WriteFile("AB_Zip_Scenes_data.json", R"({"Zoo": {"AB_Zoo_P1_V1": {"crc": 4242}}})");
+    WriteFile("ZooScenes.json", R"({"Zoo_Home": {"ab": "a|b", "crc": "55", "zip": "AB_Zoo_P1_V1"},
+        "Puzzle1": {"Farm": {"ab": "f", "crc": "1", "zip": "AB_Zoo_P1_V1"}, "Pet": {"zip": "AB_Zoo_P2_V1"},
+                    "Wild": {"ab": "w", "zip": "AB_Zoo_P2_V1"}, "Odd": {"ab": "o", "zip": "AB_Zoo_P9"}},
+        "Puzzle3": {"Cow": {"ab": "c", "crc": "3", "zip": "AB_Zoo_P2_V1", "scene": "Puzzle3_Click"},
+                    "Dog": {"ab": "d", "crc": "3", "zip": "AB_Zoo_P2_V1"}}})");
+    WriteFile("AB_Zip_Scenes_data.json",
+              R"({"Zoo": {"AB_Zoo_P1_V1": {"crc": 4242}, "AB_Zoo_P2_V1": {"crc": 99}}})");
     for (const char* name :
          {"NetLoading", "NetLoading_Zip", "E_Home", "ZizizEZA_Store", "E_Net_Count", "Other"})
       WriteCameraScene(name);
@@ -88,6 +93,36 @@ TEST_F(KitRoutesTest, ZooRouteHandsOverTheZipAndItsOwnCrc) {
   EXPECT_EQ(F::NetLoading_Bundles, "a|b");
   EXPECT_EQ(F::NetLoading_NextScene, "Zoo_Home");
   EXPECT_EQ(SceneAfter(2), "NetLoading_Zip");
+}
+
+// A table entry routes only when it is open and names a zip whose CRC is known; the next scene is the
+// caller's or the entry's own.
+TEST_F(KitRoutesTest, ZipEntryRoutesOnlyOpenEntries) {
+  struct Case {
+    std::string root, key, zipKey, next;
+    bool routes;
+    std::string bundles, zipCrc, handedNext;
+  } cases[] = {
+      {"Puzzle1", "Farm", "AB_Zoo_P1_V1", "Zoo_Puzzle1", true, "f", "4242", "Zoo_Puzzle1"},
+      {"Puzzle1", "Wild", "AB_Zoo_P2_V1", "Zoo_Puzzle1", true, "w", "99", "Zoo_Puzzle1"},
+      {"Puzzle1", "Pet", "AB_Zoo_P2_V1", "Zoo_Puzzle1", false},  // closed: one field
+      {"Puzzle1", "Odd", "AB_Zoo_P9", "Zoo_Puzzle1", false},     // no CRC for its zip
+      {"Puzzle1", "Cow", "AB_Zoo_P2_V1", "Zoo_Puzzle1", false},  // no such key
+      {"Puzzle2", "Cow", "AB_Zoo_P2_V1", "Zoo_Puzzle2", false},  // no such root
+      {"Puzzle3", "Cow", "AB_Zoo_P2_V1", "", true, "c", "99", "Puzzle3_Click"},
+      {"Puzzle3", "Dog", "AB_Zoo_P2_V1", "", false},  // no scene to open
+  };
+  for (const Case& c : cases) {
+    std::optional<ContentRoute> route =
+        Routes::ZipEntry(*engine_, "ZooScenes", c.root, c.key, "Zoo", c.zipKey, "Here", c.next);
+    ASSERT_EQ(route.has_value(), c.routes) << c.root << " " << c.key;
+    if (!route) continue;
+    EXPECT_EQ(route->bundles, c.bundles);
+    EXPECT_EQ(route->zipCrc, c.zipCrc);
+    EXPECT_EQ(route->nextScene, c.handedNext);
+    EXPECT_EQ(route->prevScene, "Here");
+    EXPECT_TRUE(route->zipUrl.ends_with("V2/" + route->zipName + ".zip"));
+  }
 }
 
 // The reward leads on by the scene it is in: the store goes through the loader to the map; the counting

@@ -133,7 +133,11 @@ void DragAndSnap::onRelease() {
 
 void DragAndSnap::MoveToTargetPosition() {
   Object* target = targetObject.Get();
-  if (!target) return;  // gone: the piece stays where it is, untouchable
+  if (!target) {
+    // Gone: the piece stays where it is, untouchable, unless it is to go home.
+    if (homeWhenTargetGone) MoveInitPosition();
+    return;
+  }
   log::Info("drag target: " + target->Name());
   GetEngine()
       .Tweening()

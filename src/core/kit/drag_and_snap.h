@@ -61,12 +61,13 @@ class DragAndSnap : public Component {
     ByNameAtPress,  // the same, at every press
   };
 
-  float beginDelay = 1.5f;      // seconds from SetUp to OnBegin; below 0: no begin event
-  float delayMoveTime = 0.01f;  // before the glide onto the target
-  float delayHomeTime = 0.1f;   // before the glide home
-  float moveTime = 0.3f;        // both glides, and the scale back home
-  bool followFinger = true;     // the moved object follows the finger while held
-  bool snapOntoHit = false;     // the object that was hit becomes the target
+  float beginDelay = 1.5f;          // seconds from SetUp to OnBegin; below 0: no begin event
+  float delayMoveTime = 0.01f;      // before the glide onto the target
+  float delayHomeTime = 0.1f;       // before the glide home
+  float moveTime = 0.3f;            // both glides, and the scale back home
+  bool followFinger = true;         // the moved object follows the finger while held
+  bool snapOntoHit = false;         // the object that was hit becomes the target
+  bool homeWhenTargetGone = false;  // a target gone at the snap sends the piece home, touchable again
   TargetLookup lookup = TargetLookup::Given;
   std::string matchName;  // name an object under the piece must carry to count as the target
   std::string touchSound, targetInSound, effectSound, speakSound;  // clip paths; empty plays nothing

@@ -60,6 +60,33 @@ ContentRoute Routes::Zip(Engine& engine, const std::string& table, const std::st
   return route;
 }
 
+std::optional<ContentRoute> Routes::ZipEntry(Engine& engine, const std::string& table,
+                                             const std::string& root, const std::string& key,
+                                             const std::string& module, const std::string& zipKey,
+                                             const std::string& prevScene, const std::string& nextScene) {
+  Json json = engine.Assets().LoadJson(table).value_or(Json::object());
+  if (!json.is_object() || !json.contains(root) || !json[root].is_object()) return std::nullopt;
+  const Json& branch = json[root];
+  if (!branch.contains(key) || !branch[key].is_object() || branch[key].size() < 2) return std::nullopt;
+  const Json& entry = branch[key];
+  ContentRoute route;
+  route.crc = TextOf(entry, "crc");
+  route.bundles = TextOf(entry, "ab");
+  route.zipName = TextOf(entry, "zip");
+  route.nextScene = nextScene.empty() ? TextOf(entry, "scene") : nextScene;
+  if (route.zipName.empty() || route.bundles.empty() || route.nextScene.empty()) return std::nullopt;
+  route.zipUrl = GlobalVariable_Flashcard::ZipUrl(route.zipName);
+  try {
+    route.zipCrc = GameUtility_GameMaker::GetZipCrc(
+        zipKey, module, TableText(engine, GlobalVariable_Flashcard::AB_Zip_Scenes_data));
+  } catch (const std::exception& e) {
+    log::Error("zip table: " + std::string(e.what()));
+  }
+  if (route.zipCrc.empty()) return std::nullopt;
+  route.prevScene = prevScene;
+  return route;
+}
+
 void Routes::Go(Engine& engine, const ContentRoute& r, bool fade) {
   GlobalVariable_Flashcard::Setting_NetLoadingData(r.crc, r.bundleUrl, r.prevScene, r.nextScene, r.zipName,
                                                    r.zipUrl, r.zipCrc, r.bundles);

@@ -3,6 +3,7 @@
 // loading scene), the fade-then-load of scenes with their own cover, the shared praise voices of the zoo and
 // maths games, and the parent gate in front of grown-up screens.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/registry.h"
@@ -24,6 +25,13 @@ class Routes {
   // from the zip table under the module.
   static ContentRoute Zip(Engine& engine, const std::string& table, const std::string& home,
                           const std::string& module, const std::string& zipKey, const std::string& prevScene);
+  // An entry of a routing table kept as root -> key -> {"ab", "crc", "zip", optional "scene"}: the zip's CRC
+  // from the zip table under the module. Nothing when the root, the key or the zip is missing or the entry is
+  // closed (fewer than two fields). The next scene is the entry's "scene" when `nextScene` is empty.
+  static std::optional<ContentRoute> ZipEntry(Engine& engine, const std::string& table,
+                                              const std::string& root, const std::string& key,
+                                              const std::string& module, const std::string& zipKey,
+                                              const std::string& prevScene, const std::string& nextScene);
   // Hands over and opens the loading scene, faded or plainly.
   static void Go(Engine& engine, const ContentRoute& route, bool fade = true);
 

@@ -1,0 +1,2 @@
+// The Farm silhouettes.
+(import '../../../../zoo.libsonnet').root('Farm')

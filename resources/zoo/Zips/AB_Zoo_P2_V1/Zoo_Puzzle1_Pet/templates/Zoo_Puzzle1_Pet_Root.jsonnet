@@ -1,0 +1,2 @@
+// The Pet silhouettes.
+(import '../../../../zoo.libsonnet').root('Pet')

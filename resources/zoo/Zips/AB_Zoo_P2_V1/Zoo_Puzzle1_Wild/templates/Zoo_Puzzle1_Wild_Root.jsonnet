@@ -1,0 +1,2 @@
+// The Wild silhouettes.
+(import '../../../../zoo.libsonnet').root('Wild')

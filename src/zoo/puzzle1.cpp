@@ -1,0 +1,375 @@
+#include "zoo/puzzle1.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+
+#include "content/net_asset.h"
+#include "core/game_utility.h"
+#include "core/global_variable.h"
+#include "core/kit/guide_hand.h"
+#include "core/kit/voices.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/label.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "zoo/zoo.h"
+
+namespace wg::zoo {
+
+using core::GlobalVariable;
+using core::GlobalVariable_Flashcard;
+using Json = nlohmann::ordered_json;
+
+namespace {
+constexpr float kDefaultSize = 0.8f;
+constexpr float kNextAnimalSeconds = 2;
+constexpr float kButtonsAfterSeconds = 3;
+constexpr float kQuestionDelay = 1.5f;
+
+// Element 0 of a one-element array of text (numbers are taken as text), or empty.
+std::string First(const Json& config, const std::string& key) {
+  if (!config.is_object() || !config.contains(key) || !config[key].is_array() || config[key].empty())
+    return "";
+  const Json& v = config[key][0];
+  return v.is_string() ? v.get<std::string>() : v.is_number() ? v.dump() : "";
+}
+
+std::string Text(const Json& object, const std::string& key) {
+  if (!object.is_object() || !object.contains(key) || !object[key].is_string()) return "";
+  return object[key].get<std::string>();
+}
+
+audio::Voice Play(Engine& engine, const std::string& path) {
+  return engine.Sound().Play(engine.Assets().LoadClip(path));
+}
+}  // namespace
+
+bool SafeResourcePath(const std::string& path) {
+  if (path.empty() || path.size() > 200 || path.front() == '/') return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    std::string part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    for (char c : part)
+      if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+std::string ZooVoicePath(const std::string& folder, const std::string& key) {
+  return core::VoiceClipPath(folder, key, core::FamilyVoice("Zoo"));
+}
+
+// ---- Zoo_BtnBack_Control
+
+void Zoo_BtnBack_Control::Describe(Schema<Zoo_BtnBack_Control>& s) {
+  s.Handler("Click", &Zoo_BtnBack_Control::Click);
+}
+
+void Zoo_BtnBack_Control::Click() {
+  if (close_) {
+    close_();
+    return;
+  }
+  if (GetScene().Name() == "Zoo_Puzzle1") core::Routes::Zoo_GoToHomePage(GetEngine(), "Zoo_Puzzle1");
+}
+
+void Zoo_BtnBack_Control::TakeOver(std::function<void()> close) {
+  close_ = std::move(close);
+  GetObject().SetName("BtnCloseToNextScene");
+  GetObject().SetActive(true);
+}
+
+// ---- Zoo_Puzzle1_Card
+
+void Zoo_Puzzle1_Card::Describe(Schema<Zoo_Puzzle1_Card>& s) {
+  s.Field("key", &Zoo_Puzzle1_Card::key);
+  s.Handler("Click", &Zoo_Puzzle1_Card::Click);
+}
+
+void Zoo_Puzzle1_Card::InitData() {
+  speakSound = ZooVoicePath(soundFileFolder, key);
+  if (!GetObject().Get<Collider>()) GetObject().Add<Collider>();
+  if (!GetObject().Get<TouchItem>()) {
+    auto& item = GetObject().Add<TouchItem>();
+    item.clicked.Add([this](const Finger&) { Click(); }, this);
+  }
+}
+
+void Zoo_Puzzle1_Card::Click() {
+  GetObject().SetLocalScale(1);
+  log::Trace("c1");
+  SpeakWord();
+  GetEngine().Tweening().KillTarget(GetObject());
+  GetEngine().Tweening().Scale(GetObject(), 1.1f, 0.4f).Loops(2, LoopType::Yoyo);
+}
+
+void Zoo_Puzzle1_Card::SpeakWord() {
+  GetEngine().Sound().Stop(voice_);
+  voice_ = Play(GetEngine(), speakSound);
+}
+
+// ---- Zoo_Puzzle1_Animal
+
+void Zoo_Puzzle1_Animal::Describe(Schema<Zoo_Puzzle1_Animal>& s) {
+  DescribeDrag(s);
+}
+
+void Zoo_Puzzle1_Animal::InitData(const std::string& targetName, const std::string& picture,
+                                  float initScale) {
+  matchName = targetName;
+  if (auto* sprite = GetObject().Get<Sprite>()) sprite->SetPicture(picture);
+  GetObject().SetLocalScale(initScale);
+  SetUp();
+}
+
+void Zoo_Puzzle1_Animal::Landed() {
+  if (Object* target = targetObject.Get()) {
+    if (auto* sprite = target->Get<Sprite>()) {
+      sprite->silhouette = false;
+      sprite->color = {1, 1, 1, 1};
+    }
+    if (auto* collider = target->Get<Collider>()) collider->SetEnabled(true);
+    // The coloured animal under the piece shows from now on; the piece itself goes.
+    GetObject().SetActive(false);
+    GetEngine().StartRoutine(*target->Get<Sprite>(), ShowCard());
+  }
+  DragAndSnap::Landed();
+}
+
+Routine Zoo_Puzzle1_Animal::ShowCard() {
+  Ref<Object> target = targetObject;
+  co_await Seconds(0.2);
+  if (!target || target->ChildCount() == 0) co_return;
+  Object* card = target->Child(0);
+  card->SetActive(true);
+  co_await Seconds(0.1);
+  if (!target || target->ChildCount() == 0) co_return;
+  card = target->Child(0);
+  if (auto* speaker = card->Get<Zoo_Puzzle1_Card>()) speaker->SpeakWord();
+  GetEngine().Tweening().Scale(*card, 1.1f, 0.4f).Loops(2, LoopType::Yoyo).Delay(0.2f);
+}
+
+// ---- Zoo_Puzzle1_Control
+
+void Zoo_Puzzle1_Control::Describe(Schema<Zoo_Puzzle1_Control>& s) {
+  s.Field("partPanel", &Zoo_Puzzle1_Control::partPanel);
+  s.Field("animalSelectPuzzlePrefab", &Zoo_Puzzle1_Control::animalSelectPuzzlePrefab);
+  s.Handler("BtnClose_Click", &Zoo_Puzzle1_Control::BtnClose_Click);
+}
+
+void Zoo_Puzzle1_Control::Awake() {
+  auto* loader = GetScene().FindComponent<content::LoadNetAsset_ForZip>();
+  if (!loader) {
+    log::Warn("not found loadNetAsset");
+    return;
+  }
+  loadNetAsset_ = loader;
+  loader->OnNetLoadComplete.event.Add([this] { LoadedNetDataComplete(); }, this);
+}
+
+void Zoo_Puzzle1_Control::LoadedNetDataComplete() {
+  log::Trace("LoadedNetDataComplete");
+  InitData();
+  if (auto* back = GetScene().FindComponent<Zoo_BtnBack_Control>())
+    back->TakeOver([self = Ref<Zoo_Puzzle1_Control>(this)] {
+      if (self) self->BtnClose_Click();
+    });
+}
+
+void Zoo_Puzzle1_Control::InitData() {
+  Engine& engine = GetEngine();
+  Scene& scene = GetScene();
+  helper_ = scene.FindComponent<core::Zoo_GuiderHelper>();
+  std::string category = GlobalVariable_Flashcard::Zoo_puzzle1_type;
+  std::optional<Json> loaded = engine.Assets().LoadJson("Zoo/" + category + "_data");
+  if (!loaded || !loaded->is_object() || !(*loaded).contains("Animal") || !(*loaded)["Animal"].is_object()) {
+    log::Error("no zoo category " + category);
+    return;
+  }
+  const Json& config = *loaded;
+  std::string rootName = First(config, "config");
+  if (!scene.HasTemplate(rootName)) {
+    log::Error("the package has no silhouettes " + rootName);
+    return;
+  }
+  folder_ = First(config, "SoundFileFolder");
+  if (!SafeResourcePath(folder_)) folder_ = "Zoo/Sounds";
+  Object* root = scene.Instantiate(rootName);
+  if (!root) return;
+  root->SetName(rootName);
+  dataSceneRoot = root;
+  bool finished = GlobalVariable_Flashcard::finishPuzzle1;
+  if (partPanel && finished) partPanel->SetActive(false);
+  glm::vec4 shadow{0.38f, 0.28f, 0.19f, 1};
+  {
+    std::string fx = First(config, "fx_color");
+    int r = 0, g = 0, b = 0;
+    if (std::sscanf(fx.c_str(), "%d|%d|%d", &r, &g, &b) == 3)
+      shadow = {r / 255.0f, g / 255.0f, b / 255.0f, 1};
+  }
+  bool english = core::FamilyVoice("Zoo") == core::VoiceLang::En;
+  bool simplified = GlobalVariable::GetOSLanguageSuffix() == "-sc";
+  for (const auto& [key, animal] : config["Animal"].items()) {
+    Object* node = root->Find(key);
+    if (!node || node->ChildCount() == 0 || !node->Get<Sprite>()) {
+      log::Warn("the silhouettes have no animal " + key);
+      continue;
+    }
+    node->Get<Sprite>()->silhouette = !finished;
+    if (!finished) node->Get<Sprite>()->color = shadow;
+    if (!node->Get<Collider>()) node->Add<Collider>();
+    Object* card = node->Child(0);
+    if (Object* text = card->Find("text1")) {
+      if (auto* label = text->Get<Label>()) {
+        label->text = Text(animal, english ? "en" : simplified ? "cn_sc" : "cn_tc");
+        label->script = english ? "latin" : simplified ? "sc" : "tc";
+      }
+    }
+    auto& speaker = card->Add<Zoo_Puzzle1_Card>();
+    speaker.key = key;
+    std::string own = Text(animal, "SoundFileFolder");
+    speaker.soundFileFolder = SafeResourcePath(own) ? own : folder_;
+    speaker.InitData();
+    if (finished)
+      CreateClickButton(*node, key);
+    else
+      card->SetActive(false);
+    animal_keys.push_back(key);
+    float size = animal.is_object() && animal.contains("size") && animal["size"].is_number()
+                     ? animal["size"].get<float>()
+                     : kDefaultSize;
+    sizes_[key] = size;
+    animal_nodes.push_back(node);
+  }
+  std::shuffle(animal_keys.begin(), animal_keys.end(), engine.Random());
+  if (!finished) Start_Game();
+}
+
+void Zoo_Puzzle1_Control::Start_Game() {
+  if (animal_keys.empty()) return;
+  Ref<Zoo_Puzzle1_Control> self(this);
+  GetEngine().Time().Invoke(*this, "BeginSpeak", kQuestionDelay, [self] {
+    if (self) Play(self->GetEngine(), ZooVoicePath("Zoo/Sounds", "whatsAnimalHere"));
+  });
+  CreateAnimalSelectPuzzle(animal_keys[0]);
+}
+
+void Zoo_Puzzle1_Control::CreateAnimalSelectPuzzle(const std::string& key) {
+  Scene& scene = GetScene();
+  if (!scene.HasTemplate(animalSelectPuzzlePrefab)) return;
+  Object* node = nullptr;
+  for (const Ref<Object>& n : animal_nodes)
+    if (n && n->Name() == key) node = n.Get();
+  if (!node) return;
+  Object* piece = scene.Instantiate(animalSelectPuzzlePrefab);
+  if (!piece) return;
+  glm::vec2 at = partPanel ? partPanel->Position() : glm::vec2{0, 0};
+  if (partPanel && partPanel->ChildCount() > 0) at = partPanel->Child(0)->Position();
+  piece->SetPosition(at);
+  piece->SetName(key + "-b");
+  auto* drag = piece->Get<Zoo_Puzzle1_Animal>();
+  if (!drag) return;
+  drag->speakSound = ZooVoicePath(folder_, key);
+  drag->OnEnd.Add([this](Object& p) { Match_End(p); }, this);
+  bool first = key == animal_keys[0];
+  Ref<Object> target = node;
+  drag->OnBegin.Add(
+      [this, first, target](Object& p) {
+        if (helper_ && target) helper_->Arm(p, *target, false);
+        if (helper_ && first && target) helper_->Show();
+      },
+      this);
+  drag->OnDown.Add(
+      [this](Object&) {
+        if (helper_) helper_->ChildTouched();
+      },
+      this);
+  drag->OnMoveInitPos.Add(
+      [this](Object&) {
+        if (helper_) helper_->PieceBack();
+      },
+      this);
+  drag->InitData(key, node->Get<Sprite>()->picture, sizes_[key]);
+}
+
+void Zoo_Puzzle1_Control::Match_End(Object&) {
+  if (helper_) helper_->Kill();
+  gameRound += 1;
+  if (gameRound < int(animal_keys.size())) {
+    GetEngine().StartRoutine(*this, ShowNextAnimal());
+    return;
+  }
+  log::Trace("Game End");
+  if (partPanel) GetEngine().Tweening().Fade(*partPanel, 0, 0.5f).Delay(1);
+  GetEngine().StartRoutine(*this, SetNextGameAction());
+}
+
+Routine Zoo_Puzzle1_Control::ShowNextAnimal() {
+  co_await Seconds(kNextAnimalSeconds);
+  if (gameRound < int(animal_keys.size())) CreateAnimalSelectPuzzle(animal_keys[gameRound]);
+}
+
+Routine Zoo_Puzzle1_Control::SetNextGameAction() {
+  GlobalVariable_Flashcard::finishPuzzle1 = true;
+  co_await Seconds(kButtonsAfterSeconds);
+  for (const Ref<Object>& node : animal_nodes)
+    if (node) CreateClickButton(*node, node->Name());
+  if (helper_ && !animal_nodes.empty()) {
+    int n = GetEngine().RandomInt(0, int(animal_nodes.size()) - 1);
+    if (animal_nodes[n]) helper_->ShowClickTip(*animal_nodes[n]);
+  }
+}
+
+void Zoo_Puzzle1_Control::CreateClickButton(Object& node, const std::string& animal) {
+  if (node.Get<TouchItem>()) return;
+  if (auto* collider = node.Get<Collider>()) collider->SetEnabled(true);
+  auto& item = node.Add<TouchItem>();
+  Ref<Object> self = &node;
+  item.clicked.Add(
+      [this, self, animal](const Finger&) {
+        if (leaving || !self) return;
+        if (helper_) helper_->Kill();
+        Engine& engine = GetEngine();
+        Play(engine, "EffectSounds/TargetIn");
+        engine.Tweening().KillTarget(*self);
+        self->SetLocalScale(1);
+        engine.Tweening().Scale(*self, 1.1f, 0.1f).Loops(2, LoopType::Yoyo);
+        GlobalVariable_Flashcard::Zoo_puzzle2_animal = animal;
+        std::string voice = ZooVoicePath(folder_, animal);
+        audio::Clip clip = engine.Assets().LoadClip(voice);
+        engine.Sound().Play(clip);
+        // A missing voice has length 0: the road goes on at once.
+        engine.StartRoutine(*this, GoToScene(animal, clip.Length()));
+      },
+      this);
+}
+
+Routine Zoo_Puzzle1_Control::GoToScene(std::string animal, float delay) {
+  co_await Seconds(delay);
+  if (leaving) co_return;
+  Engine& engine = GetEngine();
+  std::optional<core::ContentRoute> route = ZooRoute(engine, "Puzzle2", animal, "Zoo_Puzzle1", "Zoo_Puzzle2");
+  if (!route) {
+    log::Warn("no zoo route to Puzzle2 " + animal);
+    co_return;
+  }
+  if (GlobalVariable::CheckTimeUpForEyeMode(engine, GetScene().Name(), true)) co_return;
+  leaving = true;
+  core::Routes::Go(engine, *route);
+}
+
+void Zoo_Puzzle1_Control::BtnClose_Click() {
+  if (leaving) return;
+  leaving = true;
+  core::Routes::Zoo_GoToHomePage(GetEngine(), GetScene().Name());
+}
+
+}  // namespace wg::zoo

@@ -1,0 +1,106 @@
+#pragma once
+// "Zoo_Puzzle1": the silhouettes of a category's animals; the animals come one at a time on a panel and the
+// child drags each onto its shadow, which then shows in colour with its name card and says its name. When
+// all are placed (or when the child comes back from the later puzzles) the animals are buttons that say
+// their name and lead to the animal's wooden puzzle.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/kit/drag_and_snap.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/registry.h"
+#include "engine/time/routine.h"
+
+namespace wg::core {
+class Zoo_GuiderHelper;
+}
+namespace wg::content {
+class LoadNetAsset_ForZip;
+}
+
+namespace wg::zoo {
+
+// A text from downloaded or configured data that becomes a resource path: only plain names joined by "/",
+// never climbing out of the resources.
+bool SafeResourcePath(const std::string& path);
+
+// The zoo name voice of a key from a folder: F/EN/K, F/MA/K-ma, F/CA/K-ca.
+std::string ZooVoicePath(const std::string& folder, const std::string& key);
+
+// The back button of the zoo puzzle scenes. Until the scene's controller takes it over it leads from the
+// silhouettes to the zoo map and does nothing elsewhere.
+class Zoo_BtnBack_Control : public Component {
+ public:
+  static constexpr const char* kTypeName = "Zoo_BtnBack_Control";
+  static void Describe(Schema<Zoo_BtnBack_Control>& s);
+  void Click();
+  // From now on a tap runs `close` and the button is named "BtnCloseToNextScene".
+  void TakeOver(std::function<void()> close);
+
+ private:
+  std::function<void()> close_;
+};
+
+// The name card under an animal: a tap says the animal's name.
+class Zoo_Puzzle1_Card : public Component {
+ public:
+  static constexpr const char* kTypeName = "Zoo_Puzzle1_Card";
+  static void Describe(Schema<Zoo_Puzzle1_Card>& s);
+  std::string key, soundFileFolder, speakSound;
+  void InitData();
+  void Click();
+  void SpeakWord();
+
+ private:
+  audio::Voice voice_;
+};
+
+class Zoo_Puzzle1_Animal : public core::DragAndSnap {
+ public:
+  static constexpr const char* kTypeName = "Zoo_Puzzle1_Animal";
+  static void Describe(Schema<Zoo_Puzzle1_Animal>& s);
+  Zoo_Puzzle1_Animal() {
+    lookup = TargetLookup::ByNameAtStart;
+    homeWhenTargetGone = true;
+  }
+  void InitData(const std::string& targetName, const std::string& picture, float initScale);
+  Routine ShowCard();
+
+ protected:
+  void Landed() override;
+};
+
+class Zoo_Puzzle1_Control : public Component {
+ public:
+  static constexpr const char* kTypeName = "Zoo_Puzzle1_Control";
+  static void Describe(Schema<Zoo_Puzzle1_Control>& s);
+  Ref<Object> partPanel;
+  std::string animalSelectPuzzlePrefab = "AnimalPiece";
+  std::vector<std::string> animal_keys;
+  std::vector<Ref<Object>> animal_nodes;
+  int gameRound = 0;
+  bool leaving = false;
+  Ref<Object> dataSceneRoot;
+
+  void Awake() override;
+  void LoadedNetDataComplete();
+  void InitData();
+  void Start_Game();
+  void CreateAnimalSelectPuzzle(const std::string& key);
+  void Match_End(Object& piece);
+  Routine ShowNextAnimal();
+  Routine SetNextGameAction();
+  void CreateClickButton(Object& node, const std::string& animal);
+  Routine GoToScene(std::string animal, float delay);
+  void BtnClose_Click();
+
+ private:
+  Ref<content::LoadNetAsset_ForZip> loadNetAsset_;
+  Ref<core::Zoo_GuiderHelper> helper_;
+  std::map<std::string, float> sizes_;
+  std::string folder_;
+};
+
+}  // namespace wg::zoo

@@ -1,0 +1,60 @@
+#pragma once
+// The zoo map "Zoo_Home": three category cards (farm, wild, pets) built from the zoo's zip package, the
+// voice bar, drifting clouds and the way back to the early-education home. Every hop between zoo scenes is
+// one route through the zip loading scene.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/kit/routes.h"
+#include "engine/scene/registry.h"
+
+namespace wg::content {
+class LoadNetAsset_GetBundleForZip;
+}
+
+namespace wg::zoo {
+
+// The one zoo route: root "Puzzle1", "Puzzle2" or "Puzzle3" of "ZooScenes", the key a category or an
+// animal. The zip whose CRC is expected is "AB_Zoo_P1_V1" for the key "Farm", else "AB_Zoo_P2_V1". Nothing
+// when the entry is missing or closed. `nextScene` empty: the entry's "scene".
+std::optional<core::ContentRoute> ZooRoute(Engine& engine, const std::string& root, const std::string& key,
+                                           const std::string& prevScene, const std::string& nextScene);
+
+class Zoo_Home : public Component {
+ public:
+  static constexpr const char* kTypeName = "Zoo_Home";
+  static void Describe(Schema<Zoo_Home>& s);
+  Ref<Object> mainView, list, cloudsRoot;
+  std::vector<std::string> Icon_Array{"Farm", "Wild", "Pet"};
+  float cloudDrift = 3;  // units the clouds drift over `cloudSeconds`
+  float cloudSeconds = 480;
+  bool leaving = false;  // a card or the back button was tapped: no second tap
+
+  void Awake() override;
+  void Start() override;
+  void LoadedNetDataComplete();
+  void FGUI_DataInit();
+  void GoToHome();
+  // The card's road: tests the entry first (a closed or missing one leaves the map up and tappable), covers
+  // and disposes the map, asks the time-limit gate, then routes.
+  void GoToScene(const std::string& category);
+  void ProcessDispose();
+
+ private:
+  Ref<content::LoadNetAsset_GetBundleForZip> loadNetAsset_;
+};
+
+// A category card of the map.
+class Zoo_HomeBtn : public Component {
+ public:
+  static constexpr const char* kTypeName = "Zoo_HomeBtn";
+  static void Describe(Schema<Zoo_HomeBtn>& s);
+  std::string iconName;
+  Ref<Zoo_Home> gameContrl;
+
+  void InitData(const std::string& category, Zoo_Home& home);
+  void Click_Action();
+};
+
+}  // namespace wg::zoo

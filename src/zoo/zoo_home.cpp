@@ -1,0 +1,161 @@
+#include <nlohmann/json.hpp>
+
+#include "content/net_asset.h"
+#include "core/game_utility.h"
+#include "core/global_variable.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "zoo/zoo.h"
+
+namespace wg::zoo {
+
+using core::GameUtility;
+using core::GlobalVariable;
+using core::GlobalVariable_Flashcard;
+
+std::optional<core::ContentRoute> ZooRoute(Engine& engine, const std::string& root, const std::string& key,
+                                           const std::string& prevScene, const std::string& nextScene) {
+  log::Trace("zoo route " + root + " " + key);
+  std::string zip = key == "Farm" ? "AB_Zoo_P1_V1" : "AB_Zoo_P2_V1";
+  return core::Routes::ZipEntry(engine, GlobalVariable_Flashcard::Zoo_scenes_data, root, key, "Zoo", zip,
+                                prevScene, nextScene);
+}
+
+// ---- Zoo_Home
+
+void Zoo_Home::Describe(Schema<Zoo_Home>& s) {
+  s.Field("mainView", &Zoo_Home::mainView);
+  s.Field("list", &Zoo_Home::list);
+  s.Field("cloudsRoot", &Zoo_Home::cloudsRoot);
+  s.Field("Icon_Array", &Zoo_Home::Icon_Array);
+  s.Field("cloudDrift", &Zoo_Home::cloudDrift);
+  s.Field("cloudSeconds", &Zoo_Home::cloudSeconds);
+  s.Handler("GoToHome", &Zoo_Home::GoToHome);
+  s.Handler("LoadedNetDataComplete", &Zoo_Home::LoadedNetDataComplete);
+}
+
+void Zoo_Home::Awake() {
+  auto* loader = GetScene().FindComponent<content::LoadNetAsset_GetBundleForZip>();
+  if (!loader) {
+    log::Warn("not found loadNetAsset");
+    return;
+  }
+  loadNetAsset_ = loader;
+  loader->OnNetLoadComplete.event.Add([this] { LoadedNetDataComplete(); }, this);
+}
+
+void Zoo_Home::Start() {
+  // A new visit of the zoo starts every category with its silhouettes.
+  GlobalVariable_Flashcard::finishPuzzle1 = false;
+}
+
+void Zoo_Home::LoadedNetDataComplete() {
+  log::Trace("LoadedNetDataComplete");
+  if (loadNetAsset_) loadNetAsset_->LoadingTextMiss();
+  FGUI_DataInit();
+}
+
+void Zoo_Home::FGUI_DataInit() {
+  Scene& scene = GetScene();
+  if (!scene.HasTemplate("Zoo_Main")) {
+    log::Warn("the zoo map is missing from its package");
+    return;
+  }
+  Object* view = scene.Instantiate("Zoo_Main");
+  if (!view) return;
+  mainView = view;
+  list = view->Find("list");
+  cloudsRoot = view->Find("CloudsRoot");
+  if (Object* black = view->Find("BlackBg")) black->SetActive(false);
+  if (cloudsRoot) {
+    glm::vec2 at = cloudsRoot->LocalPosition();
+    GetEngine()
+        .Tweening()
+        .MoveLocal(*cloudsRoot, at - glm::vec2{cloudDrift, 0}, cloudSeconds)
+        .Ease(Ease::Linear);
+  }
+  if (!list) return;
+  for (const std::string& category : Icon_Array) {
+    Object* card = list->Find(category);
+    Zoo_HomeBtn* button = card ? card->Get<Zoo_HomeBtn>() : nullptr;
+    if (button)
+      button->InitData(category, *this);
+    else
+      log::Warn("the zoo map has no card " + category);
+  }
+}
+
+void Zoo_Home::GoToHome() {
+  if (leaving) return;
+  leaving = true;
+  log::Trace("ok:BtnBack");
+  ProcessDispose();
+  GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), "EarlyEdu_Home", true);
+}
+
+void Zoo_Home::GoToScene(const std::string& category) {
+  if (leaving) return;
+  Engine& engine = GetEngine();
+  GlobalVariable_Flashcard::Zoo_puzzle1_type = category;
+  std::optional<core::ContentRoute> route = ZooRoute(engine, "Puzzle1", category, "Zoo_Home", "Zoo_Puzzle1");
+  if (!route) {
+    // Nothing to open: the map stays up and the other cards stay tappable.
+    log::Warn("no zoo route to Puzzle1 " + category);
+    return;
+  }
+  leaving = true;
+  ProcessDispose();
+  if (GlobalVariable::CheckTimeUpForEyeMode(engine, GetScene().Name(), true)) return;
+  core::Routes::Go(engine, *route);
+}
+
+void Zoo_Home::ProcessDispose() {
+  if (loadNetAsset_) loadNetAsset_->GetObject().SetActive(false);
+  if (!mainView) return;
+  Object* black = mainView->Find("BlackBg");
+  if (!black) black = mainView->FindDeep("BlackBg");
+  if (!black) {
+    mainView->Destroy(1);
+    return;
+  }
+  black->SetActive(true);
+  if (auto* rect = black->Get<Rect>()) rect->color.a = 0;
+  Ref<Object> view = mainView;
+  GetEngine().Tweening().Fade(*black, 1, 1).OnComplete([view] {
+    if (view) view->Destroy();
+  });
+}
+
+// ---- Zoo_HomeBtn
+
+void Zoo_HomeBtn::Describe(Schema<Zoo_HomeBtn>& s) {
+  s.Field("iconName", &Zoo_HomeBtn::iconName);
+  s.Handler("Click_Action", &Zoo_HomeBtn::Click_Action);
+}
+
+void Zoo_HomeBtn::InitData(const std::string& category, Zoo_Home& home) {
+  iconName = category;
+  gameContrl = &home;
+}
+
+void Zoo_HomeBtn::Click_Action() {
+  log::Trace("Click_Action");
+  if (!gameContrl || gameContrl->leaving) return;
+  Ref<Zoo_Home> home = gameContrl;
+  std::string category = iconName;
+  GetEngine().Sound().StopBus(audio::Bus::Voice);
+  GetEngine().Tweening().KillTarget(GetObject());
+  GetObject().SetLocalScale({1, 1});
+  GetEngine()
+      .Tweening()
+      .Scale(GetObject(), 1.05f, 0.1f)
+      .Loops(2, LoopType::Yoyo)
+      .OnComplete([home, category] {
+        if (home) home->GoToScene(category);
+      });
+}
+
+}  // namespace wg::zoo

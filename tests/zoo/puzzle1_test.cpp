@@ -1,0 +1,108 @@
+// The silhouette game played by touches: a wrong drop comes home, every animal dragged onto its shadow shows
+// in colour with its name card, and then the animals are buttons that say their name and choose the animal.
+#include <gtest/gtest.h>
+
+#include "core/global_variable.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "support/play.h"
+#include "zoo/puzzle1.h"
+
+namespace wg::test {
+namespace {
+
+using core::GlobalVariable_Flashcard;
+
+struct Silhouettes : Play {
+  explicit Silhouettes(const std::string& category, bool finished = false) : Play("Zoo_Home") {
+    GlobalVariable_Flashcard::Zoo_puzzle1_type = category;
+    EXPECT_TRUE(AwaitScene("Zoo_Home"));
+    Wait(6);
+    EXPECT_TRUE(Tap(category));
+    GlobalVariable_Flashcard::finishPuzzle1 = finished;  // as when coming back from the later puzzles
+    EXPECT_TRUE(AwaitScene("Zoo_Puzzle1", 30));
+    Wait(6);
+  }
+  // The screen centre of an object by its name.
+  std::string At(const std::string& name) {
+    Json tree = Do("tree");
+    for (const Json& o : tree["objects"])
+      if (std::string path = o.value("path", ""); path.ends_with("/" + name))
+        return std::to_string(o["x"].get<double>()) + " " + std::to_string(o["y"].get<double>());
+    return "0 0";
+  }
+  Object* Node(const std::string& key) { return GetEngine().Current()->Find(key); }
+  // The piece on the panel now: {name, x, y}.
+  Json Piece() {
+    Json state = Do("state");
+    for (const Json& t : state["touchables"])
+      if (t.value("draggable", false)) return t;
+    return nullptr;
+  }
+};
+
+TEST(ZooPuzzle1, EveryCategoryIsPlayedToItsButtons) {
+  for (std::string category : {"Farm", "Wild", "Pet"}) {
+    Silhouettes play(category);
+    ASSERT_EQ(play.scene, "Zoo_Puzzle1") << category;
+    std::set<std::string> placed;
+    for (int round = 0; round < 4; ++round) {
+      nlohmann::json piece = play.Piece();
+      ASSERT_FALSE(piece.is_null()) << category << " round " << round;
+      std::string name = piece["name"];
+      std::string key = name.substr(0, name.size() - 2);
+      Object* node = play.Node(key);
+      ASSERT_TRUE(node) << key;
+      EXPECT_TRUE(node->Get<Sprite>()->silhouette);
+      if (round == 0) {  // a wrong drop on the empty sky comes home and can be dragged again
+        play.Do("drag " + std::to_string(piece["x"].get<double>()) + " " +
+                std::to_string(piece["y"].get<double>()) + " 640 60");
+        play.Wait(1);
+        EXPECT_EQ(play.Piece()["name"], name);
+      }
+      play.Do("drag " + std::to_string(play.Piece()["x"].get<double>()) + " " +
+              std::to_string(play.Piece()["y"].get<double>()) + " " + play.At(key));
+      play.Wait(1);
+      EXPECT_FALSE(node->Get<Sprite>()->silhouette) << key;
+      EXPECT_TRUE(node->Child(0)->Active()) << key;  // the name card shows
+      placed.insert(key);
+      play.Wait(2);
+    }
+    EXPECT_EQ(placed.size(), 4u);
+    EXPECT_TRUE(play.Heard("TargetIn"));
+    EXPECT_TRUE(GlobalVariable_Flashcard::finishPuzzle1);
+    play.Wait(3.5);
+    std::string animal = *placed.begin();
+    ASSERT_TRUE(play.Tap(animal)) << animal;
+    play.Wait(0.5);
+    EXPECT_EQ(GlobalVariable_Flashcard::Zoo_puzzle2_animal, animal);
+  }
+}
+
+TEST(ZooPuzzle1, ComingBackShowsTheAnimalsAsButtons) {
+  Silhouettes play("Wild", true);
+  ASSERT_EQ(play.scene, "Zoo_Puzzle1");
+  EXPECT_TRUE(play.Piece().is_null());
+  EXPECT_FALSE(play.Node("Panda")->Get<Sprite>()->silhouette);
+  ASSERT_TRUE(play.Tap("Panda"));
+  play.Wait(0.5);
+  EXPECT_EQ(GlobalVariable_Flashcard::Zoo_puzzle2_animal, "Panda");
+}
+
+TEST(ZooPuzzle1, CloseLeadsBackToTheMap) {
+  Silhouettes play("Farm");
+  ASSERT_EQ(play.scene, "Zoo_Puzzle1");
+  EXPECT_TRUE(play.Tap("BtnCloseToNextScene"));
+  EXPECT_TRUE(play.AwaitScene("Zoo_Home", 20));
+  EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_PrevScene, "Zoo_Puzzle1");
+}
+
+TEST(ZooPuzzle1, NamesAreSafeResourcePaths) {
+  for (const char* good : {"Zoo/Sounds", "a", "Zoo/Sounds-2/x.y"})
+    EXPECT_TRUE(zoo::SafeResourcePath(good)) << good;
+  for (const char* bad : {"", "/etc", "../x", "Zoo/../../x", "a//b", "a/", "Zoo/So unds", "a\\b"})
+    EXPECT_FALSE(zoo::SafeResourcePath(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace wg::test

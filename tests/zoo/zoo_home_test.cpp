@@ -1,0 +1,75 @@
+// The zoo map played by touches: reached through the zip loading scene, its cards route to the category's
+// silhouettes, the voice bar chooses the zoo's voice, and a card without a road leaves the map up.
+#include <gtest/gtest.h>
+
+#include "core/global_variable.h"
+#include "core/kit/voices.h"
+#include "engine/scene/scene.h"
+#include "support/play.h"
+#include "zoo/zoo.h"
+
+namespace wg::test {
+namespace {
+
+using core::GlobalVariable_Flashcard;
+
+struct ZooMap : Play {
+  ZooMap() : Play("Zoo_Home") {
+    GlobalVariable_Flashcard::finishPuzzle1 = true;
+    EXPECT_TRUE(AwaitScene("Zoo_Home"));
+    Wait(6);  // the package is unpacked and its one bundle loaded
+  }
+  zoo::Zoo_Home* Home() { return GetEngine().Current()->FindComponent<zoo::Zoo_Home>(); }
+};
+
+TEST(ZooHome, EachCardRoutesToItsCategoryThroughTheZipLoader) {
+  struct Case {
+    std::string category, bundles, zip;
+  } cases[] = {
+      {"Farm", "Zoo_Puzzle1_Farm", "AB_Zoo_P1_V1"},
+      {"Wild", "Zoo_Puzzle1_Wild", "AB_Zoo_P2_V1"},
+      {"Pet", "Zoo_Puzzle1_Pet", "AB_Zoo_P2_V1"},
+  };
+  for (const Case& c : cases) {
+    ZooMap play;
+    ASSERT_TRUE(play.Home()) << c.category;
+    EXPECT_FALSE(GlobalVariable_Flashcard::finishPuzzle1);  // a new zoo visit
+    ASSERT_TRUE(play.Tap(c.category)) << c.category;
+    play.Wait(0.05);
+    ASSERT_TRUE(play.Tap(c.category == "Farm" ? "Pet" : "Farm"));  // an impatient second card changes nothing
+    play.Wait(0.5);
+    EXPECT_TRUE(play.Heard("_BackBtn"));
+    EXPECT_EQ(GlobalVariable_Flashcard::Zoo_puzzle1_type, c.category);
+    EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_PrevScene, "Zoo_Home");
+    EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_NextScene, "Zoo_Puzzle1");
+    EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_Bundles, c.bundles);
+    EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_ZipName, c.zip);
+    EXPECT_FALSE(GlobalVariable_Flashcard::NetLoading_ZipCrc.empty());
+    EXPECT_TRUE(play.AwaitScene("Zoo_Puzzle1", 20)) << c.category;
+  }
+}
+
+TEST(ZooHome, ACategoryWithoutARoadLeavesTheMapUp) {
+  ZooMap play;
+  ASSERT_TRUE(play.Home());
+  play.Home()->GoToScene("Zoo");  // no such entry
+  play.Wait(1.5);
+  EXPECT_EQ(play.scene, "Zoo_Home");
+  EXPECT_FALSE(play.Find("Farm").is_null());  // the map is still there and still answers
+  ASSERT_TRUE(play.Tap("Farm"));
+  EXPECT_TRUE(play.AwaitScene("Zoo_Puzzle1", 20));
+}
+
+TEST(ZooHome, TheVoiceBarChoosesAndStoresTheZooVoice) {
+  ZooMap play;
+  ASSERT_TRUE(play.Tap("Ca"));
+  play.Wait(0.3);
+  EXPECT_EQ(core::FamilyVoice("Zoo"), core::VoiceLang::Ca);
+  EXPECT_EQ(play.Do("pref FirstSound_Zoo")["value"], "Ca");
+  ASSERT_TRUE(play.Tap("En"));
+  play.Wait(0.3);
+  EXPECT_EQ(play.Do("pref FirstSound_Zoo")["value"], "En");
+}
+
+}  // namespace
+}  // namespace wg::test
