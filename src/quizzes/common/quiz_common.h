@@ -12,6 +12,10 @@
 #include "engine/scene/registry.h"
 #include "engine/storage/database.h"
 
+namespace wg::content {
+class NetAssetLoader;
+}
+
 namespace wg::quizzes {
 
 // A word of the deck: English, Simplified and Traditional Chinese.
@@ -33,6 +37,11 @@ struct Deck {
 bool BuiltInCategory();  // the category's content is in the app (id below 7)
 std::string DeckName();
 Deck ReadDeck(Engine& engine);
+// The deck of a downloaded category from its bundle's texts (the app's resources when there is no loader).
+Deck ReadDeck(Engine& engine, const content::NetAssetLoader* loader);
+Deck ParseDeck(const std::string& text);
+// The scene's asset loader, for a downloaded category; nullptr for a built-in one.
+content::NetAssetLoader* SceneLoader(Scene& scene);
 // The word's voice in the current first voice; only the English clip has no suffix.
 std::string WordVoicePath(const std::string& key);
 std::string WordVoicePath(const std::string& key, int voice);  // 0 English, 1 Mandarin, 2 Cantonese
