@@ -59,7 +59,7 @@ local pictureQuiz = wg.scene(wg.cameras() + sceneryMeadow + [
   wg.obj('DB', components=[{ type: 'QNA_DB_Manager' }]),
   wg.obj('Controller', components=[{
     type: 'QNA_CardTest_Control', answerArea: 'AnswerArea', lowerCenter: 'LowerCenter', wordAnchor: 'WordPanel/word',
-    answerBtn_prefab_sprite: 'QNA/CardTest/AnswerBtn_Sprite',
+    answerBtn_prefab_sprite: 'QNA/CardTest/AnswerBtn_Sprite', loadNetAssetPrefab: 'LoadNetAsset',
   }, { type: 'QNA_BackButton' }]),
   wg.obj('WordPanel', pos=[1.3, 2.2], components=[wg.sprite('Look/panel', 50, { mode: 'sliced', size: [5.2, 1.5] })],
          children=[wg.obj('word', pos=[0, -0.07])]),
@@ -74,6 +74,7 @@ local pictureQuiz = wg.scene(wg.cameras() + sceneryMeadow + [
   questionNum(),
   languageBar(),
   closeButton(),
+  wg.loaderRig(),
   wg.fadeInOut(),
 ]);
 
@@ -82,7 +83,7 @@ local wordQuiz = wg.scene(wg.cameras() + sceneryMeadow + [
   wg.obj('LowerCenter', components=[wg.anchor('LowerCenter', [0, 1.5])]),
   wg.obj('DB', components=[{ type: 'QNA_DB_Manager' }]),
   wg.obj('Controller', components=[{
-    type: 'QNA_CardTest2_Control', answerArea: 'AnswerArea', lowerCenter: 'LowerCenter',
+    type: 'QNA_CardTest2_Control', answerArea: 'AnswerArea', lowerCenter: 'LowerCenter', loadNetAssetPrefab: 'LoadNetAsset',
   }, { type: 'QNA_BackButton' }]),
   wg.obj('AnswerArea', children=[
     wg.obj('CardBoxPos', pos=[-0.7, -0.3]),
@@ -95,6 +96,7 @@ local wordQuiz = wg.scene(wg.cameras() + sceneryMeadow + [
   questionNum(),
   languageBar(),
   closeButton(),
+  wg.loaderRig(),
   wg.fadeInOut(),
 ]);
 local cardBox(photos) = wg.obj('CardBox', components=[
@@ -198,7 +200,7 @@ local report = wg.scene(wg.cameras() + sceneryMeadow + [
   wg.obj('Heads', pos=[0.6, 2.4], children=[column(cols[0], 'EN', 'latin'), column(cols[1], '普', 'sc'), column(cols[2], '粵', 'tc')]),
   wg.obj('itemPosBegin', pos=[0.6, 1.45]),
   wg.obj('Controller', components=[{
-    type: 'QNA_Report_Control', offsetLine: 0.74, carrotIcons: ['Level/Carrot1', 'Level/Carrot2', 'Level/Carrot3'],
+    type: 'QNA_Report_Control', offsetLine: 0.74, loadNetAssetPrefab: 'LoadNetAsset', carrotIcons: ['Level/Carrot1', 'Level/Carrot2', 'Level/Carrot3'],
   }, { type: 'QNA_BackButton' }]),
   carrots('Level', 3, [-5.6, 1.2], 0.7),
   wg.character('Bunny', 'bunny', bunnyRig, pos=[-5.6, -3.6], scale=0.75, order=30),
@@ -209,6 +211,7 @@ local report = wg.scene(wg.cameras() + sceneryMeadow + [
   wg.obj('BtnDown', pos=[2.6, -3.3], components=[wg.sprite('Look/arrow_right', 60, { size: [0.9, 0.9] }), wg.collider(),
                                                   { type: 'Button', onClick: 'QNA_Report_Control.PageDown', sound: 'EffectSounds/_Page' }]),
   wg.backButton('QNA_BackButton.BackToQNA_Map'),
+  wg.loaderRig(),
   wg.fadeInOut(),
 ]);
 
@@ -225,7 +228,7 @@ local matchCard(photos) = wg.obj('MatchCard', components=[
 ]);
 local matchGame = wg.scene(wg.cameras() + sceneryMeadow + [
   wg.obj('LowerCenter', components=[wg.anchor('LowerCenter', [0, 1.5])]),
-  wg.obj('Controller', components=[{ type: 'QNA_Match_Control', lowerCenter: 'LowerCenter' }, { type: 'QNA_BackButton' }]),
+  wg.obj('Controller', components=[{ type: 'QNA_Match_Control', lowerCenter: 'LowerCenter', loadNetAssetPrefab: 'LoadNetAsset' }, { type: 'QNA_BackButton' }]),
   wg.obj('CardPos', pos=[1.0, -0.75], children=[
     wg.obj('P' + i, pos=[(i % 3 - 1) * 2.9, if i < 3 then 1.45 else -1.45]) for i in std.range(0, 5)
   ]),
@@ -239,6 +242,7 @@ local matchGame = wg.scene(wg.cameras() + sceneryMeadow + [
   wg.obj('balloon2', pos=[6.0, 1.0], components=[wg.sprite('Noto/balloon', 30, { size: [1.4, 1.4], color: [1, 0.85, 0.3, 1] })]),
   wg.character('Bunny', 'bunny', bunnyRig, pos=[-5.6, -3.6], scale=0.8, order=30),
   closeButton(),
+  wg.loaderRig(),
   wg.fadeInOut(),
 ]);
 

@@ -28,7 +28,7 @@ QNA_Basket_Bunny* TheBunny(Scene& scene) {
 
 // ---- pictures and word texts
 
-void CardPictures::Apply(Object& card, const std::string& key) const {
+void CardPicture(Object& card, const std::string& key) {
   Object* pic = card.Child(0);
   if (!pic) return;
   auto* sprite = pic->Get<Sprite>();
@@ -38,9 +38,7 @@ void CardPictures::Apply(Object& card, const std::string& key) const {
     if (!picture.empty()) sprite->SetPicture(picture);
     return;
   }
-  for (const Picture& p : spriteGroup1)
-    if (p && p->name == key) return sprite->SetPicture(p);
-  log::Error("not found photo: " + key);
+  sprite->SetPicture(NetPicture(*card.GetScene(), key));
 }
 
 void ChangCardTextValue(Engine& engine, Object& cardText, const std::string& card_key) {
@@ -303,22 +301,7 @@ void QNA_Basket_Control::Describe(Schema<QNA_Basket_Control>& s) {
 }
 
 void QNA_Basket_Control::Awake() {
-  if (BuiltInCategory()) {
-    if (loadNetAssetPrefab) loadNetAssetPrefab->SetActive(false);
-    InitData();
-    return;
-  }
-  content::NetAssetLoader* loader = SceneLoader(GetScene());
-  if (!loader) {
-    log::Error("no asset loader in this scene; the game waits");
-    return;
-  }
-  loader->OnNetLoadComplete.event.Add([this] { LoadedNetDataComplete(); }, this);
-}
-
-void QNA_Basket_Control::LoadedNetDataComplete() {
-  if (content::NetAssetLoader* loader = SceneLoader(GetScene())) pictures.spriteGroup1 = loader->spriteGroup1;
-  InitData();
+  StartWithContent(*this, loadNetAssetPrefab, [this] { InitData(); });
 }
 
 void QNA_Basket_Control::InitData() {
@@ -362,7 +345,7 @@ void QNA_Basket_Control::SpawnCardBox() {
   box->SetPosition(point->Position());
   box->SetLocalScale(0.7f);
   SetBoxColliderEnable(*box);
-  pictures.Apply(*box, key);
+  CardPicture(*box, key);
   box->SetName(key);
   if (auto* card = box->Get<QNA_Basket_CardBox>()) {
     card->speakSound_EN = WordVoicePath(key, 0);

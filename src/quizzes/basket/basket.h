@@ -14,13 +14,9 @@ class QNA_Basket_Control;
 class QNA_Basket_Bunny;
 class QNA_RedHeart;
 
-// Where a game's cards get their pictures: a photo collection of a built-in category, or the pictures of a
-// downloaded category's bundle (by the word's name).
-struct CardPictures {
-  std::vector<Picture> spriteGroup1;
-  // Gives the card's first child the word's picture.
-  void Apply(Object& card, const std::string& key) const;
-};
+// Gives a card's first child the word's picture: from the card's photo collection (a built-in category) or
+// from the downloaded category's bundle.
+void CardPicture(Object& card, const std::string& key);
 
 class QNA_Basket_CardBox : public Component {
  public:
@@ -104,7 +100,6 @@ class QNA_Basket_Control : public Component {
   std::string cardBox_prefab = "QNA/Basket/CardBox_Sprite";
   std::string awardObjectPrefab = "QNA/Award";
   Ref<Object> lowerCenter, loadNetAssetPrefab;
-  CardPictures pictures;
   bool isUseTk2d = true, isUseLocalData = false;
   std::vector<std::string> question_keys;
   int spawnCardId = 0;
@@ -113,7 +108,6 @@ class QNA_Basket_Control : public Component {
 
   void Awake() override;
   void InitData();
-  void LoadedNetDataComplete();
   void SpawnCardBox();
   void SetWordText(Object& cardOne, const std::string& card_key);
   void SetGameLevelOpen();

@@ -69,7 +69,8 @@ Deck ParseDeck(const std::string& text) {
 }
 
 Deck ReadDeck(Engine& engine) {
-  return ReadDeck(engine, nullptr);
+  Scene* scene = engine.Current();
+  return ReadDeck(engine, !BuiltInCategory() && scene ? SceneLoader(*scene) : nullptr);
 }
 
 Deck ReadDeck(Engine& engine, const content::NetAssetLoader* loader) {
@@ -89,6 +90,32 @@ Deck ReadDeck(Engine& engine, const content::NetAssetLoader* loader) {
 
 content::NetAssetLoader* SceneLoader(Scene& scene) {
   return scene.FindComponent<content::NetAssetLoader>();
+}
+
+Picture NetPicture(Scene& scene, const std::string& key) {
+  content::NetAssetLoader* loader = BuiltInCategory() ? nullptr : SceneLoader(scene);
+  Picture picture = loader ? loader->GetNetData_Sprite(key) : nullptr;
+  if (!picture) log::Error("not found photo: " + key);
+  return picture;
+}
+
+void StartWithContent(Component& owner, const Ref<Object>& loaderObject, std::function<void()> init) {
+  if (BuiltInCategory()) {
+    if (loaderObject) loaderObject->SetActive(false);
+    init();
+    return;
+  }
+  content::NetAssetLoader* loader = loaderObject ? loaderObject->Get<content::NetAssetLoader>() : nullptr;
+  if (!loader) loader = SceneLoader(owner.GetScene());
+  if (!loader) {
+    log::Error("no asset loader in this scene; the game waits");
+    return;
+  }
+  if (loader->loaded) {
+    init();
+    return;
+  }
+  loader->OnNetLoadComplete.event.Add(std::move(init), &owner);
 }
 
 std::string WordVoicePath(const std::string& key, int voice) {

@@ -200,21 +200,15 @@ void QNA_Spaceship_Control::Describe(Schema<QNA_Spaceship_Control>& s) {
 }
 
 void QNA_Spaceship_Control::Awake() {
-  if (BuiltInCategory()) {
-    if (loadNetAssetPrefab) loadNetAssetPrefab->SetActive(false);
-    InitData();
-    return;
-  }
-  content::NetAssetLoader* loader = SceneLoader(GetScene());
-  if (!loader) {
-    log::Error("no asset loader in this scene; the game waits");
-    return;
-  }
-  loader->OnNetLoadComplete.event.Add([this] { LoadedNetDataComplete(); }, this);
+  StartWithContent(*this, loadNetAssetPrefab, [this] {
+    if (BuiltInCategory())
+      InitData();
+    else
+      LoadedNetDataComplete();
+  });
 }
 
 void QNA_Spaceship_Control::LoadedNetDataComplete() {
-  if (content::NetAssetLoader* loader = SceneLoader(GetScene())) pictures.spriteGroup1 = loader->spriteGroup1;
   GetEngine().Time().Invoke(*this, "InitData", 0.8, [this] { InitData(); });
 }
 
@@ -308,7 +302,7 @@ Routine QNA_Spaceship_Control::SpawnCardBox() {
   }
   SetBoxColliderDisable(*box);
   box->SetPosition(point->Position());
-  pictures.Apply(*box, key);
+  CardPicture(*box, key);
   box->SetName(key);
   ufo->SetPosition(point->Position());
   ufo->SetName("ufo");

@@ -76,7 +76,6 @@ class QNA_Spaceship_Control : public Component {
   std::string bullet_effectSound = "EffectSounds/Touch2";
   std::string ufo_effectSound = "EffectSounds/TargetIn";
   Ref<Object> stars1, stars2, rocket, planetR, wordTextPos, scoreTextObject, lowerCenter, loadNetAssetPrefab;
-  CardPictures pictures;
   bool isUseTk2d = true, isUseLocalData = false;
   bool canBullet = false;
   bool ufoHasCrashed = false;
