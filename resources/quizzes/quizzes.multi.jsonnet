@@ -59,7 +59,7 @@ local pictureQuiz = wg.scene(wg.cameras() + sceneryMeadow + [
   wg.obj('DB', components=[{ type: 'QNA_DB_Manager' }]),
   wg.obj('Controller', components=[{
     type: 'QNA_CardTest_Control', answerArea: 'AnswerArea', lowerCenter: 'LowerCenter', wordAnchor: 'WordPanel/word',
-    answerBtn_prefab_sprite: 'QNA/CardTest/AnswerBtn_Sprite',
+    answerBtn_prefab_sprite: 'QNA/CardTest/AnswerBtn_Sprite', loadNetAssetPrefab: 'LoadNetAsset',
   }, { type: 'QNA_BackButton' }]),
   wg.obj('WordPanel', pos=[1.3, 2.2], components=[wg.sprite('Look/panel', 50, { mode: 'sliced', size: [5.2, 1.5] })],
          children=[wg.obj('word', pos=[0, -0.07])]),
@@ -74,6 +74,7 @@ local pictureQuiz = wg.scene(wg.cameras() + sceneryMeadow + [
   questionNum(),
   languageBar(),
   closeButton(),
+  wg.loaderRig(),
   wg.fadeInOut(),
 ]);
 
@@ -82,7 +83,7 @@ local wordQuiz = wg.scene(wg.cameras() + sceneryMeadow + [
   wg.obj('LowerCenter', components=[wg.anchor('LowerCenter', [0, 1.5])]),
   wg.obj('DB', components=[{ type: 'QNA_DB_Manager' }]),
   wg.obj('Controller', components=[{
-    type: 'QNA_CardTest2_Control', answerArea: 'AnswerArea', lowerCenter: 'LowerCenter',
+    type: 'QNA_CardTest2_Control', answerArea: 'AnswerArea', lowerCenter: 'LowerCenter', loadNetAssetPrefab: 'LoadNetAsset',
   }, { type: 'QNA_BackButton' }]),
   wg.obj('AnswerArea', children=[
     wg.obj('CardBoxPos', pos=[-0.7, -0.3]),
@@ -95,6 +96,7 @@ local wordQuiz = wg.scene(wg.cameras() + sceneryMeadow + [
   questionNum(),
   languageBar(),
   closeButton(),
+  wg.loaderRig(),
   wg.fadeInOut(),
 ]);
 local cardBox(photos) = wg.obj('CardBox', components=[
@@ -198,7 +200,7 @@ local report = wg.scene(wg.cameras() + sceneryMeadow + [
   wg.obj('Heads', pos=[0.6, 2.4], children=[column(cols[0], 'EN', 'latin'), column(cols[1], '普', 'sc'), column(cols[2], '粵', 'tc')]),
   wg.obj('itemPosBegin', pos=[0.6, 1.45]),
   wg.obj('Controller', components=[{
-    type: 'QNA_Report_Control', offsetLine: 0.74, carrotIcons: ['Level/Carrot1', 'Level/Carrot2', 'Level/Carrot3'],
+    type: 'QNA_Report_Control', offsetLine: 0.74, loadNetAssetPrefab: 'LoadNetAsset', carrotIcons: ['Level/Carrot1', 'Level/Carrot2', 'Level/Carrot3'],
   }, { type: 'QNA_BackButton' }]),
   carrots('Level', 3, [-5.6, 1.2], 0.7),
   wg.character('Bunny', 'bunny', bunnyRig, pos=[-5.6, -3.6], scale=0.75, order=30),
@@ -209,6 +211,7 @@ local report = wg.scene(wg.cameras() + sceneryMeadow + [
   wg.obj('BtnDown', pos=[2.6, -3.3], components=[wg.sprite('Look/arrow_right', 60, { size: [0.9, 0.9] }), wg.collider(),
                                                   { type: 'Button', onClick: 'QNA_Report_Control.PageDown', sound: 'EffectSounds/_Page' }]),
   wg.backButton('QNA_BackButton.BackToQNA_Map'),
+  wg.loaderRig(),
   wg.fadeInOut(),
 ]);
 
@@ -225,7 +228,7 @@ local matchCard(photos) = wg.obj('MatchCard', components=[
 ]);
 local matchGame = wg.scene(wg.cameras() + sceneryMeadow + [
   wg.obj('LowerCenter', components=[wg.anchor('LowerCenter', [0, 1.5])]),
-  wg.obj('Controller', components=[{ type: 'QNA_Match_Control', lowerCenter: 'LowerCenter' }, { type: 'QNA_BackButton' }]),
+  wg.obj('Controller', components=[{ type: 'QNA_Match_Control', lowerCenter: 'LowerCenter', loadNetAssetPrefab: 'LoadNetAsset' }, { type: 'QNA_BackButton' }]),
   wg.obj('CardPos', pos=[1.0, -0.75], children=[
     wg.obj('P' + i, pos=[(i % 3 - 1) * 2.9, if i < 3 then 1.45 else -1.45]) for i in std.range(0, 5)
   ]),
@@ -239,10 +242,125 @@ local matchGame = wg.scene(wg.cameras() + sceneryMeadow + [
   wg.obj('balloon2', pos=[6.0, 1.0], components=[wg.sprite('Noto/balloon', 30, { size: [1.4, 1.4], color: [1, 0.85, 0.3, 1] })]),
   wg.character('Bunny', 'bunny', bunnyRig, pos=[-5.6, -3.6], scale=0.8, order=30),
   closeButton(),
+  wg.loaderRig(),
   wg.fadeInOut(),
 ]);
 
+// The progress heart on its red bar; the bar's local origin is its left end.
+local heartBar(at) = wg.obj('Progress', pos=at, components=[{
+  type: 'QNA_RedHeart', beginPoint: './Begin', endPoint: './End', redBar: './redBar', heartPrefab: './heart',
+}], children=[
+  wg.obj('Frame', pos=[2.6, 0], components=[wg.sprite('Look/bar_frame', 40, { mode: 'sliced', size: [5.6, 0.55] })]),
+  wg.obj('redBar', pos=[-0.1, 0], components=[wg.sprite('Look/bar_fill', 41, { mode: 'sliced', size: [0.3, 0.4], pivot: [0, 0.5] })]),
+  wg.obj('Begin', pos=[0, 0]),
+  wg.obj('End', pos=[5.2, 0]),
+  wg.obj('heart', components=[wg.sprite('Noto/red-heart', 45, { size: [0.75, 0.75] })]),
+]);
+local screenAnchors = [
+  wg.obj('Anchor (UpperLeft)', components=[wg.anchor('UpperLeft')]),
+  wg.obj('Anchor (UpperRight)', components=[wg.anchor('UpperRight')]),
+  wg.obj('Anchor (LowerCenter)', components=[wg.anchor('LowerCenter')]),
+  wg.obj('LowerCenter', components=[wg.anchor('LowerCenter', [0, 1.5])]),
+];
+local scorePanel(icon) = wg.obj('Score', layer=1, components=[
+  wg.sprite('Look/button_pill', 800, { mode: 'sliced', size: [190, 90] }), wg.anchor('UpperRight', [130, 76]),
+], children=[
+  wg.obj('Icon', pos=[-45, 0], layer=1, components=[wg.sprite(icon, 801, { size: [60, 60] })]),
+  wg.obj('Text', pos=[30, 2], layer=1, components=[wg.label('0', 44, look.text_dark, 801, 'latin', { bold: true })]),
+]);
+local drops(y) = wg.obj('SpawnPoints', pos=[0, y], children=[wg.obj('S' + k, pos=[-4.4 + k * 2.2, 0]) for k in std.range(0, 4)]);
+
+// The catching game: cards fall from the sky and Bunny, a basket on her head, runs under them.
+local basketCard(photos) = wg.obj('CardBox', components=[
+  wg.sprite('Look/panel', 100, { mode: 'sliced', size: [2.0, 2.0] }), wg.collider([2.0, 2.0]),
+  { type: 'QNA_Basket_CardBox' } + photos,
+], children=[wg.obj('pic', components=[wg.sprite('', 101, { size: [1.6, 1.6] })])]);
+local head = './Bunny/body/head/';
+local basketGame = wg.scene(wg.cameras() + sceneryMeadow + screenAnchors + [
+  wg.obj('Sun', pos=[5.3, 2.0], components=[wg.sprite('Look/sun', -850, { size: [1.6, 1.6] })]),
+  wg.obj('Rainbow', pos=[-1.0, 1.2], components=[wg.sprite('Noto/rainbow', -860, { size: [6.0, 3.0] })]),
+  wg.obj('Rain', pos=[0, 2.2], components=[{
+    type: 'QNA_Basket_Rain', rains: './rains', flash1: './flash1', flash2: './flash2', flash3: './flash3',
+  }], children=[
+    wg.obj('flash1', pos=[-3.0, 0.2], components=[wg.sprite('Noto/high-voltage', -790, { size: [1.0, 1.0] })]),
+    wg.obj('flash2', pos=[0.6, 0.5], components=[wg.sprite('Noto/high-voltage', -790, { size: [0.9, 0.9] })]),
+    wg.obj('flash3', pos=[3.6, 0.1], components=[wg.sprite('Noto/high-voltage', -790, { size: [1.1, 1.1] })]),
+    wg.obj('rains', children=[
+      wg.obj('R' + k, pos=[-4.5 + k * 3, 0.9 + (k % 2) * 0.3], components=[wg.sprite('Noto/cloud-with-rain', -780, { size: [2.2, 2.2] })])
+      for k in std.range(0, 3)
+    ]),
+  ]),
+  drops(4.8),
+  wg.obj('DB', components=[{ type: 'QNA_DB_Manager' }]),
+  wg.obj('Controller', components=[{ type: 'QNA_Basket_Control', lowerCenter: 'LowerCenter', loadNetAssetPrefab: 'LoadNetAsset' },
+                                   { type: 'QNA_BackButton' }]),
+  heartBar([-2.6, 3.15]),
+  wg.obj('Catcher', pos=[0, -3.35], components=[
+    wg.collider([2.2, 3.6]) + { offset: [0, 1.6] }, { type: 'TouchItem' }, { type: 'tk2dUIDragItem_Custom' },
+    { type: 'QNA_Basket_Bunny', stand_anim: './Stand', run_anim: './Run',
+      face_normal: head + 'mouth_smile', face_success: head + 'mouth_open', face_fail: head + 'eye_closed',
+      eyes_open: head + 'eye_open', sunObject: 'Sun', rainObject: 'Rain', rainbow: 'Rainbow' },
+  ], children=[
+    wg.character('Bunny', 'bunny', bunnyRig, pos=[0, 0], scale=0.8, order=30),
+    wg.obj('Basket', pos=[0, 3.05], components=[wg.sprite('Noto/basket', 50, { size: [1.6, 1.6] }), wg.collider([1.5, 0.9]),
+                                                { type: 'QNA_Basket_TestCollision', scoreTextObject: 'Score/Text', bunny: 'Catcher' }]),
+    wg.obj('Stand'),
+    wg.obj('Run', pos=[-1.2, 0.4], active=false, components=[wg.sprite('Noto/dashing-away', 29, { size: [0.9, 0.9] })]),
+  ]),
+  scorePanel('Noto/basket'),
+  closeButton(),
+  wg.loaderRig(),
+  wg.fadeInOut(),
+]);
+
+// The shooting game: a rocket at the bottom of a starry sky, saucers that bring the words.
+local starLayer(name, seed) = wg.obj(name, children=[
+  wg.obj('s' + k, pos=[-6.2 + ((k * 37 + seed * 11) % 125) / 10, -3.4 + ((k * 53 + seed * 29) % 72) / 10],
+         components=[wg.sprite(if k % 3 == 0 then 'Noto/sparkles' else 'Noto/star', -900, { size: [0.18 + (k % 3) * 0.06, 0.18 + (k % 3) * 0.06] })])
+  for k in std.range(0, 13)
+]);
+local spaceGame = wg.scene(wg.cameras(look.night) + [wg.backdrop('Look/backdrop_night')] + screenAnchors + [
+  starLayer('Stars1', 1), starLayer('Stars2', 2),
+  wg.obj('planetR', pos=[3.9, 1.6], components=[wg.sprite('Noto/ringed-planet', -600, { size: [2.6, 2.6] })]),
+  drops(4.9),
+  wg.obj('UFO_Limit', pos=[0, 1.7]),
+  wg.obj('Controller', components=[{
+    type: 'QNA_Spaceship_Control', stars1: 'Stars1', stars2: 'Stars2', rocket: 'Rocket', planetR: 'planetR',
+    wordTextPos: 'WordPanel', scoreTextObject: 'Score/Text', lowerCenter: 'LowerCenter', loadNetAssetPrefab: 'LoadNetAsset',
+  }, { type: 'QNA_BackButton' }]),
+  wg.obj('WordPanel', pos=[0, 0.1], components=[wg.sprite('Look/panel', 50, { mode: 'sliced', size: [5.0, 1.6] })]),
+  heartBar([-2.6, 3.15]),
+  wg.obj('Rocket', pos=[0, -2.45], components=[
+    wg.collider([1.8, 2.4]), { type: 'TouchItem', onUp: 'QNA_Rocket_Control.OnUp' }, { type: 'tk2dUIDragItem_Custom' },
+    { type: 'QNA_Rocket_Control' },
+  ], children=[
+    wg.obj('rocket_body', rot=45, components=[wg.sprite('Noto/rocket', 60, { size: [1.7, 1.7] }),
+                                              { type: 'Collider', shape: 'circle', radius: 0.6 },
+                                              { type: 'QNA_Spaceship_TestCollision', fireBg: 'Rocket/FireBg' }]),
+    wg.obj('engine', pos=[0, -1.05], rot=180, components=[wg.sprite('Noto/fire', 59, { size: [0.7, 0.7] })]),
+    wg.obj('FireBg', active=false, components=[wg.sprite('Noto/collision', 61, { size: [1.6, 1.6] })]),
+  ]),
+  scorePanel('Noto/flying-saucer'),
+  closeButton(),
+  wg.loaderRig(),
+  wg.fadeInOut(),
+]);
+local ufo = wg.obj('ufo', components=[wg.collider([2.4, 2.6]) + { offset: [0, -0.5] }], children=[
+  wg.obj('Seat', pos=[0, -1.05]),
+  wg.obj('Saucer', components=[wg.sprite('Noto/flying-saucer', 90, { size: [2.4, 2.4] })]),
+]);
+local rock(picture, size) = wg.obj('SpaceObject', components=[{ type: 'Collider', shape: 'circle', radius: size * 0.4 }],
+                                   children=[wg.obj('pic', components=[wg.sprite(picture, 70, { size: [size, size] })])]);
+
 {
+  'Scenes/QNA_Basket': basketGame,
+  'Scenes/QNA_Spaceship': spaceGame,
+  'QNA/Basket/CardBox_Sprite': basketCard({}),
+  'QNA/Spaceship/UFO': ufo,
+  'QNA/Spaceship/Rock1': rock('Noto/rock', 1.2),
+  'QNA/Spaceship/Rock2': rock('Noto/comet', 1.1),
+  'QNA/Spaceship/Bullet': wg.obj('Bullet', components=[wg.sprite('Noto/glowing-star', 65, { size: [0.55, 0.55] }), wg.collider([0.45, 0.55]), { type: 'QNA_Bullet_TestCollision' }]),
+  'QNA/Spaceship/Fire': wg.obj('Fire', components=[wg.sprite('Noto/collision', 95, { size: [2.2, 2.2] })]),
   'Scenes/QNA_CardTest2': wordQuiz,
   'QNA/CardTest2/WordBtn': wordButton,
   'QNA/CardTest2/CardBox_Sprite': cardBox({}),
@@ -268,6 +386,9 @@ local matchGame = wg.scene(wg.cameras() + sceneryMeadow + [
   for id in builtIn
 } + {
   ['QNA/MatchGame/MatchCard1_' + id]: matchCard(photosOf(id))
+  for id in builtIn
+} + {
+  ['QNA/Basket/CardBox' + id]: basketCard(photosOf(id))
   for id in builtIn
 } + {
   ['QNA/CardTest/AnswerBtn1_' + id]: answerCard(photosOf(id))

@@ -50,6 +50,11 @@ void StartRoad(Engine& engine, const std::string& scene) {
     core::GlobalVariable::current_cardId = scene[4] - '0';
   // A quiz scene opens over the first built-in category, as from its cards.
   if (scene.starts_with("QNA_")) core::GlobalVariable::current_cardId = 1;
+  // The last games of L2 and L3.
+  using F = core::GlobalVariable_Flashcard;
+  if (scene == "QNA_Basket" || scene == "QNA_Spaceship")
+    F::fc_QNA_Level = scene == "QNA_Basket" ? F::FC_QNA_Level::L2 : F::FC_QNA_Level::L3,
+    F::fc_QNA_CurrentGameIdx = 3;
   // A downloaded category opens through the loading scene, with its bundle handed over as the map would.
   if (scene == "Card_Net" || scene == "NetLoading") {
     if (core::GlobalVariable::current_cardId < 7) core::GlobalVariable::current_cardId = 8;

@@ -1,10 +1,12 @@
 #include "quizzes/register.h"
 
+#include "quizzes/basket/basket.h"
 #include "quizzes/card_test/picture_quiz.h"
 #include "quizzes/common/quiz_common.h"
 #include "quizzes/map/quiz_map.h"
 #include "quizzes/match/match_game.h"
 #include "quizzes/report/report.h"
+#include "quizzes/spaceship/spaceship.h"
 
 namespace wg::quizzes {
 
@@ -23,6 +25,16 @@ void RegisterQuizzesComponents(Registry& registry) {
   registry.Register<QNA_Report_Control>();
   registry.Register<QNA_Match_Card>();
   registry.Register<QNA_Match_Control>();
+  registry.Register<QNA_Basket_CardBox>();
+  registry.Register<QNA_Basket_Rain>();
+  registry.Register<QNA_Basket_Bunny>();
+  registry.Register<QNA_Basket_TestCollision>();
+  registry.Register<QNA_Basket_Control>();
+  registry.Register<QNA_Spaceship_CardBox>();
+  registry.Register<QNA_Rocket_Control>();
+  registry.Register<QNA_Bullet_TestCollision>();
+  registry.Register<QNA_Spaceship_TestCollision>();
+  registry.Register<QNA_Spaceship_Control>();
 }
 
 }  // namespace wg::quizzes

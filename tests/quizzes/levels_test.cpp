@@ -138,6 +138,73 @@ class Quiz : public ::testing::Test {
     return wrongFirst;
   }
 
+  // An object of the scene by its path: its screen box and text; null when it is not showing.
+  Json ObjectAt(const std::string& path) {
+    for (const Json& o : Objects())
+      if (o["path"] == path) return o;
+    return nullptr;
+  }
+  double X(const Json& t) { return t["x"].get<double>(); }
+  double Y(const Json& t) { return t["y"].get<double>(); }
+  void Drag(const Json& item, double toX) {
+    Do("drag " + std::to_string(X(item)) + " " + std::to_string(Y(item)) + " " + std::to_string(toX) + " " +
+       std::to_string(Y(item)));
+  }
+
+  // Plays the catching game: lets the first card fall past (a miss), then runs under every other card.
+  // Answers the score shown at the end.
+  int PlayBasket() {
+    EXPECT_TRUE(WaitFor([&] { return Scene() == "QNA_Basket"; }));
+    Do("until QNA_Basket 10");
+    std::set<std::string> seen;
+    std::string missed;
+    int score = -1;
+    for (double t = 0; t < 90 && Scene() == "QNA_Basket"; t += 0.1) {
+      Json objects = Objects();
+      Json catcher = Touchable("Catcher");
+      Json basket;
+      for (const Json& o : objects)
+        if (o["path"] == "Catcher/Basket") basket = o;
+      Json next;  // the lowest card still above the basket
+      for (const Json& o : objects) {
+        std::string path = o["path"];
+        if (!path.ends_with("/pic") || path.find('/') != path.rfind('/') || path.starts_with("Catcher"))
+          continue;
+        std::string key = path.substr(0, path.find('/'));
+        if (seen.insert(key).second && missed.empty()) missed = key;
+        if (key == missed || basket.is_null() || Y(o) >= Y(basket)) continue;
+        if (next.is_null() || Y(o) > Y(next)) next = o;
+      }
+      if (!next.is_null() && !catcher.is_null() && std::abs(X(next) - X(basket)) > 20)
+        Drag(catcher, X(catcher) + X(next) - X(basket));
+      std::string shown = Text("Score/Text");
+      if (!shown.empty()) score = std::stoi(shown);
+      Do("wait 0.1");
+    }
+    EXPECT_EQ(int(seen.size()), 10) << "ten of the sixteen fruits fall";
+    return score;
+  }
+
+  // Plays the shooting game: the rocket follows each saucer and fires until it is hit. Answers the score.
+  int PlaySpaceship() {
+    EXPECT_TRUE(WaitFor([&] { return Scene() == "QNA_Spaceship"; }));
+    Do("until QNA_Spaceship 10");
+    int score = -1, shots = 0;
+    for (double t = 0; t < 200 && Scene() == "QNA_Spaceship"; t += 0.1) {
+      Json ufo = ObjectAt("ufo");
+      Json rocket = Touchable("Rocket");
+      if (!ufo.is_null() && !rocket.is_null() && Y(ufo) > 100) {
+        Drag(rocket, X(ufo));
+        ++shots;
+      }
+      std::string shown = Text("Score/Text");
+      if (!shown.empty()) score = std::stoi(shown);
+      Do("wait 0.1");
+    }
+    EXPECT_GT(shots, 0);
+    return score;
+  }
+
   void PlayMatchGame() {
     ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_MatchGame"; }));
     for (int pair = 0; pair < 6; ++pair) {
@@ -171,6 +238,7 @@ struct Level {
   const char* choice;  // the level window's button
   const char* key;     // the game-open key for category 1, simplified script
   const char* done;    // its stored text once the level is complete
+  std::vector<std::string> games;
 };
 
 class QuizLevels : public Quiz, public ::testing::WithParamInterface<Level> {};
@@ -183,13 +251,24 @@ TEST_P(QuizLevels, PlayedFromTheMapToTheReportKeepsScoresAndProgressAcrossAResta
   Do("wait 2.5");
   ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_Map"; }));
   Do("until QNA_Map 10");
-  EXPECT_TRUE(Locked("Route1/Btn_Q2"));  // not reached yet
+  std::string route = std::string("Route") + level.choice[1];
+  EXPECT_TRUE(Locked(route + "/Btn_Q2"));  // not reached yet
   ASSERT_TRUE(Tap("Btn_Q1"));
-  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_CardTest1"; }));
-  std::string wrong = PlayPictureQuiz();
-  PlayMatchGame();
-  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_CardTest1"; }));
-  std::string wrong2 = PlayPictureQuiz();
+  std::string wrong;
+  for (const std::string& game : level.games) {
+    ASSERT_TRUE(WaitFor([&] { return Scene() == game; })) << game;
+    if (game == "QNA_MatchGame") {
+      PlayMatchGame();
+    } else if (game == "QNA_Basket") {
+      EXPECT_EQ(PlayBasket(), 9);  // every card but the one let fall
+    } else if (game == "QNA_Spaceship") {
+      EXPECT_EQ(PlaySpaceship(), 10);
+    } else {
+      std::string missed = PlayPictureQuiz();
+      EXPECT_FALSE(missed.empty());
+      if (wrong.empty()) wrong = missed;
+    }
+  }
   ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_Report"; }));
   Do("until QNA_Report 10");
   EXPECT_EQ(Do(std::string("pref ") + level.key)["value"], level.done);
@@ -205,7 +284,12 @@ TEST_P(QuizLevels, PlayedFromTheMapToTheReportKeepsScoresAndProgressAcrossAResta
   EXPECT_EQ(Text("Line_" + wrong + "/Cell1/n1"), "-");
   EXPECT_EQ(Text("Line_" + wrong + "/Cell3/n3"), "-");
 
-  Launch("QNA_Report");  // a restart: the scores and the level's progress are still there
+  // A restart: the map opens on the stored level with its report reached, and the scores are still there.
+  Launch("QNA_Map");
+  Do("until QNA_Map 10");
+  EXPECT_FALSE(Locked(route + "/Btn_Report"));
+  ASSERT_TRUE(Tap("Btn_Report"));
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_Report"; }));
   Do("until QNA_Report 10");
   found = false;
   for (int page = 0; page < 3 && !found; ++page) {
@@ -214,13 +298,23 @@ TEST_P(QuizLevels, PlayedFromTheMapToTheReportKeepsScoresAndProgressAcrossAResta
   }
   EXPECT_TRUE(found);
   EXPECT_EQ(Do(std::string("pref ") + level.key)["value"], level.done);
-  EXPECT_FALSE(wrong2.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLevels, QuizLevels,
-                         ::testing::Values(Level{"L1_Btn", "V2_QNA_GameOpen_L1_SimplifiedChinese_1",
-                                                 "AQEAAAABAAAAAQAAAAIAAAA="}),
-                         [](const auto& info) { return std::string(info.param.choice).substr(0, 2); });
+INSTANTIATE_TEST_SUITE_P(
+    AllLevels, QuizLevels,
+    ::testing::Values(Level{"L1_Btn",
+                            "V2_QNA_GameOpen_L1_SimplifiedChinese_1",
+                            "AQEAAAABAAAAAQAAAAIAAAA=",
+                            {"QNA_CardTest1", "QNA_MatchGame", "QNA_CardTest1"}},
+                      Level{"L2_Btn",
+                            "V2_QNA_GameOpen_L2_SimplifiedChinese_1",
+                            "AQEAAAABAAAAAQAAAAEAAAACAAAA",
+                            {"QNA_CardTest1", "QNA_MatchGame", "QNA_CardTest1", "QNA_Basket"}},
+                      Level{"L3_Btn",
+                            "V2_QNA_GameOpen_L3_SimplifiedChinese_1",
+                            "AQEAAAABAAAAAQAAAAEAAAACAAAA",
+                            {"QNA_CardTest2", "QNA_MatchGame", "QNA_CardTest2", "QNA_Spaceship"}}),
+    [](const auto& info) { return std::string(info.param.choice).substr(0, 2); });
 
 TEST_F(Quiz, ClosingTwiceDuringTheFadeSkipsOneGameAndTheLastOneCompletesTheLevel) {
   Launch("QNA_Map");

@@ -108,8 +108,13 @@ void QNA_CartTest_Button::Click() {
 
 void QNA_CartTest_Button::InitData_tk2d(float initScale, const std::string& sprite_name) {
   std::string picture = PictureFor(photoKeys, photoPictures, sprite_name);
-  if (pic && !picture.empty())
-    if (auto* sprite = pic->Get<Sprite>()) sprite->SetPicture(picture);
+  if (pic)
+    if (auto* sprite = pic->Get<Sprite>()) {
+      if (!picture.empty())
+        sprite->SetPicture(picture);
+      else if (photoKeys.empty())  // a downloaded category's picture
+        sprite->SetPicture(NetPicture(GetScene(), sprite_name));
+    }
   GetObject().SetLocalScale(initScale);
   needScale = initScale;
 }
@@ -142,13 +147,7 @@ void QNA_CardTest_Control::Describe(Schema<QNA_CardTest_Control>& s) {
 }
 
 void QNA_CardTest_Control::Awake() {
-  if (BuiltInCategory()) {
-    if (loadNetAssetPrefab) loadNetAssetPrefab->SetActive(false);
-    InitData();
-    return;
-  }
-  // Downloaded categories start when the scene's asset loader has their bundle.
-  log::Warn("no asset loader in this scene; the quiz waits");
+  StartWithContent(*this, loadNetAssetPrefab, [this] { InitData(); });
 }
 
 void QNA_CardTest_Control::InitData() {

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "content/net_asset.h"
 #include "core/game_manager.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
@@ -49,19 +50,10 @@ std::string DeckName() {
          (GlobalVariable::firstSound == GlobalVariable::FirstSound::Ca ? "-ca" : "-ma");
 }
 
-Deck ReadDeck(Engine& engine) {
+Deck ParseDeck(const std::string& text) {
   Deck deck;
-  std::string name = DeckName();
-  std::optional<std::string> text = engine.Assets().LoadText(name);
-  if (!text) {
-    log::Error("no deck " + name);
-    return deck;
-  }
-  Json json = Json::parse(*text, nullptr, false);
-  if (!json.is_object()) {
-    log::Error("the deck cannot be read: " + name);
-    return deck;
-  }
+  Json json = Json::parse(text, nullptr, false);
+  if (!json.is_object()) return deck;
   for (auto it = json.begin(); it != json.end(); ++it) {
     DeckWord word;
     if (it.value().is_string()) {
@@ -74,6 +66,56 @@ Deck ReadDeck(Engine& engine) {
     deck.words[it.key()] = word;
   }
   return deck;
+}
+
+Deck ReadDeck(Engine& engine) {
+  Scene* scene = engine.Current();
+  return ReadDeck(engine, !BuiltInCategory() && scene ? SceneLoader(*scene) : nullptr);
+}
+
+Deck ReadDeck(Engine& engine, const content::NetAssetLoader* loader) {
+  std::string name = DeckName();
+  std::optional<std::string> text;
+  if (loader)
+    if (const content::TextAsset* t = loader->GetNetData_TextAsset(name)) text = t->text;
+  if (!text) text = engine.Assets().LoadText(name);
+  if (!text) {
+    log::Error("no deck " + name);
+    return {};
+  }
+  Deck deck = ParseDeck(*text);
+  if (deck.keys.empty()) log::Error("the deck cannot be read: " + name);
+  return deck;
+}
+
+content::NetAssetLoader* SceneLoader(Scene& scene) {
+  return scene.FindComponent<content::NetAssetLoader>();
+}
+
+Picture NetPicture(Scene& scene, const std::string& key) {
+  content::NetAssetLoader* loader = BuiltInCategory() ? nullptr : SceneLoader(scene);
+  Picture picture = loader ? loader->GetNetData_Sprite(key) : nullptr;
+  if (!picture) log::Error("not found photo: " + key);
+  return picture;
+}
+
+void StartWithContent(Component& owner, const Ref<Object>& loaderObject, std::function<void()> init) {
+  if (BuiltInCategory()) {
+    if (loaderObject) loaderObject->SetActive(false);
+    init();
+    return;
+  }
+  content::NetAssetLoader* loader = loaderObject ? loaderObject->Get<content::NetAssetLoader>() : nullptr;
+  if (!loader) loader = SceneLoader(owner.GetScene());
+  if (!loader) {
+    log::Error("no asset loader in this scene; the game waits");
+    return;
+  }
+  if (loader->loaded) {
+    init();
+    return;
+  }
+  loader->OnNetLoadComplete.event.Add(std::move(init), &owner);
 }
 
 std::string WordVoicePath(const std::string& key, int voice) {
@@ -297,7 +339,9 @@ void QNA_RedHeart::RedBar_Action() {
   GetEngine().Tweening().MoveLocal(*heartPrefab, at, 0.3f);
   if (redBar)
     if (auto* bar = redBar->Get<Sprite>()) {
-      float width = at.x - beginPoint->LocalPosition().x;
+      // A width of 0 would draw the bar at its picture's own size: an empty bar keeps a sliver.
+      constexpr float kEmpty = 0.3f;
+      float width = std::max(kEmpty, at.x - beginPoint->LocalPosition().x);
       Ref<Object> target = redBar;
       GetEngine().Tweening().Value(*redBar, bar->size.x, width, 0.3f, [target](float w) {
         if (target)

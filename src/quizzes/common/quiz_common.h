@@ -2,15 +2,21 @@
 // What every quiz scene shares: the category's deck and word voices, the score table, the voice bar's change
 // event, the ways out, the award, and the one-voice player that paces the games by clip lengths.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/registry.h"
 #include "engine/storage/database.h"
+
+namespace wg::content {
+class NetAssetLoader;
+}
 
 namespace wg::quizzes {
 
@@ -33,6 +39,16 @@ struct Deck {
 bool BuiltInCategory();  // the category's content is in the app (id below 7)
 std::string DeckName();
 Deck ReadDeck(Engine& engine);
+// The deck of a downloaded category from its bundle's texts (the app's resources when there is no loader).
+Deck ReadDeck(Engine& engine, const content::NetAssetLoader* loader);
+Deck ParseDeck(const std::string& text);
+// The scene's asset loader, for a downloaded category; nullptr for a built-in one.
+content::NetAssetLoader* SceneLoader(Scene& scene);
+// A picture of a downloaded category's bundle by its word; nullptr (logged) when it has none.
+Picture NetPicture(Scene& scene, const std::string& key);
+// Runs `init` at once for a built-in category (the loader object put away), or once the scene's asset loader
+// has the downloaded category's bundle.
+void StartWithContent(Component& owner, const Ref<Object>& loaderObject, std::function<void()> init);
 // The word's voice in the current first voice; only the English clip has no suffix.
 std::string WordVoicePath(const std::string& key);
 std::string WordVoicePath(const std::string& key, int voice);  // 0 English, 1 Mandarin, 2 Cantonese

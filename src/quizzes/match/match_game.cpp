@@ -140,12 +140,7 @@ void QNA_Match_Control::Describe(Schema<QNA_Match_Control>& s) {
 }
 
 void QNA_Match_Control::Awake() {
-  if (!BuiltInCategory()) {
-    log::Warn("no asset loader in this scene; the game waits");
-    return;
-  }
-  if (loadNetAssetPrefab) loadNetAssetPrefab->SetActive(false);
-  InitData();
+  StartWithContent(*this, loadNetAssetPrefab, [this] { InitData(); });
 }
 
 void QNA_Match_Control::SetGameLevelOpen() {
@@ -211,8 +206,13 @@ Routine QNA_Match_Control::CreateCardsAction(int round) {
         c->matchFlag = key;
         c->flipSound = flipSound;
         std::string picture = PictureFor(c->photoKeys, c->photoPictures, key);
-        if (c->card_pic && !picture.empty())
-          if (auto* sprite = c->card_pic->Get<Sprite>()) sprite->SetPicture(picture);
+        if (c->card_pic)
+          if (auto* sprite = c->card_pic->Get<Sprite>()) {
+            if (!picture.empty())
+              sprite->SetPicture(picture);
+            else if (c->photoKeys.empty())  // a downloaded category's picture
+              sprite->SetPicture(NetPicture(scene, key));
+          }
         SetSpeak(*c, key);
         made[k] = c;
       }

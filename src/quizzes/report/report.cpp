@@ -38,15 +38,12 @@ void QNA_Report_Control::Describe(Schema<QNA_Report_Control>& s) {
 }
 
 void QNA_Report_Control::Awake() {
-  if (!BuiltInCategory()) {
-    log::Warn("no asset loader in this scene; the report waits");
-    return;
-  }
-  if (loadNetAssetPrefab) loadNetAssetPrefab->SetActive(false);
+  if (BuiltInCategory() && loadNetAssetPrefab) loadNetAssetPrefab->SetActive(false);
 }
 
 void QNA_Report_Control::Start() {
-  if (BuiltInCategory()) InitData();  // the score table is open by now
+  // The score table is open by now.
+  StartWithContent(*this, loadNetAssetPrefab, [this] { InitData(); });
 }
 
 std::string QNA_Report_Control::RateText(const std::optional<QNA_DB_Manager::Counts>& counts) {
