@@ -17,6 +17,7 @@ void RegisterParentsComponents(Registry& registry) {
   registry.Register<Feedback_SceneControl>();
   registry.Register<ParentZone_V1_Control>();
   registry.Register<ParentsText>();
+  registry.Register<StandAlonePage>();
 }
 
 }  // namespace wg::parents

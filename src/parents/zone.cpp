@@ -1,6 +1,5 @@
 #include "parents/zone.h"
 
-#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -9,6 +8,7 @@
 #include "core/game_manager.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
+#include "core/scene_components.h"
 #include "engine/assets/bundle_cache.h"
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
@@ -77,11 +77,40 @@ void AskParents(Engine& engine, bool fixedButtons, std::function<void(Engine&)> 
 }
 
 bool IsScreen4x3(Engine& engine) {
-  glm::vec2 size = engine.WindowSize();
-  if (size.y <= 0) return false;
-  int w = int(std::lround(std::max(size.x, size.y))), h = int(std::lround(std::min(size.x, size.y)));
-  if ((w == 800 && h == 480) || (w == 1024 && h == 600)) return false;
-  return std::fabs(float(w) / float(h) - 4.0f / 3.0f) <= 0.03f;
+  return core::AspectRatioClass(engine.WindowSize()) == "4:3";
+}
+
+void FillQuestions(Engine& engine, Object* list, bool fullScreen) {
+  std::optional<Json> qna = engine.Assets().LoadJson("Data_QNA_V1_Config");
+  if (!list || !qna || !qna->contains("Config")) return;
+  const Json& n = (*qna)["Config"].value("QNA_ItemCount", Json(0));
+  int count = n.is_number() ? n.get<int>() : n.is_string() ? std::stoi(n.get<std::string>()) : 0;
+  std::string suffix = GlobalVariable::GetOSLanguageSuffix();
+  // The zone's page is narrower and uses "<br/>"; the full-screen list uses "</br>".
+  std::string open = fullScreen ? "<font size = 24>" : "<font size =21 >";
+  std::string question =
+      fullScreen ? "<font color=#330033 size=28 >◇ <b><u>" : "<font color=#330033 size=24 >◇ <b><u>";
+  std::string lineBreak = fullScreen ? "</br>" : "<br/>";
+  float y = 0;
+  for (int k = 0; k < count; ++k) {
+    const Json& entry = (*qna)["q" + std::to_string(k + 1)];
+    if (!entry.is_object()) continue;
+    std::string q = entry.value("a" + suffix, ""), a = entry.value("b" + suffix, "");
+    int height = entry.value("height", 100);
+    Object& item = list->CreateChild("item" + std::to_string(k));
+    item.SetLocalPosition({0, y});
+    auto& label = item.Add<Label>();
+    label.rich = true;
+    label.script = Traditional() ? "tc" : "sc";
+    label.align = "left";
+    label.pivot = {0, 1};
+    label.wrapWidth = fullScreen ? 960 : 820;
+    label.fontSize = fullScreen ? 24 : 21;
+    label.order = 40;
+    label.color = {0.24f, 0.18f, 0.15f, 1};
+    label.SetText(open + question + q + "</u></b></font>" + lineBreak + a + "</font>");
+    y -= float(height) * (fullScreen ? 1.15f : 1.0f);
+  }
 }
 
 // ---- the parents' buttons
@@ -94,6 +123,16 @@ void A_PrivacyBtnClick::Describe(Schema<A_PrivacyBtnClick>& s) {
   s.Handler("EyeModeBtn_Click", &A_PrivacyBtnClick::EyeModeBtn_Click);
   s.Handler("ParentZoneBtn_Click", &A_PrivacyBtnClick::ParentZoneBtn_Click);
   s.Handler("ForParentsClick", &A_PrivacyBtnClick::ForParentsClick);
+  s.Handler("QAndABtn_Click", &A_PrivacyBtnClick::QAndABtn_Click);
+  s.Handler("ContactPageBtn_Click", &A_PrivacyBtnClick::ContactPageBtn_Click);
+}
+
+void A_PrivacyBtnClick::QAndABtn_Click() {
+  Hop(GetEngine(), "QAndA_V1", true);
+}
+
+void A_PrivacyBtnClick::ContactPageBtn_Click() {
+  Hop(GetEngine(), "ContactUs_V1", true);
 }
 
 void A_PrivacyBtnClick::PrivacyBtn_Click() {
@@ -174,6 +213,25 @@ void ParentsText::Start() {
   }
 }
 
+// ---- the stand-alone questions and contact scenes
+
+void StandAlonePage::Describe(Schema<StandAlonePage>& s) {
+  s.Field("backSceneName", &StandAlonePage::backSceneName);
+  s.Field("questions", &StandAlonePage::questions);
+  s.Handler("GoToParentZone", &StandAlonePage::GoToParentZone);
+}
+
+void StandAlonePage::Start() {
+  GlobalVariable::CheckUserOSLanguage(GetEngine());
+  if (questions) FillQuestions(GetEngine(), GetScene().FindPath("html_content"), true);
+}
+
+void StandAlonePage::GoToParentZone() {
+  if (isGoingNextScene) return;
+  isGoingNextScene = true;
+  Hop(GetEngine(), backSceneName, false);
+}
+
 // ---- the zone
 
 void ParentZone_V1_Control::Describe(Schema<ParentZone_V1_Control>& s) {
@@ -249,35 +307,7 @@ void ParentZone_V1_Control::Init_Page_AppSetting() {
 }
 
 void ParentZone_V1_Control::Init_Page_FAQ() {
-  Engine& engine = GetEngine();
-  Object* list = GetScene().FindPath("Pages/Page_FAQ/content/html_content");
-  std::optional<Json> qna = engine.Assets().LoadJson("Data_QNA_V1_Config");
-  if (!list || !qna) return;
-  int count = 0;
-  const Json& n = (*qna)["Config"]["QNA_ItemCount"];
-  count = n.is_number() ? n.get<int>() : n.is_string() ? std::stoi(n.get<std::string>()) : 0;
-  std::string suffix = GlobalVariable::GetOSLanguageSuffix();
-  float y = 0;
-  for (int k = 0; k < count; ++k) {
-    const Json& entry = (*qna)["q" + std::to_string(k + 1)];
-    if (!entry.is_object()) continue;
-    std::string q = entry.value("a" + suffix, ""), a = entry.value("b" + suffix, "");
-    int height = entry.value("height", 100);
-    Object& item = list->CreateChild("item" + std::to_string(k));
-    item.SetLocalPosition({0, y});
-    auto& label = item.Add<Label>();
-    label.rich = true;
-    label.script = Traditional() ? "tc" : "sc";
-    label.align = "left";
-    label.pivot = {0, 1};
-    label.wrapWidth = 820;
-    label.fontSize = 21;
-    label.order = 40;
-    label.color = {0.24f, 0.18f, 0.15f, 1};
-    label.SetText("<font size =21 ><font color=#330033 size=24 >◇ <b><u>" + q + "</u></b></font><br/>" + a +
-                  "</font>");
-    y -= float(height);
-  }
+  FillQuestions(GetEngine(), GetScene().FindPath("Pages/Page_FAQ/content/html_content"), false);
 }
 
 void ParentZone_V1_Control::SettingNavLeftButton(const std::string& key) {

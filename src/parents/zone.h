@@ -12,7 +12,7 @@ namespace wg::parents {
 // Asks the parents' question in a prompt. `then` runs once when the typed text is the answer; with fixed
 // buttons ("取消", "确定") the second button must be pressed too, otherwise either button passes.
 void AskParents(Engine& engine, bool fixedButtons, std::function<void(Engine&)> then);
-// The platform's aspect classification: within 0.03 of 4:3, never for 800 x 480 and 1024 x 600.
+// Whether the window counts as a 4:3 screen.
 bool IsScreen4x3(Engine& engine);
 
 // The buttons of a parents' page.
@@ -27,6 +27,8 @@ class A_PrivacyBtnClick : public Component {
   void EyeModeBtn_Click();
   void ParentZoneBtn_Click();
   void ForParentsClick();
+  void QAndABtn_Click();
+  void ContactPageBtn_Click();
 };
 
 // A parents' button for the play-time limit that also holds the news flag of the parents' area.
@@ -56,6 +58,21 @@ class ParentsText : public Component {
   static void Describe(Schema<ParentsText>& s);
   std::string sc, tc;
   void Start() override;
+};
+
+// Lists the questions and answers of the app under `list`, one rich text an entry.
+void FillQuestions(Engine& engine, Object* list, bool fullScreen);
+
+// The stand-alone questions and contact scenes: a full-screen page with one way back to the zone.
+class StandAlonePage : public Component {
+ public:
+  static constexpr const char* kTypeName = "StandAlonePage";
+  static void Describe(Schema<StandAlonePage>& s);
+  std::string backSceneName = "ParentZone_V1";
+  bool questions = false;  // fills the list "html_content"
+  bool isGoingNextScene = false;
+  void Start() override;
+  void GoToParentZone();
 };
 
 // The parent zone: a column of navigation buttons "Nav_" + key (children "text", "bg", "arrow") and one page

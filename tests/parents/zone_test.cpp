@@ -136,6 +136,17 @@ TEST_F(Zone, TheParentsPageLeadsToFeedbackReportAndTheZoneAndEachComesBack) {
   Tap("Btn_ParentZone");
   AnswerParentQuestion(true, "确定");
   Do("until ParentZone_V1");
+  // The questions and the contact details on pages of their own; each with one way back to the zone.
+  for (const char* page : {"Btn_QAndA", "Btn_Contact"}) {
+    Launch("ParentsZone-Phone");
+    Tap(page);
+    Do(std::string("until ") + (std::string(page) == "Btn_QAndA" ? "QAndA_V1" : "ContactUs_V1"));
+    if (std::string(page) == "Btn_QAndA") {
+      EXPECT_NE(TextOf("html_content/item4").find("联网"), std::string::npos);
+    }
+    Tap("Btn_WinClose");
+    Do("until ParentZone_V1");
+  }
 }
 
 TEST_F(Zone, TraditionalScriptShowsEveryTextInTraditional) {

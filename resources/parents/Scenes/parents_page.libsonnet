@@ -17,14 +17,17 @@ function(wide)
     ['Btn_ReportInfo', 'Noto/clipboard', '举报信息', '舉報信息', '发现不妥的内容', '發現不妥的內容', 'ReportInfoBtn_Click'],
     ['Btn_Privacy', 'Noto/shield', '隐私政策', '隱私政策', '我们怎样对待信息', '我們怎樣對待信息', 'PrivacyBtn_Click'],
     ['Btn_KidsPrivacy', 'Noto/child', '儿童隐私保护', '兒童隱私保護', '为孩子写的规则', '為孩子寫的規則', 'PrivacyKidsBtn_Click'],
+    ['Btn_QAndA', 'Noto/red-question-mark', '常见问题', '常見問題', '玩耍时间、卡片设置、下载', '玩耍時間、卡片設置、下載',
+     'QAndABtn_Click'],
+    ['Btn_Contact', 'Noto/globe-with-meridians', '联系我们', '聯繫我們', '邮件和网站', '郵件和網站', 'ContactPageBtn_Click'],
   ];
   wg.scene(wg.cameras(z.cream, pixelLike=true) + [
     z.backdrop(),
-    z.text('Heading', '给家长', '給家長', [0, 300], 40, look.text_dark, true),
-    z.text('Subheading', '这里的内容请由家长操作', '這裡的內容請由家長操作', [0, 250], 24, look.text_soft),
-    z.card('Card', [0, -60], [w + 60, 520]),
-    wg.obj('Rows', pos=[0, -60], children=[
-      z.row(rows[i][0], 150 - std.floor(i / 2) * 150, rows[i][1], rows[i][2], rows[i][3], rows[i][4], rows[i][5],
+    z.text('Heading', '给家长', '給家長', [0, 315], 40, look.text_dark, true),
+    z.text('Subheading', '这里的内容请由家长操作', '這裡的內容請由家長操作', [0, 265], 24, look.text_soft),
+    z.card('Card', [0, -70], [w + 60, 580]),
+    wg.obj('Rows', pos=[0, -70], children=[
+      z.row(rows[i][0], 180 - std.floor(i / 2) * 120, rows[i][1], rows[i][2], rows[i][3], rows[i][4], rows[i][5],
             A + rows[i][6], width=half, x=col(i))
       for i in std.range(0, std.length(rows) - 1)
     ]),
