@@ -12,11 +12,11 @@ local look = wg.look;
     wg.obj('Photo', pos=[0, 110], components=[wg.sprite('', 110, { size: [300, 300] }), wg.collider([320, 320]),
                                               { type: 'Button', onClick: control + '.ClickPhoto', sound: '' }]),
     wg.obj('TextEN', pos=[0, -105], components=[
-      wg.label('', 64, look.accent, 120, 'latin', { bold: true }), wg.collider([480, 80]),
+      wg.label('', 64, look.accent, 120, 'latin', { bold: true, fitWidth: 490 }), wg.collider([480, 80]),
       { type: 'Button', onClick: control + '.ClickTextEN', sound: '' }, { type: 'TextControl' },
     ]),
     wg.obj('TextCN', pos=[0, -230], components=[
-      wg.label('', 76, look.text_dark, 120, 'sc'), wg.collider([480, 90]),
+      wg.label('', 76, look.text_dark, 120, 'sc', { fitWidth: 490 }), wg.collider([480, 90]),
       { type: 'Button', onClick: control + '.ClickTextCN', sound: '' }, { type: 'TextControl' },
     ]),
   ]),

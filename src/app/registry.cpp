@@ -6,8 +6,10 @@
 
 #include "activities/register.h"
 #include "content/register.h"
+#include "core/game_manager.h"
 #include "core/global_variable.h"
 #include "core/register.h"
+#include "engine/assets/resources.h"
 #include "home/register.h"
 #include "home/start/survivors.h"
 #include "parents/register.h"
@@ -26,6 +28,17 @@ void RegisterAll(Registry& registry) {
 }
 
 void StartRoad(Engine& engine, const std::string& scene) {
+  // Every road to a card viewer passes the category map, which takes the voices from the settings.
+  if (scene.starts_with("Card")) {
+    using core::GlobalVariable;
+    core::GameManager settings = core::GameManager::Of(engine);
+    std::string mode = ToLower(settings.GetSoundMode()), first = ToLower(settings.GetFirstSound());
+    GlobalVariable::soundMode =
+        mode == "ca_en" ? GlobalVariable::SoundMode::Ca_En : GlobalVariable::SoundMode::Ma_En;
+    GlobalVariable::firstSound = first == "en"   ? GlobalVariable::FirstSound::En
+                                 : first == "ca" ? GlobalVariable::FirstSound::Ca
+                                                 : GlobalVariable::FirstSound::Ma;
+  }
   // The hand-over a scene's road would have made.
   if (scene.size() == 5 && scene.starts_with("Card") && std::isdigit(static_cast<unsigned char>(scene[4])))
     core::GlobalVariable::current_cardId = scene[4] - '0';

@@ -87,13 +87,13 @@ nlohmann::ordered_json* NetAssetLoader::GetNetData_PrefabObject(const std::strin
 void NetAssetLoader::Gather(Bundle& bundle, bool templatesOnly) {
   for (const std::string& name : bundle.Names("template")) {
     std::optional<std::string> text = bundle.LoadText(name, "template");
-    nlohmann::ordered_json spec = text ? nlohmann::ordered_json::parse(*text, nullptr, false) : nullptr;
+    nlohmann::ordered_json authored = text ? nlohmann::ordered_json::parse(*text, nullptr, false) : nullptr;
     std::string why = "not JSON";
-    if (spec.is_discarded() || !TemplateShapeOk(spec, why)) {
+    if (authored.is_discarded() || !TemplateShapeOk(authored, why)) {
       log::Warn("a template of " + bundle.Name() + " cannot be read: " + name + ": " + why);
       continue;
     }
-    if (!GetScene().HasTemplate(name)) GetScene().AddTemplate(name, spec);  // the first of a name wins
+    if (!GetScene().HasTemplate(name)) GetScene().AddTemplate(name, authored);  // the first of a name wins
     prefabList.push_back(name);
   }
   if (templatesOnly) return;

@@ -12,11 +12,9 @@ constexpr int kCoverOrderBase = 30000;  // scene covers sit above authored order
 }
 
 int TopDrawnLayer(Engine& engine) {
-  Scene* scene = engine.Current();
-  if (!scene) return 0;
   const Camera* last = nullptr;
-  for (Camera* camera : scene->FindComponents<Camera>())
-    if (camera->ActiveAndEnabled() && (!last || camera->depth >= last->depth)) last = camera;
+  for (Camera* camera : engine.Cameras())
+    if (!last || camera->depth >= last->depth) last = camera;
   if (!last || last->layers.empty()) return 0;
   return int(*std::max_element(last->layers.begin(), last->layers.end()));
 }

@@ -268,10 +268,8 @@ void Engine::RunStarts() {
       ReportHandlerException(c->TypeName() + ".Start", e);
     }
   }
-  std::erase_if(pendingStarts_, [](const Ref<Component>& r) {
-    Component* c = r.Get();
-    return !c || c->started_;
-  });
+  // What could not start now (hidden, or switched off) is asked again when it is shown or switched on.
+  pendingStarts_.clear();
 }
 
 void Engine::RunUpdates(float dt) {
@@ -282,7 +280,7 @@ void Engine::RunUpdates(float dt) {
     if (current_)
       current_->ForEach([&](Object& o) {
         for (auto& c : o.components_)
-          if (c->enabled_ && c->started_) updates_.push_back(Ref<Component>(c.get()));
+          if (c->enabled_ && c->started_ && c->needsUpdate_) updates_.push_back(Ref<Component>(c.get()));
       });
   }
   std::vector<Ref<Component>> active = updates_;
@@ -291,6 +289,7 @@ void Engine::RunUpdates(float dt) {
     if (!c || !c->ActiveAndEnabled()) continue;
     try {
       c->Update(dt);
+      if (!c->needsUpdate_) updatesShape_ = ~0ull;  // it had nothing to do: make the list again without it
     } catch (const std::exception& e) {
       ReportHandlerException(c->TypeName() + ".Update", e);
     }

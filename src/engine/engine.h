@@ -103,6 +103,8 @@ class Engine {
   bool QuitRequested() const { return quit_; }
   void Quit() { quit_ = true; }
 
+  // The scene's active cameras in drawing order (kept until the tree changes shape).
+  std::vector<Camera*> Cameras() const { return CamerasOf(current_.get()); }
   // Views of the cameras for the present window.
   View ViewFor(int layer) const;
   float PixelsPerUnit(int layer) const;

@@ -15,6 +15,7 @@
 #include "core/global_variable.h"
 #include "engine/assets/bundle_cache.h"
 #include "engine/engine.h"
+#include "engine/host/host.h"
 #include "engine/scene/scene.h"
 #include "servers.h"
 
@@ -329,6 +330,52 @@ TEST_F(Delivery, AnEmptyHandOverWaitsWithTheDotsAndOnlyTheBackButtonLeaves) {
   EXPECT_EQ(state["touchables"][0]["name"], "BtnBack");
   Do("tap BtnBack");
   Do("until Card1 5");
+}
+
+// The Android host always reports Wi-Fi and version 4.3; hosts that answer otherwise see the other dialogs.
+TEST_F(Delivery, HostsOffWiFiAreAskedFirstAndNewerHostsOfferTheParentGate) {
+  MakeBundle(root_ / "card26", "card26", "apple");
+  std::string crc = std::to_string(*FileCrc32(root_ / "card26"));
+  Nginx nginx(dir_ / "nginx", dir_ / "root");
+  std::string url = nginx.Url() + "AND/V2/card26";
+  for (bool yes : {false, true}) {
+    Launch(nginx.Url());
+    E().Platform().answers.wifi = false;
+    HandOverBundle(url, crc);
+    Go("NetLoading");
+    Json question = AwaitDialog(5);
+    ASSERT_FALSE(question.is_null());
+    EXPECT_EQ(question["message"], Text("AskViaCellular"));
+    Do("press " + Text(yes ? "AskViaCellular_Yes" : "AskViaCellular_No"));
+    Do("until Home 10");
+    EXPECT_EQ(E().Bundles().IsCached(url, 1), yes);
+  }
+
+  std::string refused = "http://127.0.0.1:" + std::to_string(FreePort()) + "/";
+  Launch(refused);
+  E().Platform().answers.systemVersion = 11;
+  HandOverBundle(refused + "AND/V2/card26", crc);
+  Go("NetLoading");
+  Json failure = AwaitDialog(5);
+  ASSERT_FALSE(failure.is_null());
+  EXPECT_EQ(failure["buttons"], Json::array({Text("OK1"), Text("NetWorkSettings")}));
+  Do("press " + Text("NetWorkSettings"));
+  Json gate = Run("state")["dialog"];
+  EXPECT_TRUE(gate["prompt"].is_string());  // a prompt, with what has been typed
+  EXPECT_NE(gate["message"].get<std::string>().find(Text("ForParents")), std::string::npos);
+  Do("press " + Text("Cancel"));
+  Do("wait 0.5");
+  EXPECT_EQ(Run("state")["scene"], "NetLoading");  // the gate leads nowhere else; the boxes and back remain
+
+  Launch(nginx.Url());
+  E().Platform().answers.connected = false;
+  HandOverZip(nginx.Url() + "AND/V2/" + kPackage + ".zip", "1");
+  Go("NetLoading_Zip");
+  Json offline = AwaitDialog(5);
+  ASSERT_FALSE(offline.is_null());
+  EXPECT_EQ(offline["title"], Text("NetWorkFailed"));
+  Do("press " + Text("OK1"));
+  Do("until Home 5");
 }
 
 TEST_F(Delivery, TheBulkToolCopiesTheSoundPackageAndWritesEachBundlesSoundsWhereTheyBelong) {

@@ -18,17 +18,25 @@ float DistanceToLine(glm::vec2 p, const std::vector<glm::vec2>& line) {
   return best;
 }
 
-bool Covered(glm::vec2 p, const std::vector<glm::vec2>& mesh) {
+// Whether any triangle holds a point (edges included), and how many hold it strictly inside.
+struct Cover {
+  bool any = false;
+  int inside = 0;
+};
+Cover Covering(glm::vec2 p, const std::vector<glm::vec2>& mesh) {
   auto side = [](glm::vec2 a, glm::vec2 b, glm::vec2 c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
   };
+  Cover cover;
+  const float e = 1e-7f;
   for (size_t i = 0; i + 2 < mesh.size(); i += 3) {
-    float d1 = side(mesh[i], mesh[i + 1], p), d2 = side(mesh[i + 1], mesh[i + 2], p),
-          d3 = side(mesh[i + 2], mesh[i], p);
-    bool negative = d1 < 0 || d2 < 0 || d3<0, positive = d1> 0 || d2 > 0 || d3 > 0;
-    if (!(negative && positive)) return true;
+    float d[3] = {side(mesh[i], mesh[i + 1], p), side(mesh[i + 1], mesh[i + 2], p),
+                  side(mesh[i + 2], mesh[i], p)};
+    bool negative = d[0] < -e || d[1] < -e || d[2]<-e, positive = d[0]> e || d[1] > e || d[2] > e;
+    if (!(negative && positive)) cover.any = true;
+    if ((d[0] > e && d[1] > e && d[2] > e) || (d[0] < -e && d[1] < -e && d[2] < -e)) ++cover.inside;
   }
-  return false;
+  return cover;
 }
 
 class PolylineTest : public EngineFixture {
@@ -44,14 +52,21 @@ class PolylineTest : public EngineFixture {
 TEST_F(PolylineTest, TheTrianglesCoverHalfTheWidthRoundAtEndsAndTurnsAndNoFurther) {
   Polyline& line = Make();
   const float r = 0.2f;
-  // A dot, a straight stroke, a zigzag with a sharp reversal, a gentle bend and a repeated point.
-  const std::vector<std::vector<glm::vec2>> shapes = {
-      {{0, 0}},
-      {{0, 0}, {2, 1}},
-      {{0, 0}, {1, 0}, {1, 1}, {0, 1.1f}, {2, 1.2f}, {2, 1.2f}, {1.5f, 0.3f}},
-      {{0, 0}, {1, 0.05f}, {2, 0.15f}, {3, 0.3f}},
+  struct Shape {
+    std::vector<glm::vec2> points;
+    bool once;  // the line does not come back over itself, so nothing may be covered twice
   };
-  for (const auto& shape : shapes) {
+  // A dot, a straight stroke, a self-crossing zigzag with a sharp reversal and a repeated point, a gentle
+  // bend, an L, and short segments turning sharply.
+  const std::vector<Shape> shapes = {
+      {{{0, 0}}, true},
+      {{{0, 0}, {2, 1}}, true},
+      {{{0, 0}, {1, 0}, {1, 1}, {0, 1.1f}, {2, 1.2f}, {2, 1.2f}, {1.5f, 0.3f}}, false},
+      {{{0, 0}, {1, 0.05f}, {2, 0.15f}, {3, 0.3f}}, true},
+      {{{0, 1}, {0, 0}, {1.5f, 0}, {1.6f, 0.8f}}, true},
+      {{{0, 0}, {0.1f, 0}, {0.1f, 0.1f}, {0, 0.12f}}, false},
+  };
+  for (const auto& [shape, once] : shapes) {
     line.SetPoints(shape);
     glm::vec2 min, max;
     ASSERT_TRUE(line.LocalBounds(min, max, 100));
@@ -63,17 +78,22 @@ TEST_F(PolylineTest, TheTrianglesCoverHalfTheWidthRoundAtEndsAndTurnsAndNoFurthe
                   v.y <= max.y + 1e-4f);
     }
     // Arcs are drawn with chords, so a point just inside the round edge may fall outside.
-    int missed = 0, spilled = 0;
+    int missed = 0, spilled = 0, twice = 0;
     for (int i = 0; i <= 60; ++i)
       for (int j = 0; j <= 60; ++j) {
         glm::vec2 p = min + (max - min) * glm::vec2(float(i) / 60, float(j) / 60);
         float d = DistanceToLine(p, shape);
-        bool in = Covered(p, mesh);
+        Cover cover = Covering(p, mesh);
+        bool in = cover.any;
+        if (cover.inside > 1) ++twice;
         if (d < 0.98f * r && !in) ++missed;
         if (d > r * 1.001f && in) ++spilled;
       }
     EXPECT_EQ(missed, 0) << shape.size() << " points";
     EXPECT_EQ(spilled, 0) << shape.size() << " points";
+    if (once) {
+      EXPECT_EQ(twice, 0) << shape.size() << " points";
+    }
   }
   line.Clear();
   glm::vec2 min, max;

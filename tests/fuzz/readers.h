@@ -48,11 +48,11 @@ inline bool ReadPackage(const std::string& bytes, const std::filesystem::path& f
 
 // A template as a loader takes it from a bundle: checked, then made into an object of the current scene.
 inline void ReadTemplate(const std::string& text, Engine& engine) {
-  nlohmann::ordered_json spec = nlohmann::ordered_json::parse(text, nullptr, false);
+  nlohmann::ordered_json authored = nlohmann::ordered_json::parse(text, nullptr, false);
   std::string why;
   Scene* scene = engine.Current();
-  if (spec.is_discarded() || !TemplateShapeOk(spec, why) || !scene) return;
-  scene->AddTemplate("t", spec);
+  if (authored.is_discarded() || !TemplateShapeOk(authored, why) || !scene) return;
+  scene->AddTemplate("t", authored);
   if (Object* made = scene->Instantiate("t")) made->Destroy();
   engine.Step();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -20,11 +21,15 @@ class Play {
   using Json = nlohmann::json;
 
   // Opens `scene` as if reached by its road, on a fresh data folder.
-  explicit Play(const std::string& scene = "") {
-    data_ = std::filesystem::temp_directory_path() /
-            ("wg-play-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data_);
+  // With `data`, on that folder as it is: a restart.
+  explicit Play(const std::string& scene = "", const std::filesystem::path& data = {}) {
+    data_ = data;
+    if (data_.empty()) {
+      std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+      std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests have slashes in their names
+      data_ = std::filesystem::temp_directory_path() / ("wg-play-" + std::to_string(::getpid()) + "-" + name);
+      std::filesystem::remove_all(data_);
+    }
     app::Options options;
     options.contentDir = WG_CONTENT_DIR;
     options.dataDir = data_;
@@ -36,8 +41,10 @@ class Play {
   ~Play() {
     driver_.reset();
     app_.reset();
-    std::filesystem::remove_all(data_);
+    if (!keep_) std::filesystem::remove_all(data_);
   }
+  const std::filesystem::path& DataDir() const { return data_; }
+  void KeepData() { keep_ = true; }
   Play(const Play&) = delete;
   Play& operator=(const Play&) = delete;
 
@@ -94,6 +101,7 @@ class Play {
     return std::to_string(t["x"].get<double>()) + " " + std::to_string(t["y"].get<double>());
   }
   std::filesystem::path data_;
+  bool keep_ = false;
   std::unique_ptr<app::App> app_;
   std::unique_ptr<app::Driver> driver_;
 };

@@ -23,8 +23,8 @@ wg.scene(wg.cameras() + [
   wg.obj('Cloud2', pos=[4.6, 2.7], components=[wg.sprite('Look/cloud2', -900)]),
   wg.obj('Tree', pos=[5.3, -0.3], components=[wg.sprite('Look/tree', -800)]),
   wg.obj('Bush', pos=[-5.9, -1.2], components=[wg.sprite('Look/bush', -800)]),
-  wg.obj('Logo', pos=[0, 2.2], components=[wg.sprite('Home/logo', 5)]),
-  wg.button('BtnPlay', 'Look/button_play', [0, -0.1], 'NewHomeScene.PlayGame', order=20),
+  wg.obj('Logo', pos=[0, 2.45], components=[wg.sprite('Home/logo', 5)]),
+  wg.button('BtnPlay', 'Look/button_play', [0, -0.35], 'NewHomeScene.PlayGame', order=20),
   wg.obj('ParentsBtnHidden', active=false),
   wg.obj('BtnParentZone', layer=1, components=[
     wg.sprite('Look/button_parents', 900, { size: [84, 84] }), wg.collider(),

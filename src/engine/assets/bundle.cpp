@@ -324,7 +324,7 @@ bool WriteBundle(const std::filesystem::path& file, const std::string& name,
   return true;
 }
 
-bool TemplateShapeOk(const Json& spec, std::string& why, int maxDepth) {
+bool TemplateShapeOk(const Json& object, std::string& why, int maxDepth) {
   auto numbers = [](const Json& v, size_t least) {
     if (!v.is_array() || v.size() < least) return false;
     for (const Json& n : v)
@@ -332,26 +332,26 @@ bool TemplateShapeOk(const Json& spec, std::string& why, int maxDepth) {
     return true;
   };
   if (maxDepth < 0) return why = "nested too deeply", false;
-  if (!spec.is_object()) return why = "an object must be a JSON object", false;
+  if (!object.is_object()) return why = "an object must be a JSON object", false;
   auto typed = [&](const char* key, bool (Json::*is)() const noexcept) {
-    return !spec.contains(key) || (spec[key].*is)();
+    return !object.contains(key) || (object[key].*is)();
   };
   if (!typed("name", &Json::is_string) || !typed("tag", &Json::is_string) ||
       !typed("active", &Json::is_boolean) || !typed("layer", &Json::is_number_integer) ||
       !typed("rot", &Json::is_number) || !typed("z", &Json::is_number))
     return why = "a field of the wrong type", false;
-  if (spec.contains("pos") && !numbers(spec["pos"], 2)) return why = "pos must be numbers", false;
-  if (spec.contains("scale") && !spec["scale"].is_number() && !numbers(spec["scale"], 2))
+  if (object.contains("pos") && !numbers(object["pos"], 2)) return why = "pos must be numbers", false;
+  if (object.contains("scale") && !object["scale"].is_number() && !numbers(object["scale"], 2))
     return why = "scale must be a number or numbers", false;
-  if (spec.contains("components")) {
-    if (!spec["components"].is_array()) return why = "components must be a list", false;
-    for (const Json& c : spec["components"])
+  if (object.contains("components")) {
+    if (!object["components"].is_array()) return why = "components must be a list", false;
+    for (const Json& c : object["components"])
       if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
         return why = "a component has no type", false;
   }
-  if (spec.contains("children")) {
-    if (!spec["children"].is_array()) return why = "children must be a list", false;
-    for (const Json& child : spec["children"])
+  if (object.contains("children")) {
+    if (!object["children"].is_array()) return why = "children must be a list", false;
+    for (const Json& child : object["children"])
       if (!TemplateShapeOk(child, why, maxDepth - 1)) return false;
   }
   return true;

@@ -77,7 +77,7 @@ bool WriteBundle(const std::filesystem::path& file, const std::string& name,
 
 // Whether a template from a bundle has the shape of an object in the scene format, with every field of the
 // type the scene builder reads and no deeper than `maxDepth`; `why` names the first fault.
-bool TemplateShapeOk(const nlohmann::ordered_json& spec, std::string& why, int maxDepth = 32);
+bool TemplateShapeOk(const nlohmann::ordered_json& object, std::string& why, int maxDepth = 32);
 
 // CRC-32 (zlib) of a file's bytes, the check the content tables name; nullopt when it cannot be read.
 std::optional<uint32_t> FileCrc32(const std::filesystem::path& file);

@@ -33,6 +33,7 @@ void Label::Describe(Schema<Label>& s) {
   s.Field("bold", &Label::bold);
   s.Field("rich", &Label::rich);
   s.Field("wrapWidth", &Label::wrapWidth);
+  s.Field("fitWidth", &Label::fitWidth);
   s.Field("order", &Label::order);
   s.Field("pivot", &Label::pivot);
 }
@@ -53,7 +54,7 @@ void Label::Layout(float zoom) const {
   // Plain text is laid out in white and tinted; rich text keeps its own colours, so its colour is laid out
   // too.
   glm::vec4 base = rich ? glm::vec4(glm::vec3(color), 1) : glm::vec4(1);
-  LaidOut key{text, script, align, fontSize, wrapWidth, zoom, bold, rich, base};
+  LaidOut key{text, script, align, fontSize, wrapWidth, zoom, fitWidth, bold, rich, base};
   if (key == laidOut_) return;
   laidOut_ = std::move(key);
   text::Style style;
@@ -70,6 +71,10 @@ void Label::Layout(float zoom) const {
                                    : text::Align::Center;
   style.wrapWidth = int(wrapWidth);
   image_ = text::Render(text, style, zoom);
+  if (fitWidth > 0 && image_.logicalWidth > fitWidth) {
+    style.size *= fitWidth / image_.logicalWidth;
+    image_ = text::Render(text, style, zoom);
+  }
   picture_ = nullptr;
   if (image_.width > 0 && image_.height > 0) {
     PixelData pixels = ToPixels(image_);
@@ -127,7 +132,7 @@ std::string Label::LinkAt(glm::vec2 local, float pixelsPerUnit) const {
 void Label::CopyFrom(const Component& other) {
   const auto& o = static_cast<const Label&>(other);
   text = o.text, fontSize = o.fontSize, color = o.color, script = o.script, align = o.align, bold = o.bold;
-  rich = o.rich, wrapWidth = o.wrapWidth, order = o.order, pivot = o.pivot;
+  rich = o.rich, wrapWidth = o.wrapWidth, fitWidth = o.fitWidth, order = o.order, pivot = o.pivot;
 }
 
 }  // namespace wg

@@ -82,19 +82,33 @@ bool Polyline::AddPoint(glm::vec2 p) {
   }
   float r = width / 2;
   min_ = glm::min(min_, p - r), max_ = glm::max(max_, p + r);
-  mesh_.resize(bodyEnd_);  // the old end cap goes
   glm::vec2 a = points_[n - 3], b = points_[n - 2];
-  // The join at b, then the new segment, then a new end cap.
   glm::vec2 n0 = Normal(a, b), n1 = Normal(b, p);
+  glm::vec2 endLeft = b + n0 * r, endRight = b - n0 * r, nextLeft = b + n1 * r, nextRight = b - n1 * r;
   float turn = std::atan2(n0.x * n1.y - n0.y * n1.x, glm::dot(n0, n1));
+  glm::vec2 centre = b;
+  if (std::abs(turn) > 1e-4f) {
+    // On the inside of the turn both segments end where their edges cross, when that is near enough not
+    // to fold them; then nothing is covered twice.
+    float pull = r * std::tan(std::abs(turn) / 2);
+    if (pull <= 0.5f * std::min(glm::distance(a, b), glm::distance(b, p))) {
+      glm::vec2 along = glm::normalize(b - a);
+      glm::vec2 meet = turn > 0 ? b + n0 * r - along * pull : b - n0 * r - along * pull;
+      (turn > 0 ? endLeft : endRight) = meet;
+      (turn > 0 ? nextLeft : nextRight) = meet;
+      centre = meet;
+    }
+  }
+  // The last segment becomes final with its join; the new segment and the end cap are the tail.
+  mesh_.resize(bodyEnd_);
+  AddQuad(tailLeft_, tailRight_, endLeft, endRight);
   if (std::abs(turn) > 1e-4f) {
     glm::vec2 outer = turn > 0 ? -n0 : n0;  // the outer side of a left turn is the right
-    AddArc(b, std::atan2(outer.y, outer.x), turn);
+    AddArc(b, centre, std::atan2(outer.y, outer.x), turn);
   }
-  AddTriangle(b + n1 * r, p + n1 * r, p - n1 * r);
-  AddTriangle(b + n1 * r, p - n1 * r, b - n1 * r);
   bodyEnd_ = mesh_.size();
-  CapEnd();
+  tailLeft_ = nextLeft, tailRight_ = nextRight;
+  AddTail();
   Changed();
   return true;
 }
@@ -103,22 +117,29 @@ void Polyline::AddTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
   mesh_.insert(mesh_.end(), {a, b, c});
 }
 
-void Polyline::AddArc(glm::vec2 centre, float from, float sweep) {
+void Polyline::AddQuad(glm::vec2 startLeft, glm::vec2 startRight, glm::vec2 endLeft, glm::vec2 endRight) {
+  AddTriangle(startLeft, endLeft, endRight);
+  AddTriangle(startLeft, endRight, startRight);
+}
+
+void Polyline::AddArc(glm::vec2 centre, glm::vec2 fanFrom, float from, float sweep) {
   float r = width / 2;
   int steps = std::max(1, int(std::ceil(std::abs(sweep) / kArcStep)));
   glm::vec2 last = centre + glm::vec2(std::cos(from), std::sin(from)) * r;
   for (int i = 1; i <= steps; ++i) {
     float a = from + sweep * float(i) / float(steps);
     glm::vec2 next = centre + glm::vec2(std::cos(a), std::sin(a)) * r;
-    AddTriangle(centre, last, next);
+    AddTriangle(fanFrom, last, next);
     last = next;
   }
 }
 
-void Polyline::CapEnd() {
+void Polyline::AddTail() {
   size_t n = points_.size();
-  glm::vec2 normal = Normal(points_[n - 2], points_[n - 1]);
-  AddArc(points_[n - 1], std::atan2(-normal.y, -normal.x), glm::pi<float>());
+  glm::vec2 end = points_[n - 1], normal = Normal(points_[n - 2], end);
+  float r = width / 2;
+  AddQuad(tailLeft_, tailRight_, end + normal * r, end - normal * r);
+  AddArc(end, end, std::atan2(-normal.y, -normal.x), glm::pi<float>());
 }
 
 void Polyline::Rebuild() {
@@ -130,18 +151,17 @@ void Polyline::Rebuild() {
   for (glm::vec2 p : points_) min_ = glm::min(min_, p), max_ = glm::max(max_, p);
   min_ -= r, max_ += r;
   if (points_.size() == 1) {
-    AddArc(points_[0], 0, glm::two_pi<float>());  // a dot
+    AddArc(points_[0], points_[0], 0, glm::two_pi<float>());  // a dot
   } else if (points_.size() >= 2) {
-    glm::vec2 normal = Normal(points_[0], points_[1]);
-    AddArc(points_[0], std::atan2(normal.y, normal.x), glm::pi<float>());
+    glm::vec2 start = points_[0], normal = Normal(start, points_[1]);
+    AddArc(start, start, std::atan2(normal.y, normal.x), glm::pi<float>());
+    bodyEnd_ = mesh_.size();
+    tailLeft_ = start + normal * r, tailRight_ = start - normal * r;
     // Replays the points so that a rebuilt line has exactly the triangles of one grown point by point.
     std::vector<glm::vec2> all = std::move(points_);
     float length = length_;
     points_ = {all[0], all[1]};
-    AddTriangle(all[0] + normal * r, all[1] + normal * r, all[1] - normal * r);
-    AddTriangle(all[0] + normal * r, all[1] - normal * r, all[0] - normal * r);
-    bodyEnd_ = mesh_.size();
-    CapEnd();
+    AddTail();
     float keep = minDistance;
     minDistance = 0;
     for (size_t i = 2; i < all.size(); ++i) AddPoint(all[i]);

@@ -1,8 +1,9 @@
 #pragma once
 // A line through points in the object's local space, with a width and round caps and joins, for letter
 // tracing: the finger's trace and the guide strokes. The triangles are kept in local space and an added
-// point appends one segment and one join and redraws only the end cap, so a growing trace stays cheap.
-// Where the line turns, the inner side of the turn is covered twice: a see-through line shows it darker.
+// point finishes the last segment and its join and redraws only the new tail, so a growing trace stays cheap.
+// Segments meet without covering anything twice, except at turns too sharp for their length: there a
+// see-through line shows darker.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -42,13 +43,16 @@ class Polyline : public Component, public Tinted, public Drawable {
 
  private:
   void Changed();
-  void AddArc(glm::vec2 centre, float from, float sweep);  // radians; a fan of triangles
+  // A fan from `fanFrom` to the arc about `centre` from angle `from` (radians) through `sweep`.
+  void AddArc(glm::vec2 centre, glm::vec2 fanFrom, float from, float sweep);
   void AddTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c);
+  void AddQuad(glm::vec2 startLeft, glm::vec2 startRight, glm::vec2 endLeft, glm::vec2 endRight);
+  void AddTail();  // the last segment and the end cap
   void Rebuild();
-  void CapEnd();
   std::vector<glm::vec2> points_;
   std::vector<glm::vec2> mesh_;  // triangle corners, three at a time
-  size_t bodyEnd_ = 0;           // mesh_ up to here is final; the rest is the end cap
+  size_t bodyEnd_ = 0;           // mesh_ up to here is final; the rest is the last segment and the end cap
+  glm::vec2 tailLeft_{0, 0}, tailRight_{0, 0};  // where the last segment starts
   glm::vec2 min_{0, 0}, max_{0, 0};
   float length_ = 0;
   float builtWidth_ = -1;

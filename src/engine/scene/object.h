@@ -95,7 +95,8 @@ class Component : public Lifetime {
   // component.
   virtual void Awake() {}
   virtual void Start() {}
-  virtual void Update(float /*dt*/) {}
+  // The base runs only for components that do not override it; they are then left out of later steps.
+  virtual void Update(float /*dt*/) { needsUpdate_ = false; }
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
@@ -116,6 +117,7 @@ class Component : public Lifetime {
   bool awoken_ = false;
   bool started_ = false;
   bool enabledNotified_ = false;  // OnEnable has been sent and not undone
+  bool needsUpdate_ = true;
 };
 
 class Object : public Lifetime {

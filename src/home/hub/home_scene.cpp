@@ -13,6 +13,10 @@
 
 namespace wg::home {
 
+namespace {
+constexpr float kFamilySpacing = 2.04f;  // units between the centres of two family buttons
+}  // namespace
+
 using namespace core;  // the app's shared state and helpers
 
 void NewHomeScene::Describe(Schema<NewHomeScene>& s) {
@@ -51,6 +55,13 @@ void NewHomeScene::Start() {
             });
       if (parentsBtn) parentsBtn->SetActive(false);
     });
+  // The family buttons that lead somewhere stand in one row, evenly, about the middle.
+  std::vector<Object*> row;
+  for (NewHome_Button* b : GetScene().FindComponents<NewHome_Button>())
+    if (b->GetObject().Active()) row.push_back(&b->GetObject());
+  for (size_t i = 0; i < row.size(); ++i)
+    row[i]->SetLocalPosition(
+        {(float(i) - float(row.size() - 1) / 2) * kFamilySpacing, row[i]->LocalPosition().y});
   GlobalVariable::moreApps_FromPage = GlobalVariable::MoreApps_FromPage::Home;
   GlobalVariable::fd_CategoryPageNo = GlobalVariable::FlashcardCategoryPageNo::p1;
   if (GlobalVariable_Android::skipUpdateVersion) {
@@ -111,7 +122,7 @@ std::string Destination(const std::string& next) {
 }
 }  // namespace
 
-void NewHome_Button::Start() {
+void NewHome_Button::Awake() {
   // A button whose family is not in this build leads nowhere, so it is not shown.
   if (!GetEngine().HasScene(Destination(nextSceneName))) GetObject().SetActive(false);
 }

@@ -40,7 +40,7 @@ class NewHome_Button : public Component {
   float swipeDistance = 0;
   bool hasClick = false;
 
-  void Start() override;
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void LoadScene(std::string nextScene);
