@@ -2,6 +2,7 @@
 
 #include "parents/settings.h"
 #include "parents/time_limit.h"
+#include "parents/zone.h"
 
 namespace wg::parents {
 
@@ -11,6 +12,12 @@ void RegisterParentsComponents(Registry& registry) {
   registry.Register<TimeLimitTakeABreak>();
   registry.Register<SettingScene>();
   registry.Register<SettingSceneForA>();
+  registry.Register<A_PrivacyBtnClick>();
+  registry.Register<ForParentsBtnControl>();
+  registry.Register<Feedback_SceneControl>();
+  registry.Register<ParentZone_V1_Control>();
+  registry.Register<ParentsText>();
+  registry.Register<StandAlonePage>();
 }
 
 }  // namespace wg::parents

@@ -288,7 +288,7 @@ void TimeLimitSetting::ChangeBtnNormal(Object& button) {
 
 void TimeLimitSetting::GoToHome() {
   Engine& engine = GetEngine();
-  // Until the parent zone is in the build, its way back leads home.
+  // The setting is a page of the parent zone; a build without the zone goes home.
   GameUtility::GoToSceneName_NotAddSuffix(engine, engine.HasScene("ParentZone_V1") ? "ParentZone_V1" : "Home",
                                           false);
 }

@@ -155,7 +155,7 @@ TEST_F(TimeLimit, TheSettingSceneByTouches) {
   EXPECT_EQ(Monitor().total_second, 75);
   EXPECT_FALSE(GlobalVariable::CheckTimeUpForEyeMode(GetEngine(), "Home", false));
   Tap("BtnBack");
-  Do("until Home 5");
+  Do("until ParentZone_V1 5");
 }
 
 }  // namespace

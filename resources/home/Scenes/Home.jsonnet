@@ -26,6 +26,11 @@ wg.scene(wg.cameras() + [
   wg.obj('Logo', pos=[0, 2.45], components=[wg.sprite('Home/logo', 5)]),
   wg.button('BtnPlay', 'Look/button_play', [0, -0.35], 'NewHomeScene.PlayGame', order=20),
   wg.obj('ParentsBtnHidden', active=false),
+  wg.obj('BtnParentZone', layer=1, components=[
+    wg.sprite('Look/button_parents', 900, { size: [84, 84] }), wg.collider(),
+    { type: 'Button', onClick: 'A_PrivacyBtnClick.ParentZoneBtn_Click' }, { type: 'A_PrivacyBtnClick' },
+    wg.anchor('UpperRight', [70, 70]), { type: 'ShownWithScene', scene: 'ParentZone_V1' },
+  ]),
   wg.obj('BtnRate', pos=[6.2, -1.0], components=[
     wg.sprite('Look/button_rate', 30), wg.collider(),
     { type: 'Button', onClick: 'RateUsButton.ForParentsClick' }, { type: 'RateUsButton' },

@@ -1,0 +1,84 @@
+// The parent zone: a column of topics on the left, the chosen topic's page on a white card on the right.
+local wg = import 'wg.libsonnet';
+local z = import 'zone.libsonnet';
+local look = wg.look;
+local C = 'ParentZone_V1_Control.';
+
+local keys = [
+  ['MyAccount', 'Noto/bust-in-silhouette'], ['AppSetting', 'Noto/gear'], ['FAQ', 'Noto/red-question-mark'],
+  ['PrivacyPolicy', 'Noto/shield'], ['RateUs', 'Noto/red-heart'], ['ContactUs', 'Noto/envelope'],
+];
+
+// A topic button: its label "text", the highlight "bg" and "arrow" shown when it is the chosen one.
+local nav(k, i) =
+  wg.obj('Nav_' + k[0], pos=[0, 225 - i * 88], components=[
+    wg.collider([280, 76]), { type: 'Button', onClick: C + 'Nav_Click:' + k[0], pressScale: 0.96 },
+  ], children=[
+    wg.obj('bg', active=false, components=[wg.sprite('Look/white', 20, { size: [280, 76], color: '#E3F0FC' })]),
+    wg.obj('arrow', pos=[-136, 0], active=false,
+           components=[wg.sprite('Look/white', 22, { size: [8, 44], color: z.blue })]),
+    wg.obj('Icon', pos=[-96, 0], components=[wg.sprite(k[1], 23, { size: [40, 40] })]),
+    z.slot('text', [-62, 0], 28, look.text_dark, true),
+  ]);
+
+local page(k, children) = wg.obj('Page_' + k, children=children);
+
+local pages = [
+  page('MyAccount', [
+    wg.obj('Picture', pos=[0, 130], components=[wg.sprite('Noto/key', 30, { size: [130, 130] })]),
+    z.text('title', '我的账号', '我的賬號', [0, 10], 36, look.text_dark, true),
+    z.text('message', '会员账号即将开放。', '會員賬號即將開放。', [0, -48], 26, look.text_soft),
+    z.text('message2', '现在不用注册，也能使用全部内置的卡片和游戏。', '現在不用註冊，也能使用全部內置的卡片和遊戲。',
+           [0, -90], 26, look.text_soft),
+  ]),
+  page('AppSetting', [
+    z.row('Btn_Flashcards', 195, 'Noto/card-index', '卡片设置', '卡片設置', '字体、配音、先读哪种语言、音乐、翻卡方式、拼音',
+          '字體、配音、先讀哪種語言、音樂、翻卡方式、拼音', C + 'GoToFunctionScene:SettingScene'),
+    z.row('Btn_ProtectEyes', 80, 'Noto/eye', '护眼 · 玩耍时间', '護眼 · 玩耍時間', '每次可以玩多久，然后休息多久',
+          '每次可以玩多久，然後休息多久', C + 'GoToFunctionScene:TimeLimitSetting'),
+    z.row('Btn_FixErrors', -35, 'Noto/hammer-and-wrench', '', '', '下载的内容打不开时：清除后重新下载',
+          '下載的內容打不開時：清除後重新下載', C + 'FixErrors_Click'),
+    z.row('Btn_AppICPNO', -150, 'Noto/page-facing-up', '', '', '示例备案信息，仅供参考（sample）',
+          '示例備案信息，僅供參考（sample）', C + 'ICP_Click'),
+  ]),
+  page('FAQ', [
+    z.text('title', '常见问题', '常見問題', [-400, 250], 34, look.text_dark, true, [0, 0.5]),
+    wg.obj('content', pos=[-400, 200], children=[wg.obj('html_content')]),
+  ]),
+  page('PrivacyPolicy', [
+    z.text('title', '隐私政策', '隱私政策', [-400, 250], 34, look.text_dark, true, [0, 0.5]),
+    z.row('Btn_Privacy', 150, 'Noto/shield', '隐私政策', '隱私政策', '我们怎样对待您和孩子的信息', '我們怎樣對待您和孩子的信息',
+          C + 'Policy_Click:Privacy'),
+    z.row('Btn_KidsPrivacy', 35, 'Noto/child', '儿童隐私保护', '兒童隱私保護', '专门为孩子写的保护规则',
+          '專門為孩子寫的保護規則', C + 'Policy_Click:Children'),
+    z.row('Btn_Userterms', -80, 'Noto/scroll', '用户协议', '用戶協議', '使用这个应用的约定', '使用這個應用的約定',
+          C + 'Policy_Click:UserTerms'),
+  ]),
+  page('RateUs', [
+    wg.obj('Picture', pos=[0, 130], components=[wg.sprite('Noto/red-heart', 30, { size: [140, 140] })]),
+    z.text('title', '喜欢字词花园吗？', '喜歡字詞花園嗎？', [0, 10], 36, look.text_dark, true),
+    z.text('message', '在应用商店给我们点个赞，让更多家庭找到我们。', '在應用商店給我們點個讚，讓更多家庭找到我們。',
+           [0, -45], 26, look.text_soft),
+    z.pill('Btn_RateUs', '去点赞', '去點讚', [0, -150], C + 'RateUs_Click'),
+  ]),
+  page('ContactUs', [
+    wg.obj('Picture', pos=[0, 150], components=[wg.sprite('Noto/envelope', 30, { size: [120, 120] })]),
+    z.text('title', '联系我们', '聯繫我們', [0, 50], 36, look.text_dark, true),
+    z.text('mail', '电子邮件：support@example.org', '電子郵件：support@example.org', [0, -15], 28),
+    z.text('web', '网站：https://example.org/wordgarden', '網站：https://example.org/wordgarden', [0, -60], 28),
+    z.text('note', '（以上为示例联系方式 · sample contact details）', '（以上為示例聯繫方式 · sample contact details）',
+           [0, -120], 22, look.text_soft),
+  ]),
+];
+
+wg.scene(wg.cameras(z.cream, pixelLike=true) + [
+  z.backdrop(),
+  wg.obj('Heading', pos=[190, 338], components=[wg.label('', 36, look.text_dark, 40, 'sc', { bold: true })]),
+  z.card('LeftBg', [-480, -20], [330, 640]),
+  wg.obj('Nav', pos=[-480, -20], children=[nav(keys[i], i) for i in std.range(0, std.length(keys) - 1)]),
+  z.card('RightWhiteBg', [190, -20], [900, 640]),
+  wg.obj('Pages', pos=[190, -20], children=pages),
+  wg.obj('Controller', components=[{ type: 'ParentZone_V1_Control', backSceneName: 'Home' }]),
+  wg.backButton(C + 'GoToHome', name='Btn_BackHome'),
+  wg.fadeInOut(),
+])

@@ -1,0 +1,2 @@
+// The parents' page on a phone.
+(import 'parents_page.libsonnet')(true)

@@ -1,0 +1,37 @@
+// The parents' page behind the category map's gate: the parent zone, the play-time limit, contact, report and
+// the policies, as big rows on one white card. `wide` is the phone layout, the narrow one is for 4:3 screens.
+local wg = import 'wg.libsonnet';
+local z = import 'zone.libsonnet';
+local look = wg.look;
+local A = 'A_PrivacyBtnClick.';
+
+function(wide)
+  local w = if wide then 1000 else 860;
+  local half = (w - 60) / 2;
+  local col(i) = if i % 2 == 0 then -(half / 2 + 15) else half / 2 + 15;
+  local rows = [
+    ['Btn_ParentZone', 'Noto/house-with-garden', '家长中心', '家長中心', '设置、常见问题、联系我们', '設置、常見問題、聯繫我們',
+     'ParentZoneBtn_Click'],
+    ['Btn_EyeMode', 'Noto/eye', '玩耍时间', '玩耍時間', '每次玩多久、休息多久', '每次玩多久、休息多久', 'EyeModeBtn_Click'],
+    ['Btn_ContactUs', 'Noto/envelope', '意见反馈', '意見反饋', '告诉我们您的想法', '告訴我們您的想法', 'ContactUsBtn_Click'],
+    ['Btn_ReportInfo', 'Noto/clipboard', '举报信息', '舉報信息', '发现不妥的内容', '發現不妥的內容', 'ReportInfoBtn_Click'],
+    ['Btn_Privacy', 'Noto/shield', '隐私政策', '隱私政策', '我们怎样对待信息', '我們怎樣對待信息', 'PrivacyBtn_Click'],
+    ['Btn_KidsPrivacy', 'Noto/child', '儿童隐私保护', '兒童隱私保護', '为孩子写的规则', '為孩子寫的規則', 'PrivacyKidsBtn_Click'],
+    ['Btn_QAndA', 'Noto/red-question-mark', '常见问题', '常見問題', '玩耍时间、卡片设置、下载', '玩耍時間、卡片設置、下載',
+     'QAndABtn_Click'],
+    ['Btn_Contact', 'Noto/globe-with-meridians', '联系我们', '聯繫我們', '邮件和网站', '郵件和網站', 'ContactPageBtn_Click'],
+  ];
+  wg.scene(wg.cameras(z.cream, pixelLike=true) + [
+    z.backdrop(),
+    z.text('Heading', '给家长', '給家長', [0, 315], 40, look.text_dark, true),
+    z.text('Subheading', '这里的内容请由家长操作', '這裡的內容請由家長操作', [0, 265], 24, look.text_soft),
+    z.card('Card', [0, -70], [w + 60, 580]),
+    wg.obj('Rows', pos=[0, -70], children=[
+      z.row(rows[i][0], 180 - std.floor(i / 2) * 120, rows[i][1], rows[i][2], rows[i][3], rows[i][4], rows[i][5],
+            A + rows[i][6], width=half, x=col(i))
+      for i in std.range(0, std.length(rows) - 1)
+    ]),
+    wg.obj('Controller', components=[{ type: 'A_PrivacyBtnClick' }, { type: 'Feedback_SceneControl' }]),
+    wg.backButton('Feedback_SceneControl.GoToHome'),
+    wg.fadeInOut(),
+  ])

@@ -1,0 +1,111 @@
+#pragma once
+// The grown-ups' side of the app: the gate, the parents' buttons, the feedback scene and the parent zone with
+// its pages (account, app settings with fix errors, questions, policies, rating, contact).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace wg::parents {
+
+// Asks the parents' question in a prompt. `then` runs once when the typed text is the answer; with fixed
+// buttons ("取消", "确定") the second button must be pressed too, otherwise either button passes.
+void AskParents(Engine& engine, bool fixedButtons, std::function<void(Engine&)> then);
+// Whether the window counts as a 4:3 screen.
+bool IsScreen4x3(Engine& engine);
+
+// The buttons of a parents' page.
+class A_PrivacyBtnClick : public Component {
+ public:
+  static constexpr const char* kTypeName = "A_PrivacyBtnClick";
+  static void Describe(Schema<A_PrivacyBtnClick>& s);
+  void PrivacyBtn_Click();
+  void PrivacyKidsBtn_Click();
+  void ContactUsBtn_Click();
+  void ReportInfoBtn_Click();
+  void EyeModeBtn_Click();
+  void ParentZoneBtn_Click();
+  void ForParentsClick();
+  void QAndABtn_Click();
+  void ContactPageBtn_Click();
+};
+
+// A parents' button for the play-time limit that also holds the news flag of the parents' area.
+class ForParentsBtnControl : public Component {
+ public:
+  static constexpr const char* kTypeName = "ForParentsBtnControl";
+  static void Describe(Schema<ForParentsBtnControl>& s);
+  Ref<Object> readFlagObj;
+  bool hasReadFlag = false;
+  void Start() override;
+  void ForParentsClick();
+};
+
+// The two exits of "Feedback".
+class Feedback_SceneControl : public Component {
+ public:
+  static constexpr const char* kTypeName = "Feedback_SceneControl";
+  static void Describe(Schema<Feedback_SceneControl>& s);
+  void GoToParentsZone();
+  void GoToHome();
+};
+
+// A text of a grown-ups' screen in both scripts: the label shows the one of the chosen script.
+class ParentsText : public Component {
+ public:
+  static constexpr const char* kTypeName = "ParentsText";
+  static void Describe(Schema<ParentsText>& s);
+  std::string sc, tc;
+  void Start() override;
+};
+
+// Lists the questions and answers of the app under `list`, one rich text an entry.
+void FillQuestions(Engine& engine, Object* list, bool fullScreen);
+
+// The stand-alone questions and contact scenes: a full-screen page with one way back to the zone.
+class StandAlonePage : public Component {
+ public:
+  static constexpr const char* kTypeName = "StandAlonePage";
+  static void Describe(Schema<StandAlonePage>& s);
+  std::string backSceneName = "ParentZone_V1";
+  bool questions = false;  // fills the list "html_content"
+  bool isGoingNextScene = false;
+  void Start() override;
+  void GoToParentZone();
+};
+
+// The parent zone: a column of navigation buttons "Nav_" + key (children "text", "bg", "arrow") and one page
+// "Page_" + key shown at a time, from the keys of the zone's configuration.
+class ParentZone_V1_Control : public Component {
+ public:
+  static constexpr const char* kTypeName = "ParentZone_V1_Control";
+  static void Describe(Schema<ParentZone_V1_Control>& s);
+
+  std::string backSceneName = "Home";
+  std::vector<std::string> navKeys;  // display order, from "Left_NavButtons"
+  std::string icpNumber, icpUrl;
+  bool isGoingNextScene = false;
+
+  void Start() override;
+  void FGUI_DataInit();
+  void SwitchToClickNav(const std::string& key, bool goToScene);
+  void SettingNavLeftButton(const std::string& key);
+  void Nav_Click(std::string key);
+  void GoToFunctionScene(std::string scene);
+  void GoToHome();
+  void Policy_Click(std::string type);
+  void RateUs_Click();
+  void ICP_Click();
+  void FixErrors_Click();
+  Routine GoToScene(std::string scene, bool needFade);
+  Routine Button_FixErrors_Click();
+  static std::string NavLabel(const std::string& key);
+
+ private:
+  void Init_Page_AppSetting();
+  void Init_Page_FAQ();
+  void SetText(const std::string& path, const std::string& text);
+};
+
+}  // namespace wg::parents

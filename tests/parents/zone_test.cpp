@@ -1,0 +1,163 @@
+// The grown-ups' screens played by touches: the gate in front of them, the parent zone's topics and the way
+// back from the screens it opens, fix errors, and the parents' page with its feedback and report pages.
+#include "core/game_manager.h"
+#include "core/global_variable.h"
+#include "parents_play.h"
+
+namespace wg::test {
+namespace {
+
+using core::GlobalVariable;
+using core::GlobalVariable_Android;
+
+class Zone : public ParentsPlay {
+ protected:
+  // Only the page of `key` is shown, and only its topic button is highlighted.
+  void ExpectOnPage(const std::string& key) {
+    for (const char* k : {"MyAccount", "AppSetting", "FAQ", "PrivacyPolicy", "RateUs", "ContactUs"}) {
+      EXPECT_EQ(Shown("Pages/Page_" + std::string(k)), k == key) << k;
+      EXPECT_EQ(Shown("Nav/Nav_" + std::string(k) + "/bg"), k == key) << k;
+    }
+  }
+};
+
+TEST_F(Zone, TheHomeButtonOpensTheZoneOnlyForTheRightAnswerAndTheSecondButton) {
+  struct Try {
+    bool right;
+    const char* button;
+    bool opens;
+  } tries[] = {{false, "确定", false}, {true, "取消", false}, {true, "确定", true}};
+  Launch("Home");
+  for (const Try& t : tries) {
+    Tap("BtnParentZone");
+    AnswerParentQuestion(t.right, t.button);
+    Do("wait 1");
+    EXPECT_EQ(Scene(), t.opens ? "ParentZone_V1" : "Home") << t.right << " " << t.button;
+  }
+  EXPECT_TRUE(core::GameManager::Of(GetEngine()).GetParentsZoneNewMsgHasRead());
+}
+
+TEST_F(Zone, TopicsSwitchPagesAndTheZoneReopensWhereTheParentLeftIt) {
+  // A card viewer handed over last must not catch the settings scene's way back.
+  Launch("ParentZone_V1");
+  GlobalVariable::fc_QNA_Test_FromPage = GlobalVariable::Flashcard_QNA_Test_FromPage::FC_Card;
+  Launch("ParentZone_V1");
+  ExpectOnPage("MyAccount");
+  EXPECT_EQ(TextOf("Nav/Nav_AppSetting/text"), "系统设置");
+  Tap("Nav_FAQ");
+  ExpectOnPage("FAQ");
+  EXPECT_NE(TextOf("Pages/Page_FAQ/content/html_content/item0").find("◇"), std::string::npos);
+  Tap("Nav_AppSetting");
+  ExpectOnPage("AppSetting");
+  EXPECT_EQ(TextOf("Btn_FixErrors/title"), "错误修复");
+  Tap("Btn_Flashcards");
+  Do("until SettingScene");
+  Tap("BtnBack");
+  Do("until ParentZone_V1");
+  Do("wait 0.5");
+  ExpectOnPage("AppSetting");
+  Tap("Btn_ProtectEyes");
+  Do("until TimeLimitSetting");
+  Tap("BtnBack");
+  Do("until ParentZone_V1");
+  Do("wait 0.5");
+  ExpectOnPage("AppSetting");
+  // Another topic, then leaving by the back button: the zone opens on the account page again.
+  Tap("Nav_FAQ");
+  Tap("Btn_BackHome");
+  Do("until Home");
+  Tap("BtnParentZone");
+  AnswerParentQuestion(true, "确定");
+  Do("until ParentZone_V1");
+  Do("wait 0.5");
+  ExpectOnPage("MyAccount");
+}
+
+TEST_F(Zone, PoliciesOpenInThePageViewAndComeBackToTheZone) {
+  struct Policy {
+    const char* button;
+    GlobalVariable_Android::PolicyType type;
+  } policies[] = {{"Btn_Privacy", GlobalVariable_Android::PolicyType::Privacy},
+                  {"Btn_KidsPrivacy", GlobalVariable_Android::PolicyType::Children},
+                  {"Btn_Userterms", GlobalVariable_Android::PolicyType::UserTerms}};
+  Launch("ParentZone_V1");
+  for (const Policy& p : policies) {
+    Tap("Nav_PrivacyPolicy");
+    Tap(p.button);
+    Do("until PrivatePage");
+    EXPECT_EQ(GlobalVariable_Android::policyType, p.type) << p.button;
+    Tap("btnClose");
+    Do("until ParentZone_V1");
+    Do("wait 0.5");
+  }
+  Tap("Nav_RateUs");
+  Json opened = Do("tap Btn_RateUs")["opened"];
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(opened[0].get<std::string>().starts_with("market://details?id="));
+}
+
+TEST_F(Zone, FixErrorsAsksFirstShowsProgressAndGivesTheButtonBack) {
+  Launch("ParentZone_V1");
+  Tap("Nav_AppSetting");
+  Tap("Btn_FixErrors");
+  Do("press 取消");
+  Do("wait 0.2");
+  EXPECT_TRUE(Touchable("Btn_FixErrors"));
+  Tap("Btn_FixErrors");
+  Do("press 确定");
+  Do("wait 1");
+  EXPECT_FALSE(Shown("Btn_FixErrors"));
+  EXPECT_TRUE(Do("state")["dialog"].is_object());
+  Do("wait 5");
+  Json dialog = Do("state")["dialog"];
+  ASSERT_TRUE(dialog.is_object());
+  EXPECT_EQ(dialog["message"], "完成了！");
+  Do("press 好的");
+  Do("wait 0.2");
+  EXPECT_TRUE(Touchable("Btn_FixErrors"));
+}
+
+TEST_F(Zone, TheParentsPageLeadsToFeedbackReportAndTheZoneAndEachComesBack) {
+  Launch("ParentsZone-Phone");
+  Tap("Btn_ContactUs");
+  Do("until Feedback");
+  Tap("Btn_ParentsZone");
+  Do("until ParentsZone-Phone");
+  Tap("Btn_ReportInfo");
+  Do("until ReportInfo");
+  Tap("Btn_Home");
+  Do("until Home");
+  Launch("ParentsZone-Phone");
+  // The play-time limit takes the localised gate: either button passes with the right answer.
+  Tap("Btn_EyeMode");
+  AnswerParentQuestion(true, "取消");
+  Do("until TimeLimitSetting");
+  Launch("ParentsZone-Phone");
+  Tap("Btn_ParentZone");
+  AnswerParentQuestion(true, "确定");
+  Do("until ParentZone_V1");
+  // The questions and the contact details on pages of their own; each with one way back to the zone.
+  for (const char* page : {"Btn_QAndA", "Btn_Contact"}) {
+    Launch("ParentsZone-Phone");
+    Tap(page);
+    Do(std::string("until ") + (std::string(page) == "Btn_QAndA" ? "QAndA_V1" : "ContactUs_V1"));
+    if (std::string(page) == "Btn_QAndA") {
+      EXPECT_NE(TextOf("html_content/item4").find("联网"), std::string::npos);
+    }
+    Tap("Btn_WinClose");
+    Do("until ParentZone_V1");
+  }
+}
+
+TEST_F(Zone, TraditionalScriptShowsEveryTextInTraditional) {
+  Launch("SettingScene");
+  Tap("Btn1B");
+  Launch("ParentZone_V1");
+  EXPECT_EQ(TextOf("Nav/Nav_AppSetting/text"), "系統設置");
+  EXPECT_EQ(TextOf("Pages/Page_MyAccount/title"), "我的賬號");
+  Tap("Nav_FAQ");
+  EXPECT_NE(TextOf("Pages/Page_FAQ/content/html_content/item0").find("護眼"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace wg::test
