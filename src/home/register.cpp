@@ -2,6 +2,7 @@
 
 #include "home/cards/card_viewer.h"
 #include "home/cards/category_map.h"
+#include "home/cards/net_card_loader.h"
 #include "home/cards/voice_controller.h"
 #include "home/early/early_home.h"
 #include "home/hub/home_scene.h"
@@ -26,6 +27,7 @@ void RegisterHomeComponents(Registry& registry) {
   registry.Register<CardScene>();
   registry.Register<Net_CardControl>();
   registry.Register<Net_CardScene>();
+  registry.Register<Net_Card_LoadNetData>();
   registry.Register<HomeScene>();
   registry.Register<Flashcard_CategoryPoint>();
   registry.Register<Flashcard_CategoryIcon>();

@@ -124,6 +124,8 @@ class Net_CardScene : public CardScene {
   static void Describe(Schema<Net_CardScene>& s);
   Ref<Object> loadNetAsset, background;
   std::string configTxt_ma, configTxt_ca;
+  std::vector<Picture>
+      spriteGroup;  // the photos in the Mandarin deck's key order, as a loader hands them over
 
   void Awake() override;
   void Start() override {}
