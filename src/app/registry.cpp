@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -35,7 +36,9 @@ void RegisterAll(Registry& registry) {
 
 void StartRoad(Engine& engine, const std::string& scene) {
   // Every road to a card viewer passes the category map, which takes the voices from the settings.
-  if (scene.starts_with("Card")) {
+  // A viewer of either edition: "Card" or "A-Card" and the category's id.
+  std::string viewer = scene.starts_with("A-Card") ? scene.substr(2) : scene;
+  if (viewer.starts_with("Card")) {
     using core::GlobalVariable;
     core::GameManager settings = core::GameManager::Of(engine);
     std::string mode = ToLower(settings.GetSoundMode()), first = ToLower(settings.GetFirstSound());
@@ -46,8 +49,9 @@ void StartRoad(Engine& engine, const std::string& scene) {
                                                  : GlobalVariable::FirstSound::Ma;
   }
   // The hand-over a scene's road would have made.
-  if (scene.size() == 5 && scene.starts_with("Card") && std::isdigit(static_cast<unsigned char>(scene[4])))
-    core::GlobalVariable::current_cardId = scene[4] - '0';
+  if (viewer.size() > 4 && viewer.starts_with("Card") &&
+      std::all_of(viewer.begin() + 4, viewer.end(), [](unsigned char c) { return std::isdigit(c); }))
+    core::GlobalVariable::current_cardId = std::stoi(viewer.substr(4, 3));
   // A quiz scene opens over the first built-in category, as from its cards.
   if (scene.starts_with("QNA_")) core::GlobalVariable::current_cardId = 1;
   // The last games of L2 and L3.

@@ -81,7 +81,8 @@ class CardScene : public Component {
   bool btnSettingInit = true;
   Ref<Object> btnLeft, btnRight, btnSetting, btn_QNA;
   std::string dataFile_PinYin = "FlashCards_PinYin";
-  std::string music;  // the background music clip
+  std::string music;                                                       // the background music clip
+  std::string homeScene = "Flashcard_Map", settingScene = "SettingScene";  // where back and settings lead
 
   void Awake() override;
   void Start() override;
