@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "activities/register.h"
+#include "alphabet/register.h"
 #include "content/register.h"
 #include "core/game_manager.h"
 #include "core/global_variable.h"
@@ -32,6 +33,7 @@ void RegisterAll(Registry& registry) {
   quizzes::RegisterQuizzesComponents(registry);
   maths::RegisterMathsComponents(registry);
   zoo::RegisterZooComponents(registry);
+  alphabet::RegisterAlphabetComponents(registry);
 }
 
 void StartRoad(Engine& engine, const std::string& scene) {
