@@ -12,6 +12,7 @@
 #include "core/global_variable.h"
 #include "core/kit/routes.h"
 #include "core/register.h"
+#include "english/register.h"
 #include "engine/assets/resources.h"
 #include "home/register.h"
 #include "home/start/survivors.h"
@@ -34,6 +35,7 @@ void RegisterAll(Registry& registry) {
   maths::RegisterMathsComponents(registry);
   zoo::RegisterZooComponents(registry);
   alphabet::RegisterAlphabetComponents(registry);
+  english::RegisterEnglishComponents(registry);
 }
 
 void StartRoad(Engine& engine, const std::string& scene) {

@@ -5,6 +5,7 @@
 #include "core/sprite_tools.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/render/sprite.h"
 
 namespace wg::core {
 
@@ -21,41 +22,46 @@ void Sprite_Animation::Describe(Schema<Sprite_Animation>& s) {
 
 void Sprite_Animation::CopyFrom(const Component& other) {
   const auto& o = static_cast<const Sprite_Animation&>(other);
-  spriteGroup1 = o.spriteGroup1, loopCount = o.loopCount, delay = o.delay, clipTime = o.clipTime;
+  spriteGroup1 = o.spriteGroup1, pictures = o.pictures, loopCount = o.loopCount, delay = o.delay,
+  clipTime = o.clipTime;
 }
 
 void Sprite_Animation::Awake() {
-  if (!spriteGroup1.empty()) Show(0);
+  if (FrameCount() > 0) Show(0);
 }
 
 void Sprite_Animation::OnEnable() {
-  if (spriteGroup1.empty()) return;
+  if (FrameCount() == 0) return;
   animation_break = false;
   OnBegin.Raise();
   GetEngine().StartRoutine(*this, Run());
 }
 
 void Sprite_Animation::RestartAnimation() {
-  if (spriteGroup1.empty()) return;
+  if (FrameCount() == 0) return;
   animation_break = false;
   GetEngine().StartRoutine(*this, Run());
 }
 
 float Sprite_Animation::FrameTime() const {
-  if (spriteGroup1.empty()) return 0;
-  return float(std::round(double(clipTime) / double(spriteGroup1.size()) * 100.0) / 100.0);
+  if (FrameCount() == 0) return 0;
+  return float(std::round(double(clipTime) / double(FrameCount()) * 100.0) / 100.0);
 }
 
 void Sprite_Animation::Show(size_t frame) {
   // An empty entry keeps the picture before it.
-  if (frame < spriteGroup1.size()) ChangeSpriteImage(GetObject(), spriteGroup1[frame]);
+  if (frame < spriteGroup1.size()) {
+    ChangeSpriteImage(GetObject(), spriteGroup1[frame]);
+  } else if (spriteGroup1.empty() && frame < pictures.size() && pictures[frame]) {
+    if (auto* sprite = GetObject().Get<Sprite>()) sprite->SetPicture(pictures[frame]);
+  }
 }
 
 Routine Sprite_Animation::Run() {
   float wait = delay;
   co_await Seconds(wait);
   if (loopCount < 0) co_return;
-  const size_t frames = spriteGroup1.size();
+  const size_t frames = FrameCount();
   if (frames == 0) co_return;
   float frameTime = FrameTime();
   if (loopCount == 0) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/resources.h"
 #include "engine/scene/registry.h"
 
 namespace wg::core {
@@ -14,6 +15,7 @@ class Sprite_Animation : public Component {
   static void Describe(Schema<Sprite_Animation>& s);
 
   std::vector<std::string> spriteGroup1;  // the frames, in playing order
+  std::vector<Picture> pictures;          // or the frames as pictures (downloaded ones), when no names
   int loopCount = 0;                      // 0: until stopped; n > 0: n passes; below 0: nothing
   float delay = 0;
   float clipTime = 2;  // seconds of one pass
@@ -32,6 +34,7 @@ class Sprite_Animation : public Component {
   void CopyFrom(const Component& other) override;
 
  private:
+  size_t FrameCount() const { return spriteGroup1.empty() ? pictures.size() : spriteGroup1.size(); }
   Routine Run();
   void Show(size_t frame);
 };

@@ -336,6 +336,27 @@ class Pack {
     return entries.size();
   }
 
+  // Jsonnet sorts the members of its objects; {"$ordered": [[name, value], ...]} makes an object whose
+  // members keep the order written, for tables whose order is what the app shows.
+  static Json Ordered(const Json& value) {
+    if (value.is_array()) {
+      Json out = Json::array();
+      for (const Json& v : value) out.push_back(Ordered(v));
+      return out;
+    }
+    if (!value.is_object()) return value;
+    if (value.size() == 1 && value.contains("$ordered") && value["$ordered"].is_array()) {
+      Json out = Json::object();
+      for (const Json& pair : value["$ordered"])
+        if (pair.is_array() && pair.size() == 2 && pair[0].is_string())
+          out[pair[0].get<std::string>()] = Ordered(pair[1]);
+      return out;
+    }
+    Json out = Json::object();
+    for (auto it = value.begin(); it != value.end(); ++it) out[it.key()] = Ordered(it.value());
+    return out;
+  }
+
   void BuildMulti(const Job& job) {
     std::optional<std::string> evaluated = Evaluate(job.source);
     if (!evaluated) return;
@@ -349,7 +370,7 @@ class Pack {
       }
       fs::path out = o_.output / (path + ".json");
       fs::create_directories(out.parent_path());
-      std::string text = it.value().dump(1);
+      std::string text = Ordered(it.value()).dump(1);
       if (!fs::exists(out) || ReadFile(out) != text) std::ofstream(out) << text;
       Add({path, fs::relative(out, o_.output).generic_string()});
       std::lock_guard lock(outputMutex);

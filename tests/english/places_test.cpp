@@ -1,0 +1,149 @@
+// The English places played by touches from their home: every part dragged onto its grey place, a wrong drop
+// that comes home, the idle hint, the voice changed half-way, the award and the way back to the home.
+#include <gtest/gtest.h>
+
+#include "core/global_variable.h"
+#include "engine/engine.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "english/parts.h"
+#include "support/play.h"
+
+namespace wg::test {
+namespace {
+
+using core::GlobalVariable;
+
+struct Place : Play {
+  using Play::Play;
+  // The screen centre of the active object of that name, or null.
+  Json Where(const std::string& name) {
+    Json tree = Do("tree");
+    for (const Json& o : tree["objects"]) {
+      std::string path = o.value("path", "");
+      if (path == name || path.ends_with("/" + name)) return o;
+    }
+    return nullptr;
+  }
+  static std::string At(const Json& o) {
+    return std::to_string(o["x"].get<double>()) + " " + std::to_string(o["y"].get<double>());
+  }
+  std::vector<Json> Parts() {
+    std::vector<Json> parts;
+    Json state = Do("state");
+    for (const Json& t : state["touchables"])
+      if (t.value("draggable", false)) parts.push_back(t);
+    return parts;
+  }
+  // Drags every part onto its place until the scene is left; answers the parts placed.
+  int PlayToTheEnd(const std::string& home = "E_Home", double limit = 120) {
+    int placed = 0;
+    std::string start = scene;
+    for (double t = 0; t < limit && scene == start; t += 1) {
+      for (const Json& part : Parts()) {
+        Json target = Where(part["name"].get<std::string>() + "-b");
+        if (target.is_null()) continue;
+        Do("drag " + At(part) + " " + At(target));
+        Wait(0.6);
+        placed += 1;
+      }
+      Wait(1);
+    }
+    AwaitScene(home, 30);
+    return placed;
+  }
+};
+
+struct Level {
+  const char* name;
+  const char* scene;
+  int parts;
+};
+
+class BuiltInPlaces : public ::testing::TestWithParam<Level> {};
+
+TEST_P(BuiltInPlaces, ArePlayedFromTheHomeToTheAward) {
+  const Level& level = GetParam();
+  Place play("E_Home");
+  ASSERT_TRUE(play.AwaitScene("E_Home"));
+  // The level's button may lie out of view: the right arrow brings it in.
+  auto inView = [&] {
+    nlohmann::json b = play.Find(std::string("Level_") + level.name);
+    return !b.is_null() && b["x"].get<double>() > 200 && b["x"].get<double>() < 1080;
+  };
+  for (int i = 0; i < 14 && !inView(); ++i) {
+    play.Tap("RightBtn");
+    play.Wait(0.8);
+  }
+  ASSERT_TRUE(play.Tap(std::string("Level_") + level.name)) << level.name;
+  play.Wait(0.2);
+  EXPECT_TRUE(play.Heard(std::string("HomeIconEn/") + level.name));
+  ASSERT_TRUE(play.AwaitScene(level.scene, 20)) << level.name;
+  play.Wait(3);
+  EXPECT_TRUE(play.Heard(std::string("Start/") + level.scene));
+  EXPECT_EQ(play.PlayToTheEnd(), level.parts) << level.name;
+  EXPECT_EQ(play.scene, "E_Home");
+  EXPECT_TRUE(play.Heard("TargetIn"));
+  EXPECT_TRUE(play.Heard("awardStar"));
+  EXPECT_TRUE(play.errors.empty()) << play.errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(English, BuiltInPlaces,
+                         ::testing::Values(Level{"Street", "E1", 6}, Level{"Shop", "E2", 6},
+                                           Level{"Farm", "E3", 6}, Level{"LivingRoom", "E4", 6},
+                                           Level{"Bathroom", "E5", 6}, Level{"Bedroom", "E6", 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EnglishPlace, AWrongDropComesHomeAndTheHintWaitsForTheChild) {
+  Place play("E4");
+  ASSERT_TRUE(play.AwaitScene("E4"));
+  play.Wait(1.5);
+  std::vector<nlohmann::json> parts = play.Parts();
+  ASSERT_EQ(parts.size(), 2u);  // the window shows itself first, then the sofa and the television
+  nlohmann::json sofa = parts[0];
+  play.Do("drag " + Place::At(sofa) + " 300 120");  // the empty wall
+  play.Wait(1);
+  std::vector<nlohmann::json> again = play.Parts();
+  ASSERT_EQ(again.size(), 2u);
+  EXPECT_NEAR(again[0]["x"].get<double>(), sofa["x"].get<double>(), 1);  // home again, still draggable
+  EXPECT_TRUE(play.Where("LearnEnglish_Finger").is_null());
+  play.Wait(6.5);  // six seconds left alone: a finger carries the part to its place
+  EXPECT_FALSE(play.Where("LearnEnglish_Finger").is_null());
+  // The voice changed half-way: the words under the parts follow at once.
+  ASSERT_TRUE(play.Tap("Ma"));
+  play.Wait(0.2);
+  nlohmann::json texts = play.Do("state")["texts"];
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "沙发"), texts.end()) << texts.dump();
+  EXPECT_EQ(GlobalVariable::firstSound_learnEnglish, GlobalVariable::FirstSound_LearnEnglish::Ma);
+  play.Do("drag " + Place::At(play.Parts()[0]) + " " + Place::At(play.Where("sofa-b")));
+  play.Wait(0.1);
+  EXPECT_TRUE(play.Heard("LearnEnglish_Sounds/MA/sofa-ma"));
+}
+
+TEST(EnglishPlace, TheStoredVoiceComesBackWithTheBar) {
+  {
+    Place play("E_Home");
+    ASSERT_TRUE(play.AwaitScene("E_Home"));
+    ASSERT_TRUE(play.Tap("Ca"));
+    play.KeepData();
+    GlobalVariable::firstSound_learnEnglish = GlobalVariable::FirstSound_LearnEnglish::En;
+    Place again("E2", play.DataDir());
+    ASSERT_TRUE(again.AwaitScene("E2"));
+    again.Wait(1.5);
+    EXPECT_EQ(GlobalVariable::firstSound_learnEnglish, GlobalVariable::FirstSound_LearnEnglish::Ca);
+    nlohmann::json texts = again.Do("state")["texts"];
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "苹果"), texts.end()) << texts.dump();
+    std::filesystem::remove_all(play.DataDir());
+  }
+}
+
+TEST(EnglishPlace, TheBackButtonLeavesForTheHome) {
+  Place play("E5");
+  ASSERT_TRUE(play.AwaitScene("E5"));
+  play.Wait(1);
+  ASSERT_TRUE(play.Tap("BtnBack"));
+  EXPECT_TRUE(play.AwaitScene("E_Home", 10));
+}
+
+}  // namespace
+}  // namespace wg::test
