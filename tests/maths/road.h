@@ -95,3 +95,75 @@ inline void PlayButtonLevel(Play& play, int level) {
 }
 
 }  // namespace wg::test::maths
+
+namespace wg::test::maths {
+
+// The object of the tree whose path ends with "/" + name, or null.
+inline Json ObjectNamed(Play& play, const std::string& name) {
+  Json tree = play.Do("tree");
+  for (const Json& o : tree["objects"])
+    if (o.value("path", "").ends_with("/" + name)) return o;
+  return nullptr;
+}
+
+inline std::string Shown(Play& play, const std::string& path) {
+  Json tree = play.Do("tree");
+  for (const Json& o : tree["objects"])
+    if (o.value("path", "").ends_with(path) && o["text"].is_string()) return o["text"].get<std::string>();
+  return "";
+}
+
+// What is in place, in colour, inside the container: the dropped pieces and what a round starts with; the
+// shadows (which take drops) are not counted.
+inline int InPlace(Play& play, const std::string& container) {
+  int n = 0;
+  for (const Json& o : Drawn(play, container)) {
+    std::string path = o["path"].get<std::string>();
+    std::string parent = path.substr(0, path.rfind('/'));
+    std::string name = path.substr(path.rfind('/') + 1);
+    if ((parent + "/").find(container) == std::string::npos) continue;
+    if (name.starts_with("select_") || !o["collider"].get<bool>()) ++n;
+  }
+  return n;
+}
+
+// A drag level's rounds: each piece that comes is dragged onto its shadow until no more come; after every
+// drop the number card shows as many as are drawn in place. The first piece of the level is first dropped
+// beside its shadow, and must come home uncounted.
+inline void PlayDragLevel(Play& play, int level, const std::string& container, int rounds = 5) {
+  bool missed = false;
+  int last = 0;  // the place number of the last shadow filled; a round's places count from 1 again
+  for (int round = 1; round <= rounds; ++round) {
+    SCOPED_TRACE("level " + std::to_string(level) + " round " + std::to_string(round));
+    int drops = 0;
+    while (WaitFor(
+        play, [&] { return !Touchables(play, "select_").empty(); }, 30)) {
+      play.Wait(0.3);
+      std::vector<Json> pieces = Touchables(play, "select_");
+      ASSERT_EQ(pieces.size(), 1u) << "one piece at a time";
+      std::string target = pieces[0]["name"].get<std::string>().substr(7);
+      int place = std::stoi(target.substr(target.find_first_of("0123456789")));
+      if (drops > 0 && place <= last) break;  // the next round has begun
+      last = place;
+      Json shadow = ObjectNamed(play, target);
+      ASSERT_FALSE(shadow.is_null()) << target;
+      if (!missed) {
+        missed = true;
+        int before = InPlace(play, container);
+        play.Do("drag " + At(pieces[0]) + " 640 700");
+        play.Wait(1);
+        EXPECT_EQ(Touchables(play, "select_").size(), 1u) << "a miss comes home";
+        EXPECT_EQ(InPlace(play, container), before);
+        pieces = Touchables(play, "select_");
+        ASSERT_EQ(pieces.size(), 1u);
+      }
+      play.Do("drag " + At(pieces[0]) + " " + At(shadow));
+      ++drops;
+      play.Wait(0.5);
+      EXPECT_EQ(Shown(play, "NumCard/Num"), std::to_string(InPlace(play, container)));
+    }
+    EXPECT_GT(drops, 0);
+  }
+}
+
+}  // namespace wg::test::maths
