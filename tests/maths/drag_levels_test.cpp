@@ -1,0 +1,35 @@
+// The drag levels, played by dragging each piece onto its shadow and reading the count off the card.
+#include <gtest/gtest.h>
+
+#include "road.h"
+
+namespace wg::test {
+namespace {
+using core::GlobalVariable;
+
+struct DragCase {
+  int level;
+  const char* container;  // where the placed pieces are drawn
+};
+
+class DragLevels : public ::testing::TestWithParam<DragCase> {};
+
+TEST_P(DragLevels, DraggingEachPieceHomeWinsTheFiveRounds) {
+  DragCase c = GetParam();
+  Play play("EarlyEdu_Home");
+  storage::Preferences& prefs = play.GetEngine().Prefs();
+  prefs.SetInt(GlobalVariable::prex_SaveLearnMath1_flag, c.level);
+  maths::OpenLevelFromHome(play, c.level);
+  maths::PlayDragLevel(play, c.level, c.container);
+  ASSERT_TRUE(play.AwaitScene("LearnMath1_Map", 40));
+  EXPECT_EQ(prefs.GetInt(GlobalVariable::prex_SaveLearnMath1_flag, 0), c.level + 1);
+  EXPECT_TRUE(play.Heard("Speak_Sounds/MA/"));
+  EXPECT_TRUE(play.errors.empty()) << play.errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Maths, DragLevels,
+                         ::testing::Values(DragCase{3, "/sand_"}, DragCase{6, "/PlaceWheels/"},
+                                           DragCase{9, "/PlaceWheels/"}));
+
+}  // namespace
+}  // namespace wg::test
