@@ -55,4 +55,44 @@ local wg = import 'wg.libsonnet';
       ])
       for a in $.categories[name].animals
     ]),
+
+  // ---- the wooden puzzle
+
+  parts:: import 'Zoo/puzzle_parts.libsonnet',
+  categoryOf(key):: [c for c in std.objectFields($.categories)
+                     if std.length([a for a in $.categories[c].animals if a.key == key]) > 0][0],
+  // Each animal's activity.
+  kinds:: {
+    Cow: 'Click', Elephant: 'Click',
+    Sheep: 'Drag', Rabbit: 'Drag', Panda: 'Drag', Parrot: 'Drag',
+    Dog: 'Answer', Cat: 'Answer',
+    Tiger: 'SelectForFootprint', Pig: 'SelectForFootprint',
+    Bear: 'Select', Hamster: 'Select',
+  },
+  animals:: [a.key for c in ['Farm', 'Wild', 'Pet'] for a in $.categories[c].animals],
+
+  // The animal's wooden puzzle, read by its builder.
+  puzzle2Config(key):: {
+    DataRoot: ['Puzzle2_' + key + '_Root'],
+    TextCardPosition: ['-1.7|3.05|0'],
+    LastShowPic: [key],
+    PanelPosition: ['4.75|-0.55|0'],
+    SoundFileFolder: ['Zoo/Sounds'],
+    PartGroup: [p.part for p in $.parts[key]],
+    PartSelectSize: ['0.5'],
+    PartSelectSizeException: {},
+    TextCardBorderColor: ['255|183|77'],
+    en_text_scale: ['1'],
+    cn_text_scale: ['1'],
+    TextSource: ['Zoo/' + $.categoryOf(key) + '_data'],
+    FinishDiableObject: [''],
+  },
+
+  // The board: a wooden plate with a slot for each piece, and the finished animal over it, hidden.
+  board(key)::
+    wg.obj('Puzzle2_' + key + '_Root', pos=[-1.7, -0.45], children=[
+      wg.obj('Board', components=[wg.sprite('Zoo/Animals/Board', 10, { size: [6.8, 5.32] })]),
+    ] + [wg.obj(p.part, pos=[p.x, p.y]) for p in $.parts[key]] + [
+      wg.obj(key, components=[wg.sprite('Zoo/Animals/' + key, 80, { size: [5.44, 4.25] })]),
+    ]),
 }
