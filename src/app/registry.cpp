@@ -92,6 +92,16 @@ void StartRoad(Engine& engine, const std::string& scene) {
       core::Routes::Go(engine, *route);
     return;
   }
+  // The wooden puzzle and the activity open over the chosen animal, as Puzzle1 and Puzzle2 lead to them.
+  if (scene == "Zoo_Puzzle2" || scene.starts_with("Zoo_Puzzle3")) {
+    home::StartupSurvivors::Ensure(engine);
+    bool wooden = scene == "Zoo_Puzzle2";
+    if (auto route = zoo::ZooRoute(engine, wooden ? "Puzzle2" : "Puzzle3",
+                                   core::GlobalVariable_Flashcard::Zoo_puzzle2_animal,
+                                   wooden ? "Zoo_Puzzle1" : "Zoo_Puzzle2", wooden ? "Zoo_Puzzle2" : ""))
+      core::Routes::Go(engine, *route);
+    return;
+  }
   // The start of the road makes its own survivors, after consent.
   if (scene != "PrivateTip" && scene != "PrivatePage" && scene != "SplashScreen")
     home::StartupSurvivors::Ensure(engine);
