@@ -316,6 +316,9 @@ Routine EW_TracingPath::SetNumberStatusRoutine(bool status) {
     if (Object* disc = m->Child(0); disc && marker == firstNumber) {
       GetEngine().Tweening().KillTarget(*disc);
       disc->SetLocalScale(1);
+      // Starts that share a place: the one to trace now lies on top.
+      core::SetSpriteSortingOrder(*disc, status ? 60 : 50);
+      if (Object* number = disc->Child(0)) core::SetTextSortingOrder(*number, status ? 61 : 51);
       if (status) GetEngine().Tweening().Scale(*disc, 1.18f, 0.5f).Loops(-1, LoopType::Yoyo);
     }
   }
