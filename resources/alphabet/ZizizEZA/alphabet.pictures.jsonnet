@@ -20,4 +20,7 @@ local look = import '../../common/Look/palette.json';
 } + {
   [abc.iconPicture(x.word)]: { copy: x.picture }
   for x in abc.letters
+} + {
+  'ZizizEZA/WriteMap/writeText-sc': { text: '写一写 Write!', size: 34, script: 'sc', bold: true, color: look.accent },
+  'ZizizEZA/WriteMap/writeText-tc': { text: '寫一寫 Write!', size: 34, script: 'tc', bold: true, color: look.accent },
 }
