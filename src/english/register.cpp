@@ -2,12 +2,14 @@
 
 #include "english/english.h"
 #include "english/parts.h"
+#include "english/trains.h"
 
 namespace wg::english {
 
 void RegisterEnglishComponents(Registry& registry) {
   RegisterParts(registry);
   RegisterEnglishScenes(registry);
+  RegisterTrains(registry);
 }
 
 }  // namespace wg::english
