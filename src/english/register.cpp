@@ -1,6 +1,7 @@
 #include "english/register.h"
 
 #include "english/english.h"
+#include "english/kit_parts.h"
 #include "english/parts.h"
 #include "english/trains.h"
 
@@ -10,6 +11,7 @@ void RegisterEnglishComponents(Registry& registry) {
   RegisterParts(registry);
   RegisterEnglishScenes(registry);
   RegisterTrains(registry);
+  RegisterKitParts(registry);
 }
 
 }  // namespace wg::english
