@@ -10,7 +10,8 @@ local en = import 'english.libsonnet';
       startSound: ['start'], config: [place.config], prefabs: { [place.config]: { pos: '0|0|0' } }, panel: place.panel,
     } },
     { name: place.config, kind: 'text', json: en.config(place) },
-    { name: place.config, kind: 'template', json: wg.obj(place.config, children=en.picture(place, place.engine == 'configs')) },
+    { name: place.config, kind: 'template', json: wg.obj(place.config, children=[wg.backdrop(place.backdrop, 'PlaceBackdrop')]
+                                                                         + en.picture(place, place.engine == 'configs')) },
     { name: 'start', kind: 'audio', clip: 'LearnEnglish_Sounds/Start/' + place.level },
   ] + [
     { name: p.name, kind: 'sprite', picture: p.picture }

@@ -185,7 +185,7 @@ local w(name, picture, en, sc, tc, py, jp, at, ca=null, size=1.3) = {
         w('syringe', 'Noto/syringe', 'syringe', '针筒', '針筒', 'zhēn tǒng', 'zam1 tung2', [-5.0, 1.3], size=0.9),
         w('pill', 'Noto/pill', 'medicine', '药', '藥', 'yào', 'joek6', [-3.8, 1.3], size=0.8),
         w('bandage', 'Noto/adhesive-bandage', 'plaster', '创可贴', '膠布', 'chuàng kě tiē', 'gaau1 bou3', [-2.6, 1.3], ca='膠布', size=0.8),
-        w('stethoscope', 'Noto/stethoscope', 'stethoscope', '听诊器', '聽診器', 'tīng zhěn qì', 'ting1 can2 hei3', [4.0, 1.2], size=1.0),
+        w('stethoscope', 'Noto/stethoscope', 'stethoscope', '听诊器', '聽診器', 'tīng zhěn qì', 'ting1 can2 hei3', [3.1, 1.3], size=1.0),
         w('ambulance', 'Noto/ambulance', 'ambulance', '救护车', '救護車', 'jiù hù chē', 'gau3 wu6 ce1', [-4.4, -2.3], size=1.4),
       ],
       steps: ['thermometer-b', 'hushimuzhi', 'syringe-b|pill-b|bandage-b', 'stethoscope-b|ambulance-b'],

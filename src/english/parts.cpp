@@ -159,7 +159,8 @@ void PartEngine::TakeSlotsFromPanel() {
 
 bool PartEngine::ReadConfig() {
   std::string text;
-  if (Loader()) {
+  // With a loader the host hands over the text itself; a scene may also write its configuration inline.
+  if (Loader() || configDataName.starts_with("{")) {
     text = configDataName;
   } else if (std::optional<std::string> loaded = GetEngine().Assets().LoadText(configDataName)) {
     text = *loaded;

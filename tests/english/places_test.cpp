@@ -5,6 +5,7 @@
 #include "core/global_variable.h"
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
+#include "engine/render/view.h"
 #include "engine/scene/scene.h"
 #include "english/parts.h"
 #include "support/play.h"
@@ -58,6 +59,7 @@ struct Level {
   const char* name;
   const char* scene;
   int parts;
+  const char* opening;  // the opening voice's clip
 };
 
 class BuiltInPlaces : public ::testing::TestWithParam<Level> {};
@@ -78,9 +80,9 @@ TEST_P(BuiltInPlaces, ArePlayedFromTheHomeToTheAward) {
   ASSERT_TRUE(play.Tap(std::string("Level_") + level.name)) << level.name;
   play.Wait(0.2);
   EXPECT_TRUE(play.Heard(std::string("HomeIconEn/") + level.name));
-  ASSERT_TRUE(play.AwaitScene(level.scene, 20)) << level.name;
+  ASSERT_TRUE(play.AwaitScene(level.scene, 30)) << level.name;
   play.Wait(3);
-  EXPECT_TRUE(play.Heard(std::string("Start/") + level.scene));
+  EXPECT_TRUE(play.Heard(level.opening)) << level.name;
   EXPECT_EQ(play.PlayToTheEnd(), level.parts) << level.name;
   EXPECT_EQ(play.scene, "E_Home");
   EXPECT_TRUE(play.Heard("TargetIn"));
@@ -88,11 +90,17 @@ TEST_P(BuiltInPlaces, ArePlayedFromTheHomeToTheAward) {
   EXPECT_TRUE(play.errors.empty()) << play.errors.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(English, BuiltInPlaces,
-                         ::testing::Values(Level{"Street", "E1", 6}, Level{"Shop", "E2", 6},
-                                           Level{"Farm", "E3", 6}, Level{"LivingRoom", "E4", 6},
-                                           Level{"Bathroom", "E5", 6}, Level{"Bedroom", "E6", 6}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    English, BuiltInPlaces,
+    ::testing::Values(Level{"Street", "E1", 6, "Start/E1"}, Level{"Shop", "E2", 6, "Start/E2"},
+                      Level{"Farm", "E3", 6, "Start/E3"}, Level{"LivingRoom", "E4", 6, "Start/E4"},
+                      Level{"Bathroom", "E5", 6, "Start/E5"}, Level{"Bedroom", "E6", 6, "Start/E6"},
+                      Level{"HairSalon", "E_Net", 6, "start"}, Level{"BirthdayParty", "E_Net", 6, "start"},
+                      Level{"Hospital", "E_Net_Configs", 6, "start"},
+                      Level{"Park", "E_Net_Configs", 6, "start"},
+                      Level{"WeatherHot", "E_Net_Configs", 6, "start"},
+                      Level{"Kitchen", "E_Net_Configs", 6, "start"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EnglishPlace, AWrongDropComesHomeAndTheHintWaitsForTheChild) {
   Place play("E4");
@@ -143,6 +151,47 @@ TEST(EnglishPlace, TheBackButtonLeavesForTheHome) {
   play.Wait(1);
   ASSERT_TRUE(play.Tap("BtnBack"));
   EXPECT_TRUE(play.AwaitScene("E_Home", 10));
+}
+
+}  // namespace
+}  // namespace wg::test
+
+namespace wg::test {
+namespace {
+
+TEST(EnglishCounting, TheDogsLeadToTheDucksAndTheStarsAndThenHome) {
+  Place play("E_Home");
+  ASSERT_TRUE(play.AwaitScene("E_Home"));
+  for (int i = 0; i < 14; ++i) {
+    nlohmann::json b = play.Find("Level_CountDog");
+    if (!b.is_null() && b["x"].get<double>() > 200 && b["x"].get<double>() < 1080) break;
+    play.Tap("RightBtn");
+    play.Wait(0.8);
+  }
+  ASSERT_TRUE(play.Tap("Level_CountDog"));
+  for (const char* animal : {"dog", "duck", "star"}) {
+    ASSERT_TRUE(play.AwaitScene("E_Net_Count", 30)) << animal;
+    play.Wait(2.5);
+    std::vector<nlohmann::json> parts = play.Parts();
+    ASSERT_EQ(parts.size(), 1u) << animal;
+    EXPECT_EQ(parts[0]["name"], std::string(animal) + "1");
+    if (std::string(animal) == "dog") {
+      // The ninth place of the home stands on green.
+      EXPECT_EQ(GlobalVariable::current_learnEnglish_id, 8);
+      for (Camera* camera : play.GetEngine().Cameras()) {
+        if (camera->GetObject().Name() == "Main Camera") {
+          EXPECT_NEAR(camera->background.g, 172 / 255.0f, 0.01);
+        }
+      }
+    }
+    play.sounds.clear();
+    EXPECT_EQ(play.PlayToTheEnd(std::string(animal) == "star" ? "E_Home" : "E_Net_Count"), 6) << animal;
+    // The numbers are spoken from the number cards.
+    EXPECT_TRUE(play.Heard("Flashcards/Card12/EN/six")) << animal;
+  }
+  EXPECT_EQ(play.scene, "E_Home");
+  EXPECT_EQ(GlobalVariable::current_learnEnglish_countId, 0);
+  EXPECT_TRUE(play.errors.empty()) << play.errors.front();
 }
 
 }  // namespace

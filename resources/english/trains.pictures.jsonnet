@@ -1,0 +1,20 @@
+// The pictures of the train games under the names of their parts.
+{
+  'Trains/Parts/coat': { copy: 'Noto/coat' },
+  'Trains/Parts/trousers': { copy: 'Noto/jeans' },
+  'Trains/Parts/necktie': { copy: 'Noto/necktie' },
+  'Trains/Parts/shoes': { copy: 'Noto/mans-shoe' },
+  'Trains/Parts/cap': { copy: 'Noto/billed-cap' },
+  'Trains/Parts/gloves': { copy: 'Noto/gloves' },
+  'Trains/Parts/flag': { copy: 'Noto/locomotive' },
+  'Trains/Parts/boiler': { copy: 'Trains/boiler' },
+  'Trains/Parts/cab': { copy: 'Trains/cab' },
+  'Trains/Parts/wheel1': { copy: 'Noto/wheel' },
+  'Trains/Parts/wheel2': { copy: 'Noto/wheel' },
+  'Trains/Parts/wheel3': { copy: 'Noto/wheel' },
+  'Trains/Parts/chimney': { copy: 'Trains/chimney' },
+  'Trains/Parts/cowcatcher': { copy: 'Trains/cowcatcher' },
+  'Trains/Parts/bell': { copy: 'Noto/bellhop-bell' },
+  'Trains/Parts/track': { copy: 'Trains/rails' },
+  'Trains/Parts/smoke': { copy: 'Noto/cloud' },
+}
