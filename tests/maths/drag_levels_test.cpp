@@ -1,6 +1,8 @@
 // The drag levels, played by dragging each piece onto its shadow and reading the count off the card.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "road.h"
 
 namespace wg::test {
@@ -30,6 +32,22 @@ TEST_P(DragLevels, DraggingEachPieceHomeWinsTheFiveRounds) {
 INSTANTIATE_TEST_SUITE_P(Maths, DragLevels,
                          ::testing::Values(DragCase{3, "/sand_"}, DragCase{6, "/PlaceWheels/"},
                                            DragCase{9, "/PlaceWheels/"}));
+
+TEST(BasketLevel, FiveBasketsOfFourToTenDifferentCountsWinTheLevel) {
+  Play play("EarlyEdu_Home");
+  storage::Preferences& prefs = play.GetEngine().Prefs();
+  prefs.SetInt(GlobalVariable::prex_SaveLearnMath1_flag, 5);
+  maths::OpenLevelFromHome(play, 5);
+  std::vector<int> counts = maths::PlayBasketLevel(play);
+  std::set<int> different(counts.begin(), counts.end());
+  EXPECT_EQ(different.size(), 5u);
+  EXPECT_GE(*different.begin(), 4);
+  EXPECT_LE(*different.rbegin(), 10);
+  ASSERT_TRUE(play.AwaitScene("LearnMath1_Map", 40));
+  EXPECT_EQ(prefs.GetInt(GlobalVariable::prex_SaveLearnMath1_flag, 0), 6);
+  EXPECT_TRUE(play.Heard("Speak_Sounds/MA/L5_Intro-ma"));
+  EXPECT_TRUE(play.errors.empty()) << play.errors.front();
+}
 
 }  // namespace
 }  // namespace wg::test

@@ -166,4 +166,42 @@ inline void PlayDragLevel(Play& play, int level, const std::string& container, i
   }
 }
 
+// Level 5: every piece of rubbish into the round's basket; the card counts what is drawn in the basket.
+// In round 2 a piece is first dropped onto the full basket of round 1 and must come home. Answers the
+// number of pieces of each round.
+inline std::vector<int> PlayBasketLevel(Play& play) {
+  std::vector<int> counts;
+  for (int round = 1; round <= 5; ++round) {
+    SCOPED_TRACE("basket round " + std::to_string(round));
+    std::string basket = "Game_Basket_" + std::to_string(round);
+    EXPECT_TRUE(WaitFor(
+        play, [&] { return !Touchables(play, "select_").empty(); }, 30));
+    play.Wait(2);  // the basket slides in
+    int pieces = int(Touchables(play, "select_").size());
+    counts.push_back(pieces);
+    if (round == 2) {
+      Json full = ObjectNamed(play, "Game_Basket_1");
+      EXPECT_FALSE(full.is_null());
+      if (!full.is_null()) {
+        play.Do("drag " + At(Touchables(play, "select_")[0]) + " " + At(full));
+        play.Wait(1);
+        EXPECT_EQ(int(Touchables(play, "select_").size()), pieces) << "a piece for the old basket comes home";
+      }
+    }
+    for (int n = 1; n <= pieces; ++n) {
+      std::vector<Json> left = Touchables(play, "select_");
+      Json target = ObjectNamed(play, basket);
+      if (left.empty() || target.is_null()) {
+        ADD_FAILURE() << "no piece or no basket";
+        break;
+      }
+      play.Do("drag " + At(left[0]) + " " + At(target));
+      play.Wait(1.2);  // onto the basket, then into its place there
+      EXPECT_EQ(Shown(play, "NumCard/Num"), std::to_string(Drawn(play, basket + "/objects/").size()));
+    }
+    EXPECT_EQ(int(Drawn(play, basket + "/objects/").size()), pieces);
+  }
+  return counts;
+}
+
 }  // namespace wg::test::maths
