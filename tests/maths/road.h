@@ -204,4 +204,48 @@ inline std::vector<int> PlayBasketLevel(Play& play) {
   return counts;
 }
 
+// Levels 1 and 2: five rounds; every animal that pops up is tapped once.
+inline void PlayTapLevel(Play& play) {
+  auto animals = [&] {
+    std::vector<Json> found;
+    Json state = play.Do("state");
+    for (const Json& t : state["touchables"])
+      if (t.value("name", "") != "BtnBack" && t.value("name", "") != "Btn_Sound") found.push_back(t);
+    return found;
+  };
+  for (int round = 1; round <= 5; ++round) {
+    SCOPED_TRACE("tap round " + std::to_string(round));
+    ASSERT_TRUE(WaitFor(
+        play, [&] { return int(animals().size()) == round; }, 20));
+    play.Wait(1);  // they pop up
+    for (const Json& animal : animals()) {
+      play.Do("tap " + At(animal));
+      play.Wait(0.2);
+    }
+    EXPECT_EQ(Shown(play, "NumCard/Num"), std::to_string(round));
+    if (round < 5) play.Wait(3);
+  }
+}
+
+inline void PlayLevel(Play& play, int level) {
+  switch (level) {
+    case 1:
+    case 2:
+      PlayTapLevel(play);
+      break;
+    case 3:
+      PlayDragLevel(play, level, "/sand_");
+      break;
+    case 6:
+    case 9:
+      PlayDragLevel(play, level, "/PlaceWheels/");
+      break;
+    case 5:
+      PlayBasketLevel(play);
+      break;
+    default:
+      PlayButtonLevel(play, level);
+  }
+}
+
 }  // namespace wg::test::maths
