@@ -61,6 +61,6 @@ local templates(animals, size, extra=[]) = [
   // The setting: a backdrop and a few props.
   setting(backdrop, props=[])::
     [wg.obj('Setting', components=[wg.sprite(backdrop, -1000)])] + props,
-  prop(name, picture, at, size, order=-800)::
-    wg.obj(name, pos=at, components=[wg.sprite(picture, order, { size: size })]),
+  prop(name, picture, at, size, order=-800, extra={})::
+    wg.obj(name, pos=at, components=[wg.sprite(picture, order, { size: size } + extra)]),
 }

@@ -19,6 +19,7 @@ TEST_P(ButtonLevels, CountingWhatIsDrawnWinsTheTenRounds) {
   ASSERT_TRUE(play.AwaitScene("LearnMath1_Map", 40));
   EXPECT_EQ(prefs.GetInt(GlobalVariable::prex_SaveLearnMath1_flag, 0), level == 13 ? 1 : level + 1);
   EXPECT_TRUE(play.Heard("Speak_Sounds/MA/"));
+  EXPECT_TRUE(play.Heard(level <= 5 ? "Music/maths1" : "Music/maths2"));
   EXPECT_TRUE(play.errors.empty()) << play.errors.front();
 }
 
