@@ -66,15 +66,26 @@ inline void OpenLevelFromHome(Play& play, int level) {
 
 // Ten rounds of a number-button level: count the animals drawn, tap that card. In the first round a wrong
 // card comes first and must only make the rabbit sad.
-inline void PlayButtonLevel(Play& play, int level) {
+// Answers the counts asked, round by round.
+inline std::vector<int> PlayButtonLevel(Play& play, int level) {
   const std::string roundRoot = "/GameRoundRoot/";
+  std::vector<int> asked;
+  EXPECT_TRUE(Active(play, "StarsBar/StarFinish10"));
+  EXPECT_FALSE(Active(play, "StarsBar/StarFinish11"));
   for (int round = 1; round <= 10; ++round) {
     SCOPED_TRACE("level " + std::to_string(level) + " round " + std::to_string(round));
-    ASSERT_TRUE(WaitFor(
-        play, [&] { return !Touchables(play, "answerBtn").empty(); }, 40));
+    if (!WaitFor(
+            play, [&] { return !Touchables(play, "answerBtn").empty(); }, 40)) {
+      ADD_FAILURE() << "the cards never became touchable";
+      return asked;
+    }
     play.Wait(2.3);  // the wave rolls back, the last animal fades in
     int count = int(Drawn(play, roundRoot).size());
-    ASSERT_GT(count, 0);
+    if (count <= 0) {
+      ADD_FAILURE() << "nothing to count";
+      return asked;
+    }
+    asked.push_back(count);
     if (round == 1) {
       std::vector<Json> cards = Touchables(play, "answerBtn");
       for (const Json& card : cards)
@@ -86,12 +97,19 @@ inline void PlayButtonLevel(Play& play, int level) {
       EXPECT_TRUE(Active(play, "RabbitFace/Sad"));
       EXPECT_FALSE(Touchables(play, "answerBtn").empty()) << "a wrong card ends nothing";
     }
-    ASSERT_TRUE(play.Tap("answerBtn" + std::to_string(count))) << count << " has no card";
+    if (!play.Tap("answerBtn" + std::to_string(count))) {
+      ADD_FAILURE() << count << " has no card";
+      return asked;
+    }
     play.Wait(0.3);
     EXPECT_TRUE(Active(play, "RabbitFace/Happy"));
-    ASSERT_TRUE(WaitFor(
-        play, [&] { return Touchables(play, "answerBtn").empty(); }, 20));
+    if (!WaitFor(
+            play, [&] { return Touchables(play, "answerBtn").empty(); }, 20)) {
+      ADD_FAILURE() << "the cards stayed touchable after the right answer";
+      return asked;
+    }
   }
+  return asked;
 }
 
 }  // namespace wg::test::maths
@@ -131,6 +149,8 @@ inline int InPlace(Play& play, const std::string& container) {
 // drop the number card shows as many as are drawn in place. The first piece of the level is first dropped
 // beside its shadow, and must come home uncounted.
 inline void PlayDragLevel(Play& play, int level, const std::string& container, int rounds = 5) {
+  EXPECT_TRUE(Active(play, "StarsBar/StarFinish5"));
+  EXPECT_FALSE(Active(play, "StarsBar/StarFinish6"));
   bool missed = false;
   int last = 0;  // the place number of the last shadow filled; a round's places count from 1 again
   for (int round = 1; round <= rounds; ++round) {
