@@ -33,6 +33,29 @@ INSTANTIATE_TEST_SUITE_P(Maths, DragLevels,
                          ::testing::Values(DragCase{3, "/sand_"}, DragCase{6, "/PlaceWheels/"},
                                            DragCase{9, "/PlaceWheels/"}));
 
+// The finger shows itself in the first round only; later it comes only after a miss and six idle seconds.
+TEST(DragLevels, TheFingerHintsInTheFirstRoundAndAfterAMissLater) {
+  Play play("EarlyEdu_Home");
+  play.GetEngine().Prefs().SetInt(GlobalVariable::prex_SaveLearnMath1_flag, 6);
+  maths::OpenLevelFromHome(play, 6);
+  ASSERT_TRUE(maths::WaitFor(
+      play, [&] { return !maths::Touchables(play, "select_").empty(); }, 20));
+  EXPECT_TRUE(maths::WaitFor(
+      play, [&] { return maths::Active(play, "GuideHand"); }, 3));
+  maths::PlayDragLevel(play, 6, "/PlaceWheels/", 1);
+  std::vector<maths::Json> pieces = maths::Touchables(play, "select_");
+  ASSERT_EQ(pieces.size(), 1u);
+  play.Wait(3);
+  EXPECT_FALSE(maths::Active(play, "GuideHand"));
+  pieces = maths::Touchables(play, "select_");
+  ASSERT_EQ(pieces.size(), 1u);
+  play.Do("drag " + maths::At(pieces[0]) + " 640 700");
+  play.Wait(4.5);
+  EXPECT_FALSE(maths::Active(play, "GuideHand"));
+  EXPECT_TRUE(maths::WaitFor(
+      play, [&] { return maths::Active(play, "GuideHand"); }, 3));
+}
+
 TEST(BasketLevel, FiveBasketsOfFourToTenDifferentCountsWinTheLevel) {
   Play play("EarlyEdu_Home");
   storage::Preferences& prefs = play.GetEngine().Prefs();
