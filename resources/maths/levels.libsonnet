@@ -24,12 +24,12 @@ local templates(animals, size, extra=[]) = [
   templates:: templates,
 
   // Places in rows of `cols`, filled row by row (or column by column), centred on `at`.
-  places(count, cols, gap, at=[0, 0], columnFirst=false, stagger=0)::
+  places(count, cols, gap, at=[0, 0], columnFirst=false, stagger=0, prefix='Pos')::
     local rows = std.ceil(count / cols);
     [
       local c = if columnFirst then std.floor(k / rows) else k % cols;
       local r = if columnFirst then k % rows else std.floor(k / cols);
-      wg.obj('Pos' + (k + 1), pos=[at[0] + (c - (cols - 1) / 2) * gap + (if r % 2 == 1 then stagger else 0),
+      wg.obj(prefix + (k + 1), pos=[at[0] + (c - (cols - 1) / 2) * gap + (if r % 2 == 1 then stagger else 0),
                                   at[1] + ((rows - 1) / 2 - r) * gap])
       for k in std.range(0, count - 1)
     ],
@@ -61,6 +61,6 @@ local templates(animals, size, extra=[]) = [
   // The setting: a backdrop and a few props.
   setting(backdrop, props=[])::
     [wg.obj('Setting', components=[wg.sprite(backdrop, -1000)])] + props,
-  prop(name, picture, at, size, order=-800)::
-    wg.obj(name, pos=at, components=[wg.sprite(picture, order, { size: size })]),
+  prop(name, picture, at, size, order=-800, extra={})::
+    wg.obj(name, pos=at, components=[wg.sprite(picture, order, { size: size } + extra)]),
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "maths/level/level_scene.h"
+#include "maths/levels/basket_level.h"
 #include "maths/levels/button_levels.h"
 #include "maths/levels/drag_levels.h"
 #include "maths/map/math_map.h"
@@ -15,6 +16,7 @@ void RegisterMathsComponents(Registry& registry) {
   registry.Register<LearnMath1_L6_Logic>();
   registry.Register<LearnMath1_L9_Logic>();
   registry.Register<LearnMath1_L4_Logic>();
+  registry.Register<LearnMath1_L5_Logic>();
   registry.Register<LearnMath1_L7_Logic>();
   registry.Register<LearnMath1_L8_Logic>();
   registry.Register<LearnMath1_L10_Logic>();

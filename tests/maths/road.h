@@ -66,15 +66,26 @@ inline void OpenLevelFromHome(Play& play, int level) {
 
 // Ten rounds of a number-button level: count the animals drawn, tap that card. In the first round a wrong
 // card comes first and must only make the rabbit sad.
-inline void PlayButtonLevel(Play& play, int level) {
+// Answers the counts asked, round by round.
+inline std::vector<int> PlayButtonLevel(Play& play, int level) {
   const std::string roundRoot = "/GameRoundRoot/";
+  std::vector<int> asked;
+  EXPECT_TRUE(Active(play, "StarsBar/StarFinish10"));
+  EXPECT_FALSE(Active(play, "StarsBar/StarFinish11"));
   for (int round = 1; round <= 10; ++round) {
     SCOPED_TRACE("level " + std::to_string(level) + " round " + std::to_string(round));
-    ASSERT_TRUE(WaitFor(
-        play, [&] { return !Touchables(play, "answerBtn").empty(); }, 40));
+    if (!WaitFor(
+            play, [&] { return !Touchables(play, "answerBtn").empty(); }, 40)) {
+      ADD_FAILURE() << "the cards never became touchable";
+      return asked;
+    }
     play.Wait(2.3);  // the wave rolls back, the last animal fades in
     int count = int(Drawn(play, roundRoot).size());
-    ASSERT_GT(count, 0);
+    if (count <= 0) {
+      ADD_FAILURE() << "nothing to count";
+      return asked;
+    }
+    asked.push_back(count);
     if (round == 1) {
       std::vector<Json> cards = Touchables(play, "answerBtn");
       for (const Json& card : cards)
@@ -86,12 +97,19 @@ inline void PlayButtonLevel(Play& play, int level) {
       EXPECT_TRUE(Active(play, "RabbitFace/Sad"));
       EXPECT_FALSE(Touchables(play, "answerBtn").empty()) << "a wrong card ends nothing";
     }
-    ASSERT_TRUE(play.Tap("answerBtn" + std::to_string(count))) << count << " has no card";
+    if (!play.Tap("answerBtn" + std::to_string(count))) {
+      ADD_FAILURE() << count << " has no card";
+      return asked;
+    }
     play.Wait(0.3);
     EXPECT_TRUE(Active(play, "RabbitFace/Happy"));
-    ASSERT_TRUE(WaitFor(
-        play, [&] { return Touchables(play, "answerBtn").empty(); }, 20));
+    if (!WaitFor(
+            play, [&] { return Touchables(play, "answerBtn").empty(); }, 20)) {
+      ADD_FAILURE() << "the cards stayed touchable after the right answer";
+      return asked;
+    }
   }
+  return asked;
 }
 
 }  // namespace wg::test::maths
@@ -131,6 +149,8 @@ inline int InPlace(Play& play, const std::string& container) {
 // drop the number card shows as many as are drawn in place. The first piece of the level is first dropped
 // beside its shadow, and must come home uncounted.
 inline void PlayDragLevel(Play& play, int level, const std::string& container, int rounds = 5) {
+  EXPECT_TRUE(Active(play, "StarsBar/StarFinish5"));
+  EXPECT_FALSE(Active(play, "StarsBar/StarFinish6"));
   bool missed = false;
   int last = 0;  // the place number of the last shadow filled; a round's places count from 1 again
   for (int round = 1; round <= rounds; ++round) {
@@ -163,6 +183,88 @@ inline void PlayDragLevel(Play& play, int level, const std::string& container, i
       EXPECT_EQ(Shown(play, "NumCard/Num"), std::to_string(InPlace(play, container)));
     }
     EXPECT_GT(drops, 0);
+  }
+}
+
+// Level 5: every piece of rubbish into the round's basket; the card counts what is drawn in the basket.
+// In round 2 a piece is first dropped onto the full basket of round 1 and must come home. Answers the
+// number of pieces of each round.
+inline std::vector<int> PlayBasketLevel(Play& play) {
+  std::vector<int> counts;
+  for (int round = 1; round <= 5; ++round) {
+    SCOPED_TRACE("basket round " + std::to_string(round));
+    std::string basket = "Game_Basket_" + std::to_string(round);
+    EXPECT_TRUE(WaitFor(
+        play, [&] { return !Touchables(play, "select_").empty(); }, 30));
+    play.Wait(2);  // the basket slides in
+    int pieces = int(Touchables(play, "select_").size());
+    counts.push_back(pieces);
+    if (round == 2) {
+      Json full = ObjectNamed(play, "Game_Basket_1");
+      EXPECT_FALSE(full.is_null());
+      if (!full.is_null()) {
+        play.Do("drag " + At(Touchables(play, "select_")[0]) + " " + At(full));
+        play.Wait(1);
+        EXPECT_EQ(int(Touchables(play, "select_").size()), pieces) << "a piece for the old basket comes home";
+      }
+    }
+    for (int n = 1; n <= pieces; ++n) {
+      std::vector<Json> left = Touchables(play, "select_");
+      Json target = ObjectNamed(play, basket);
+      if (left.empty() || target.is_null()) {
+        ADD_FAILURE() << "no piece or no basket";
+        break;
+      }
+      play.Do("drag " + At(left[0]) + " " + At(target));
+      play.Wait(1.2);  // onto the basket, then into its place there
+      EXPECT_EQ(Shown(play, "NumCard/Num"), std::to_string(Drawn(play, basket + "/objects/").size()));
+    }
+    EXPECT_EQ(int(Drawn(play, basket + "/objects/").size()), pieces);
+  }
+  return counts;
+}
+
+// Levels 1 and 2: five rounds; every animal that pops up is tapped once.
+inline void PlayTapLevel(Play& play) {
+  auto animals = [&] {
+    std::vector<Json> found;
+    Json state = play.Do("state");
+    for (const Json& t : state["touchables"])
+      if (t.value("name", "") != "BtnBack" && t.value("name", "") != "Btn_Sound") found.push_back(t);
+    return found;
+  };
+  for (int round = 1; round <= 5; ++round) {
+    SCOPED_TRACE("tap round " + std::to_string(round));
+    ASSERT_TRUE(WaitFor(
+        play, [&] { return int(animals().size()) == round; }, 20));
+    play.Wait(1);  // they pop up
+    for (const Json& animal : animals()) {
+      play.Do("tap " + At(animal));
+      play.Wait(0.2);
+    }
+    EXPECT_EQ(Shown(play, "NumCard/Num"), std::to_string(round));
+    if (round < 5) play.Wait(3);
+  }
+}
+
+inline void PlayLevel(Play& play, int level) {
+  switch (level) {
+    case 1:
+    case 2:
+      PlayTapLevel(play);
+      break;
+    case 3:
+      PlayDragLevel(play, level, "/sand_");
+      break;
+    case 6:
+    case 9:
+      PlayDragLevel(play, level, "/PlaceWheels/");
+      break;
+    case 5:
+      PlayBasketLevel(play);
+      break;
+    default:
+      PlayButtonLevel(play, level);
   }
 }
 

@@ -34,7 +34,7 @@ wg.scene(wg.cameras() + [
   }]),
   wg.obj('Levels', components=[
     { type: 'LearnMath1_L' + n + '_Logic' }
-    for n in [3, 4, 6, 7, 8, 9, 10, 11, 12, 13]
+    for n in [3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13]
   ]),
   wg.backButton('LearnMath1_NetSceneControl.GoToHome'),
   wg.obj('Btn_Sound', layer=1, components=[

@@ -154,38 +154,61 @@ std::string FirstText(const Json& data, const std::string& key) {
 }
 }  // namespace
 
+std::string LevelDataProblem(const Json& data) {
+  if (!data.is_object()) return "the level data is no object";
+  for (const char* key : {"DataRoot", "Animals"})
+    if (!data.contains(key) || !data[key].is_array() || data[key].empty()) return std::string("no ") + key;
+  if (!data.contains("NumSound") || !data["NumSound"].is_object()) return "no NumSound";
+  if (FirstText(data, "DataRoot").empty()) return "DataRoot names nothing";
+  if (std::string pos = FirstText(data, "ScenePos"); !pos.empty() && !VectorIn(pos))
+    return "ScenePos is no position: " + pos;
+  if (std::string rounds = FirstText(data, "GameRound"); !rounds.empty()) {
+    std::optional<float> n = NumberIn(Json(rounds));
+    if (!n || *n < 1 || *n > 100 || *n != float(int(*n))) return "GameRound is no count: " + rounds;
+  }
+  return "";
+}
+
+std::map<std::string, std::string> EffectSoundsOf(const Json& data) {
+  std::map<std::string, std::string> found;
+  for (const std::string& path : Texts(data, "efSounds")) {
+    if (path.empty()) continue;
+    if (!SafeResourcePath(path)) {
+      log::Warn("efSounds: not a resource path " + path);
+      continue;
+    }
+    std::string bare = path.substr(path.find_last_of('/') + 1);
+    std::string plain = path;
+    if (size_t dot = bare.find('.'); dot != std::string::npos) {
+      plain = path.substr(0, path.size() - (bare.size() - dot));
+      bare = bare.substr(0, dot);
+    }
+    if (!bare.empty()) found[bare] = plain;
+  }
+  return found;
+}
+
 bool LearnMath1_NetSceneControl::BuildLevel() {
   std::string name = "LearnMath1_L" + std::to_string(level_);
   auto* loader = GetScene().FindComponent<content::LoadNetAsset_ForZip>();
   const content::TextAsset* data = loader ? loader->GetNetData_TextAsset(name + "_data") : nullptr;
   levelData = data ? Json::parse(data->text, nullptr, false) : Json();
-  if (!levelData.is_object()) {
-    log::Error("no level data " + name + "_data");
+  if (std::string problem = LevelDataProblem(levelData); !problem.empty()) {
+    log::Error(name + "_data: " + problem);
     return false;
   }
   std::string rootName = FirstText(levelData, "DataRoot");
-  if (rootName.empty()) rootName = name;
-  std::optional<glm::vec2> at = glm::vec2{0, 0};
-  if (std::string pos = FirstText(levelData, "ScenePos"); !pos.empty()) at = VectorIn(pos);
-  if (!at) {
-    log::Error("ScenePos is no position: " + FirstText(levelData, "ScenePos"));
-    return false;
-  }
-  if (std::string rounds = FirstText(levelData, "GameRound"); !rounds.empty()) {
-    std::optional<float> n = NumberIn(Json(rounds));
-    if (!n || *n < 1 || *n != float(int(*n))) {
-      log::Error("GameRound is no count: " + rounds);
-      return false;
-    }
-    gameRoundCount = int(*n);
-  }
+  glm::vec2 at{0, 0};
+  if (std::string pos = FirstText(levelData, "ScenePos"); !pos.empty()) at = *VectorIn(pos);
+  if (std::string rounds = FirstText(levelData, "GameRound"); !rounds.empty())
+    gameRoundCount = int(*NumberIn(Json(rounds)));
   Object* root = GetScene().Instantiate(name, levelParent.Get());
   if (!root) {
     log::Error("the package has no level tree " + name);
     return false;
   }
   root->SetName(rootName);
-  root->SetLocalPosition(*at);
+  root->SetLocalPosition(at);
   dataRootObject = Ref<Object>(root);
   if (levelData.contains("InitObjectsVisible") && levelData["InitObjectsVisible"].is_object())
     for (const auto& [key, value] : levelData["InitObjectsVisible"].items()) {
@@ -200,21 +223,7 @@ bool LearnMath1_NetSceneControl::BuildLevel() {
   if (rootName == "LearnMath1_L3") sandModels = Texts(levelData, "SandModel");
   for (const std::string& n : animalNames)
     if (Object* t = root->Find(n)) animalTemplates_.push_back(t);
-  // Effects come only from the built-in resources, by their bare name.
-  for (const std::string& path : Texts(levelData, "efSounds")) {
-    if (path.empty()) continue;
-    if (!SafeResourcePath(path)) {
-      log::Warn("efSounds: not a resource path " + path);
-      continue;
-    }
-    std::string bare = path.substr(path.find_last_of('/') + 1);
-    std::string plain = path;
-    if (size_t dot = bare.find('.'); dot != std::string::npos) {
-      plain = path.substr(0, path.size() - (bare.size() - dot));
-      bare = bare.substr(0, dot);
-    }
-    effectSounds_[bare] = plain;
-  }
+  effectSounds_ = EffectSoundsOf(levelData);
   return true;
 }
 

@@ -28,6 +28,13 @@ std::optional<float> NumberIn(const nlohmann::ordered_json& value);
 // "x|y|z" or "x|y": none unless every part is a number.
 std::optional<glm::vec2> VectorIn(const std::string& text);
 
+// What makes level data unusable ("ScenePos" that is no position, "GameRound" that is no count, a missing
+// "DataRoot", "Animals" or "NumSound"); empty when it can be played.
+std::string LevelDataProblem(const nlohmann::ordered_json& data);
+// The level's effects by bare name ("L4_Wave"), each a path inside the built-in resources; entries that are
+// empty or would leave the resources are left out.
+std::map<std::string, std::string> EffectSoundsOf(const nlohmann::ordered_json& data);
+
 class LearnMath1_NetSceneControl : public Component {
  public:
   static constexpr const char* kTypeName = "LearnMath1_NetSceneControl";

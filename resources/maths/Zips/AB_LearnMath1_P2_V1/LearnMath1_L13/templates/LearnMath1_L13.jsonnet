@@ -9,7 +9,7 @@ local animals = [
   { name: 'Elephant', picture: 'Noto/elephant' },
 ];
 wg.obj('LearnMath1_L13', children=levels.setting('Look/backdrop_garden', [
-  levels.prop('Road', 'Look/white', [0, -1.2], [40, 0.5], -790),
+  levels.prop('Road', 'Look/white', [0, -1.2], [40, 0.5], -790, { color: '#A0A6AE' }),
   levels.prop('Tree', 'Look/tree', [-5.8, 1.2], [1.7, 2.1]),
 ]) + [
   wg.obj('GameRoundRoot'),

@@ -9,7 +9,7 @@ local animals = [
   { name: 'Dog', picture: 'Noto/dog' },
 ];
 wg.obj('LearnMath1_L8', children=levels.setting('Look/backdrop_meadow', [
-  levels.prop('Road', 'Look/white', [0, -1.45], [40, 0.5], -790),
+  levels.prop('Road', 'Look/white', [0, -1.45], [40, 0.5], -790, { color: '#A0A6AE' }),
   levels.prop('Tree', 'Look/tree', [-5.8, 1.2], [1.7, 2.1]),
 ]) + [
   wg.obj('GameRoundRoot'),
