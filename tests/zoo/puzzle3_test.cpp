@@ -194,6 +194,15 @@ TEST(ZooPuzzle3, AMissingVoiceIsSilentAndTheChoicesOpen) {
   for (const Ref<Object>& o : b->needDisableButtons) EXPECT_TRUE(zoo_play::Touchable(o));
 }
 
+TEST(ZooPuzzle3, PackagedNamesNeverLeaveTheResources) {
+  Activity play("Pet", "Dog");
+  auto* b = Find<SpawnPuzzle3_Answer_Zoo>(play);
+  ASSERT_TRUE(b);
+  EXPECT_TRUE(b->GetAnimalSound("Dog"));  // the packaged path, inside the resources
+  b->animalSounds = {{"Dog", "../../../etc/passwd"}, {"Cat", "/etc/passwd"}, {"Parrot", "Zoo/Calls/../../x"}};
+  for (const char* animal : {"Dog", "Cat", "Parrot"}) EXPECT_FALSE(b->GetAnimalSound(animal)) << animal;
+}
+
 TEST(ZooPuzzle3, CloseLeadsBackToTheSilhouettesMidGame) {
   Activity play("Pet", "Parrot");
   ASSERT_TRUE(play.Tap("BtnCloseToNextScene"));
