@@ -203,6 +203,24 @@ TEST(ZooPuzzle3, PackagedNamesNeverLeaveTheResources) {
   for (const char* animal : {"Dog", "Cat", "Parrot"}) EXPECT_FALSE(b->GetAnimalSound(animal)) << animal;
 }
 
+TEST(ZooPuzzle3, APackageWithoutTheAnimalsGameSetStopsBuildingAndCloseStillLeads) {
+  Play play("Zoo_Home");
+  ASSERT_TRUE(play.AwaitScene("Zoo_Home"));
+  GlobalVariable_Flashcard::Zoo_puzzle1_type = "Wild";
+  auto route = ZooRoute(play.GetEngine(), "Puzzle3", "Hamster", "Zoo_Puzzle2", "");
+  ASSERT_TRUE(route);
+  GlobalVariable_Flashcard::Zoo_puzzle2_animal = "Cow";  // the hamster's package has no game for the cow
+  core::Routes::Go(play.GetEngine(), *route);
+  ASSERT_TRUE(play.AwaitScene("Zoo_Puzzle3_Select", 30));
+  play.Wait(2);
+  auto* b = Find<SpawnPuzzle3_Select_Zoo>(play);
+  ASSERT_TRUE(b);
+  EXPECT_FALSE(b->built);
+  EXPECT_FALSE(play.errors.empty());  // reported, not silent
+  ASSERT_TRUE(play.Tap("BtnCloseToNextScene"));
+  EXPECT_TRUE(play.AwaitScene("Zoo_Puzzle1", 30));
+}
+
 TEST(ZooPuzzle3, CloseLeadsBackToTheSilhouettesMidGame) {
   Activity play("Pet", "Parrot");
   ASSERT_TRUE(play.Tap("BtnCloseToNextScene"));
