@@ -13,5 +13,5 @@ local entry(ab, zip) = { ab: ab, crc: std.get(zips, zip, '0'), zip: zip };
     Pet: entry('Zoo_Puzzle1_Pet', p2),
   },
   Puzzle2: { [a]: entry('Zoo_Puzzle2_' + a, p2) for a in zoo.animals },
-  Puzzle3: { [a]: entry('Zoo_Puzzle3_' + a, p2) + { scene: 'Zoo_Puzzle3_' + zoo.kinds[a] } for a in zoo.animals },
+  Puzzle3: { [a]: entry('Zoo_Puzzle3_' + (if a == 'Cat' then 'Dog' else a), p2) + { scene: 'Zoo_Puzzle3_' + zoo.kinds[a] } for a in zoo.animals },
 }

@@ -105,7 +105,7 @@ TEST(ZooPuzzle2, EveryAnimalIsPutTogetherAndLeadsToItsActivity) {
     EXPECT_TRUE(play.Heard("Zoo_PuzzleEnd"));
     EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_NextScene, c.activity) << c.animal;
     EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_PrevScene, "Zoo_Puzzle2");
-    // (the activity scenes are checked by their own tests)
+    for (const std::string& e : play.errors) ADD_FAILURE() << c.animal << ": " << e;
   }
 }
 

@@ -24,6 +24,6 @@ wg.scene(wg.cameras() + [
     { type: 'Zoo_PartSelectControl', touchSound: 'EffectSounds/Touch2', targetInSound: 'EffectSounds/TargetIn',
       effectSound: 'EffectSounds/Ding1', particlePrefabs: ['Star'] },
   ]),
-  TextCard: wg.obj('TextCard', components=[wg.sprite('Look/button_pill', 90, { mode: 'sliced', size: [2.6, 0.8] })],
+  TextCard: wg.obj('TextCard', components=[wg.sprite('Look/panel', 90, { mode: 'sliced', size: [3.0, 1.0] })],
                    children=[wg.obj('text1', components=[wg.label('', 40, wg.look.text_dark, 91, 'latin', { bold: true })])]),
 })
