@@ -5,7 +5,7 @@ local rubbish = [
   { name: 'Newspaper', picture: 'Noto/rolled-up-newspaper' },
   { name: 'Box', picture: 'Noto/takeout-box' },
   { name: 'Cup', picture: 'Noto/cup-with-straw' },
-  { name: 'Bottle', picture: 'Noto/bottle-with-popping-cork' },
+  { name: 'Can', picture: 'Noto/canned-food' },
   { name: 'Banana', picture: 'Noto/banana' },
   { name: 'Battery', picture: 'Noto/battery' },
   { name: 'Bone', picture: 'Noto/bone' },
