@@ -1,6 +1,7 @@
 #include "alphabet/register.h"
 
 #include "alphabet/alphabet.h"
+#include "alphabet/car.h"
 #include "alphabet/lesson.h"
 #include "alphabet/tracing.h"
 #include "alphabet/writemap.h"
@@ -27,6 +28,9 @@ void RegisterAlphabetComponents(Registry& registry) {
   registry.Register<ZizizEZA_WriteMap>();
   registry.Register<ZizizEZA_WriteMapBtn>();
   registry.Register<ZizizEZA_WriteMapPlayBtn>();
+  registry.Register<ZizizEZA_WheelControl>();
+  registry.Register<ZizizEZA_CarWheelBtn>();
+  registry.Register<ZizizEZA_CarGame>();
 }
 
 }  // namespace wg::alphabet

@@ -46,6 +46,36 @@ local marks(name, at) = wg.obj(name, children=[wg.obj('P' + (i + 1), pos=at[i]) 
     for n in std.range(1, 4)
   ]) + [abc.sprite('BtnPlay_Car', 'Noto/automobile'), abc.sprite('BtnPlay_Match', 'Noto/basket')],
 
+  // The car game: the road with the places of the cars and wheels, eight cars and the lettered wheel; the
+  // plates show capitals ("A") and the wheels small letters ("a1").
+  ZizizEZA_Car: [
+    abc.template('ZizizEZA_Car', wg.obj('ZizizEZA_Car', children=[
+      wg.obj('Road', pos=[0, -2.55], components=[wg.sprite('ZizizEZA/Car/road', -800, { size: [18, 2.0] })]),
+      wg.obj('Shelf', pos=[4.6, 1.55], components=[wg.sprite('Look/panel', -700, { mode: 'sliced', size: [4.4, 2.2] })]),
+      wg.obj('pos1', pos=[3.6, 1.55]),
+      wg.obj('pos2', pos=[5.6, 1.55]),
+      wg.obj('carPos1', pos=[-11, -1.45]),
+      wg.obj('carPos2', pos=[-1.6, -1.45]),
+      wg.obj('carPos3', pos=[12, -1.45]),
+    ])),
+    abc.template('BtnWheel_Game1', wg.obj('BtnWheel_Game1', components=[
+      wg.sprite('ZizizEZA/Car/letterwheel', 60, { size: [1.4, 1.4] }), wg.collider([1.4, 1.4]),
+      { type: 'TouchItem', draggable: true },
+      { type: 'ZizizEZA_CarWheelBtn', touchSound: 'EffectSounds/Touch2', targetInSound: 'EffectSounds/TargetIn',
+        effectSound: 'EffectSounds/Ding1' },
+    ], children=[wg.obj('Letter', pos=[0, 0.02], components=[wg.sprite(abc.letterPicture('a'), 61, { size: [0.55, 0.8] })])])),
+  ] + [
+    local tint = [look.red, look.blue, look.green, look.yellow, look.pink, look.purple, look.accent_light, look.blue_light][i - 1];
+    abc.template('Car' + i, wg.obj('Car' + i, components=[wg.sprite('ZizizEZA/Car/body', 20, { size: [5, 2.6], color: tint })], children=[
+      wg.obj('WheelBack', pos=[-1.4, -0.72], components=[wg.sprite('ZizizEZA/Car/wheel', 21, { size: [1.25, 1.25] }), { type: 'ZizizEZA_WheelControl' }]),
+      wg.obj('WheelFront', pos=[1.4, -0.72], components=[wg.sprite('ZizizEZA/Car/wheel', 21, { size: [1.25, 1.25] }), { type: 'ZizizEZA_WheelControl' }]),
+      wg.obj('Plate', pos=[0.15, -0.2], components=[wg.sprite(abc.upperPicture('a'), 22, { size: [0.52, 0.66] })]),
+      wg.obj('QuestionMask', pos=[1.4, -0.72], components=[wg.sprite('ZizizEZA/Car/question', 23, { size: [1.3, 1.3] }), wg.collider([1.5, 1.5])]),
+    ]))
+    for i in std.range(1, 8)
+  ] + [abc.sprite(abc.upper(x.l), abc.upperPicture(x.l)) for x in abc.letters]
+    + [abc.sprite(x.l + '1', abc.letterPicture(x.l)) for x in abc.letters],
+
   // The list map builds from the app's own package; its bundle only lets the back buttons come home to it.
   ZizizEZA_Map: [{ name: 'about', kind: 'text', text: 'letter map' }],
 }
