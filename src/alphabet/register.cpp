@@ -3,6 +3,7 @@
 #include "alphabet/alphabet.h"
 #include "alphabet/car.h"
 #include "alphabet/lesson.h"
+#include "alphabet/match.h"
 #include "alphabet/tracing.h"
 #include "alphabet/writemap.h"
 
@@ -31,6 +32,8 @@ void RegisterAlphabetComponents(Registry& registry) {
   registry.Register<ZizizEZA_WheelControl>();
   registry.Register<ZizizEZA_CarWheelBtn>();
   registry.Register<ZizizEZA_CarGame>();
+  registry.Register<ZizizEZA_Match_Card>();
+  registry.Register<ZizizEZA_Match_Control>();
 }
 
 }  // namespace wg::alphabet

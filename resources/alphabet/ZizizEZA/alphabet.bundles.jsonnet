@@ -76,6 +76,23 @@ local marks(name, at) = wg.obj(name, children=[wg.obj('P' + (i + 1), pos=at[i]) 
   ] + [abc.sprite(abc.upper(x.l), abc.upperPicture(x.l)) for x in abc.letters]
     + [abc.sprite(x.l + '1', abc.letterPicture(x.l)) for x in abc.letters],
 
+  // The match game: three card places and the basket whose letter asks for its capital.
+  ZizizEZA_MatchGame: [
+    abc.template('ZizizEZA_MatchGame', wg.obj('ZizizEZA_MatchGame', children=[
+      wg.obj('CardsPos', pos=[-2.2, 1.3], children=[wg.obj('P' + i, pos=[-2.4 + 2.4 * i, 0]) for i in std.range(0, 2)]),
+      wg.obj('Basket', pos=[2.9, -1.9], components=[wg.sprite('Noto/basket', 20, { size: [3.4, 3.4] })], children=[
+        wg.obj('BasketLetter', pos=[0, 0.55], components=[wg.sprite(abc.letterPicture('a'), 22, { size: [0.8, 1.1] }), wg.collider([2.4, 2.0])]),
+      ]),
+      wg.obj('Shelf', pos=[-2.2, 1.3], components=[wg.sprite('Look/panel', -700, { mode: 'sliced', size: [7.6, 2.8] })]),
+    ])),
+    abc.template('SelectLetterCard', wg.obj('SelectLetterCard', components=[
+      wg.sprite('Look/button_round_blue', 60, { size: [1.9, 1.9] }), wg.collider([1.8, 1.8]), { type: 'TouchItem', draggable: true },
+      { type: 'ZizizEZA_Match_Card', touchSound: 'EffectSounds/Touch2', targetInSound: 'EffectSounds/TargetIn',
+        effectSound: 'EffectSounds/Ding1' },
+    ], children=[wg.obj('Letter', pos=[0, 0.04], components=[wg.sprite(abc.upperPicture('a'), 61, { size: [0.7, 0.95] })])])),
+  ] + [abc.sprite(x.l + '_upper', abc.upperPicture(x.l)) for x in abc.letters]
+    + [abc.sprite(x.l + '_lower', abc.letterPicture(x.l)) for x in abc.letters],
+
   // The list map builds from the app's own package; its bundle only lets the back buttons come home to it.
   ZizizEZA_Map: [{ name: 'about', kind: 'text', text: 'letter map' }],
 }
