@@ -1,6 +1,7 @@
 #include "alphabet/register.h"
 
 #include "alphabet/alphabet.h"
+#include "alphabet/board.h"
 #include "alphabet/car.h"
 #include "alphabet/lesson.h"
 #include "alphabet/match.h"
@@ -34,6 +35,12 @@ void RegisterAlphabetComponents(Registry& registry) {
   registry.Register<ZizizEZA_CarGame>();
   registry.Register<ZizizEZA_Match_Card>();
   registry.Register<ZizizEZA_Match_Control>();
+  registry.Register<ZizizEZA_AlphabetBtn>();
+  registry.Register<ZizizEZA_Alphabet>();
+  registry.Register<ZizizEZA_WordCardMap>();
+  registry.Register<ZizizEZA_WordCardMapBtn>();
+  registry.Register<ZizizEZA_WordCardItem>();
+  registry.Register<ZizizEZA_WordCardList>();
 }
 
 }  // namespace wg::alphabet

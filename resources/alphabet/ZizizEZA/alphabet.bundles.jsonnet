@@ -81,7 +81,9 @@ local marks(name, at) = wg.obj(name, children=[wg.obj('P' + (i + 1), pos=at[i]) 
     abc.template('ZizizEZA_MatchGame', wg.obj('ZizizEZA_MatchGame', children=[
       wg.obj('CardsPos', pos=[-2.2, 1.3], children=[wg.obj('P' + i, pos=[-2.4 + 2.4 * i, 0]) for i in std.range(0, 2)]),
       wg.obj('Basket', pos=[2.9, -1.9], components=[wg.sprite('Noto/basket', 20, { size: [3.4, 3.4] })], children=[
-        wg.obj('BasketLetter', pos=[0, 0.55], components=[wg.sprite(abc.letterPicture('a'), 22, { size: [0.8, 1.1] }), wg.collider([2.4, 2.0])]),
+        wg.obj('BasketLetter', pos=[0, 2.35], components=[
+          wg.sprite(abc.letterPicture('a'), 22, { size: [0.8, 1.1] }), { type: 'Collider', size: [3.2, 4.4], offset: [0, -1.7] },
+        ], children=[wg.obj('Bubble', components=[wg.sprite('Look/button_round_yellow', 21, { size: [1.6, 1.6] })])]),
       ]),
       wg.obj('Shelf', pos=[-2.2, 1.3], components=[wg.sprite('Look/panel', -700, { mode: 'sliced', size: [7.6, 2.8] })]),
     ])),
@@ -92,6 +94,49 @@ local marks(name, at) = wg.obj(name, children=[wg.obj('P' + (i + 1), pos=at[i]) 
     ], children=[wg.obj('Letter', pos=[0, 0.04], components=[wg.sprite(abc.upperPicture('a'), 61, { size: [0.7, 0.95] })])])),
   ] + [abc.sprite(x.l + '_upper', abc.upperPicture(x.l)) for x in abc.letters]
     + [abc.sprite(x.l + '_lower', abc.letterPicture(x.l)) for x in abc.letters],
+
+  // The board: 26 places in rows, the raccoon at rest and listening, and the letter button.
+  ZizizEZA_Alphabet: [
+    abc.template('ZizizEZA_Alphabet', wg.obj('ZizizEZA_Alphabet', children=[
+      wg.obj('Board', pos=[-0.5, -0.15], components=[wg.sprite('Look/panel', -700, { mode: 'sliced', size: [11.0, 7.0] })]),
+    ] + [
+      wg.obj(abc.letters[i].l, pos=[-5.0 + 1.5 * (i % 7), 2.35 - 1.65 * std.floor(i / 7)],
+             components=[wg.sprite('Look/dot', 5, { size: [1.2, 1.2], color: look.grey_light })])
+      for i in std.range(0, 25)
+    ] + [
+      wg.obj('Raccoon1', pos=[5.4, -1.0], components=[wg.sprite('Noto/raccoon', 20, { size: [2.4, 2.4] })]),
+      wg.obj('Raccoon2', pos=[5.4, -0.8], rot=-10, components=[wg.sprite('Noto/raccoon', 20, { size: [2.7, 2.7] })], children=[
+        wg.obj('Note', pos=[-0.9, 1.3], components=[wg.sprite('Noto/musical-note', 21, { size: [0.8, 0.8] })]),
+      ]),
+    ])),
+    abc.template('LetterBtn', wg.obj('LetterBtn', components=[
+      wg.sprite('Look/button_round', 10, { size: [1.4, 1.4] }), wg.collider(),
+      { type: 'TouchItem', onDown: 'ZizizEZA_AlphabetBtn.OnClickDown', onUp: 'ZizizEZA_AlphabetBtn.OnUp' },
+      { type: 'ZizizEZA_AlphabetBtn' },
+    ], children=[wg.obj('Letter', pos=[0, 0.03], scale=0.72, components=[wg.sprite('ZizizEZA/Board/a', 11)])])),
+    abc.sprite('letter_shadow', 'Look/button_round'),
+    abc.sprite('letter_select', 'Look/button_round_yellow'),
+  ] + [abc.sprite(x.l, 'ZizizEZA/Board/' + x.l) for x in abc.letters],
+
+  // The word-card branch: the list of cards and the spelling game.
+  ZizizEZA_WordCardMap: [
+    abc.template('ZizizEZA_WordCardMap', wg.obj('ZizizEZA_WordCardMap', children=[
+      wg.obj('Btn1', pos=[-2.6, 0.2], components=[
+        wg.sprite('Look/panel', 10, { mode: 'sliced', size: [4.4, 4.0] }), wg.collider(),
+        { type: 'TouchItem', onClick: 'ZizizEZA_WordCardMapBtn.OnClick' }, { type: 'ZizizEZA_WordCardMapBtn' },
+      ], children=[
+        wg.obj('Icon', pos=[0, 0.35], components=[wg.sprite('Noto/card-index', 11, { size: [2.0, 2.0] })]),
+        wg.obj('Title', pos=[0, -1.3], components=[wg.label('word cards', 44, look.text_dark, 12, 'latin', { bold: true })]),
+      ]),
+      wg.obj('Btn2', pos=[2.6, 0.2], components=[
+        wg.sprite('Look/panel', 10, { mode: 'sliced', size: [4.4, 4.0] }), wg.collider(),
+        { type: 'TouchItem', onClick: 'ZizizEZA_WordCardMapBtn.OnClick' }, { type: 'ZizizEZA_WordCardMapBtn' },
+      ], children=[
+        wg.obj('Icon', pos=[0, 0.35], components=[wg.sprite('Noto/gem-stone', 11, { size: [2.0, 2.0] })]),
+        wg.obj('Title', pos=[0, -1.3], components=[wg.label('spell it', 44, look.text_dark, 12, 'latin', { bold: true })]),
+      ]),
+    ])),
+  ],
 
   // The list map builds from the app's own package; its bundle only lets the back buttons come home to it.
   ZizizEZA_Map: [{ name: 'about', kind: 'text', text: 'letter map' }],
