@@ -106,7 +106,7 @@ void ZizizEZA_WordCardMapBtn::OnClick() {
   if (name == "Btn1")
     core::GameUtility::GoToSceneName_NotAddSuffix(engine, "ZizizEZA_WordCardList", true);
   else if (ZizizEZA_GlobalVariable::isNet)
-    core::Routes::ZizizEZA_GoToNextScene(engine, GetScene().Name(), "ZizizEZA_AlphabetForSpell");
+    HopTo(engine, GetScene().Name(), "ZizizEZA_AlphabetForSpell");
   else
     core::GameUtility::GoToSceneName_NotAddSuffix(engine, "ZizizEZA_AlphabetForSpell", true);
 }
@@ -244,12 +244,13 @@ void ZizizEZA_WordCardList::RenderListItem(int index, Object& item) {
 
 void ZizizEZA_WordCardList::GoToHome() {
   if (leaving_) return;
-  leaving_ = true;
   PlayEffect(GetEngine(), kBackSound);
-  if (ZizizEZA_GlobalVariable::isNet)
-    core::Routes::ZizizEZA_GoToNextScene(GetEngine(), GetScene().Name(), "ZizizEZA_WordCardMap");
-  else
-    core::GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), "ZizizEZA_WordCardMap", true);
+  if (ZizizEZA_GlobalVariable::isNet) {
+    leaving_ = HopTo(GetEngine(), GetScene().Name(), "ZizizEZA_WordCardMap");
+    return;
+  }
+  leaving_ = true;
+  core::GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), "ZizizEZA_WordCardMap", true);
 }
 
 }  // namespace wg::alphabet
