@@ -1,7 +1,10 @@
 #include "alphabet/alphabet.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "content/net_asset.h"
 #include "core/game_utility.h"
@@ -55,6 +58,17 @@ Object* ZizizEZA_GlobalVariable::CreateNetSceneObjects(Scene& scene, const std::
   made->SetPosition(marker->Position());
   if (Object* parent = scene.Find(parentName)) made->SetParent(parent, true);
   return made;
+}
+
+bool HopTo(Engine& engine, const std::string& prevScene, const std::string& nextScene) {
+  std::optional<nlohmann::ordered_json> index = engine.Assets().LoadJson("ZizizEZAScenes");
+  if (!index || !index->is_object() || !index->contains("bundle_" + nextScene) ||
+      !index->contains("crc_" + nextScene)) {
+    log::Error("the content index has no bundle for " + nextScene);
+    return false;
+  }
+  Routes::ZizizEZA_GoToNextScene(engine, prevScene, nextScene);
+  return true;
 }
 
 // ---- letters and words
@@ -241,11 +255,12 @@ void ZizizEZA_BackBtn::WriteABC_Btn_Click() {
 
 void ZizizEZA_BackBtn::GoToNextScene(const std::string& nextScene, bool isNet) {
   if (left_) return;
+  if (isNet) {
+    left_ = HopTo(GetEngine(), GetScene().Name(), nextScene);
+    return;
+  }
   left_ = true;
-  if (isNet)
-    Routes::ZizizEZA_GoToNextScene(GetEngine(), GetScene().Name(), nextScene);
-  else
-    GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), nextScene, true);
+  GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), nextScene, true);
 }
 
 void ZizizEZA_BackBtn::Click() {
@@ -324,7 +339,7 @@ void ZizizEZA_HomeScene::OnClick_BtnBack() {
 
 void ZizizEZA_HomeScene::GoToNextScene(const std::string& nextScene, bool isNet) {
   if (isNet)
-    Routes::ZizizEZA_GoToNextScene(GetEngine(), "ZizizEZA_Home", nextScene);
+    HopTo(GetEngine(), "ZizizEZA_Home", nextScene);
   else
     GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), nextScene, true);
 }
@@ -504,7 +519,7 @@ void ZizizEZA_NewMapBtn::GoToNextScene(const std::string& nextScene, bool isNet)
   Engine& engine = GetEngine();
   if (GlobalVariable::CheckTimeUpForEyeMode(engine, GetScene().Name(), true)) return;
   if (isNet)
-    Routes::ZizizEZA_GoToNextScene(engine, "ZizizEZA_Map", nextScene);
+    HopTo(engine, "ZizizEZA_Map", nextScene);
   else
     GameUtility::GoToSceneName_NotAddSuffix(engine, nextScene, true);
 }

@@ -34,6 +34,10 @@ struct ZizizEZA_GlobalVariable {
                                        const std::string& templateName, const std::string& parentName);
 };
 
+// The hop into a scene built from its bundle, through the loading scene. A scene the content index does not
+// name is logged and nothing changes: the current scene stays, with its way back.
+bool HopTo(Engine& engine, const std::string& prevScene, const std::string& nextScene);
+
 // The 26 letters "a".."z" and one word for each, in the same order.
 const std::array<std::string, 26>& Letters();
 const std::array<std::string, 26>& Words();

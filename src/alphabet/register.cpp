@@ -1,7 +1,10 @@
 #include "alphabet/register.h"
 
 #include "alphabet/alphabet.h"
+#include "alphabet/board.h"
+#include "alphabet/car.h"
 #include "alphabet/lesson.h"
+#include "alphabet/match.h"
 #include "alphabet/tracing.h"
 #include "alphabet/writemap.h"
 
@@ -27,6 +30,17 @@ void RegisterAlphabetComponents(Registry& registry) {
   registry.Register<ZizizEZA_WriteMap>();
   registry.Register<ZizizEZA_WriteMapBtn>();
   registry.Register<ZizizEZA_WriteMapPlayBtn>();
+  registry.Register<ZizizEZA_WheelControl>();
+  registry.Register<ZizizEZA_CarWheelBtn>();
+  registry.Register<ZizizEZA_CarGame>();
+  registry.Register<ZizizEZA_Match_Card>();
+  registry.Register<ZizizEZA_Match_Control>();
+  registry.Register<ZizizEZA_AlphabetBtn>();
+  registry.Register<ZizizEZA_Alphabet>();
+  registry.Register<ZizizEZA_WordCardMap>();
+  registry.Register<ZizizEZA_WordCardMapBtn>();
+  registry.Register<ZizizEZA_WordCardItem>();
+  registry.Register<ZizizEZA_WordCardList>();
 }
 
 }  // namespace wg::alphabet

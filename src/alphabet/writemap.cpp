@@ -130,8 +130,7 @@ void ZizizEZA_WriteMapPlayBtn::OnClick() {
   if (GlobalVariable::CheckTimeUpForEyeMode(GetEngine(), GetScene().Name(), true)) return;
   int group = ZizizEZA_GlobalVariable::groupId;
   log::Trace("ZizizEZA_GlobalVariable.groupId: " + std::to_string(group));
-  core::Routes::ZizizEZA_GoToNextScene(GetEngine(), "ZizizEZA_WriteMap",
-                                       group % 2 == 1 ? "ZizizEZA_MatchGame" : "ZizizEZA_Car");
+  HopTo(GetEngine(), "ZizizEZA_WriteMap", group % 2 == 1 ? "ZizizEZA_MatchGame" : "ZizizEZA_Car");
 }
 
 }  // namespace wg::alphabet

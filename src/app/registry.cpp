@@ -102,6 +102,15 @@ void StartRoad(Engine& engine, const std::string& scene) {
       core::Routes::Go(engine, *route);
     return;
   }
+  // An alphabet scene built from its bundle opens through the loading scene, as from the scene before it.
+  if (scene.starts_with("ZizizEZA_")) {
+    std::optional<nlohmann::ordered_json> index = engine.Assets().LoadJson("ZizizEZAScenes");
+    if (index && index->contains("bundle_" + scene) && scene != "ZizizEZA_Map") {
+      home::StartupSurvivors::Ensure(engine);
+      core::Routes::ZizizEZA_GoToNextScene(engine, "ZizizEZA_Home", scene);
+      return;
+    }
+  }
   // The start of the road makes its own survivors, after consent.
   if (scene != "PrivateTip" && scene != "PrivatePage" && scene != "SplashScreen")
     home::StartupSurvivors::Ensure(engine);

@@ -1,7 +1,7 @@
 // The 52 letter templates side by side, each stroke with its numbered start, its end mark and the route the
-// demonstrating hand takes, drawn to a picture in the temporary folder for a person to look over. The test also
-// holds what every template must be: its strokes' points lie inside their band, and every stroke's start is
-// where its number stands.
+// demonstrating hand takes, drawn to a picture in the temporary folder for a person to look over. The test
+// also holds what every template must be: its strokes' points lie inside their band, and every stroke's start
+// is where its number stands.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -32,7 +32,8 @@ void Sheet(const std::vector<std::string>& names, const std::filesystem::path& f
   for (size_t i = 0; i < names.size(); ++i) {
     const std::string& name = names[i];
     bool upper = alphabet::IsUpper(name);
-    Object* letter = scene.Instantiate((upper ? "Uppercase/" : "Lowercase/") + name + "-letter-shape", &sheet);
+    Object* letter =
+        scene.Instantiate((upper ? "Uppercase/" : "Lowercase/") + name + "-letter-shape", &sheet);
     ASSERT_TRUE(letter) << name;
     int column = int(i % 4), row = int(i / 4);
     letter->SetLocalScale(0.0046f);

@@ -46,6 +46,98 @@ local marks(name, at) = wg.obj(name, children=[wg.obj('P' + (i + 1), pos=at[i]) 
     for n in std.range(1, 4)
   ]) + [abc.sprite('BtnPlay_Car', 'Noto/automobile'), abc.sprite('BtnPlay_Match', 'Noto/basket')],
 
+  // The car game: the road with the places of the cars and wheels, eight cars and the lettered wheel; the
+  // plates show capitals ("A") and the wheels small letters ("a1").
+  ZizizEZA_Car: [
+    abc.template('ZizizEZA_Car', wg.obj('ZizizEZA_Car', children=[
+      wg.obj('Road', pos=[0, -2.55], components=[wg.sprite('ZizizEZA/Car/road', -800, { size: [18, 2.0] })]),
+      wg.obj('Shelf', pos=[4.6, 1.55], components=[wg.sprite('Look/panel', -700, { mode: 'sliced', size: [4.4, 2.2] })]),
+      wg.obj('pos1', pos=[3.6, 1.55]),
+      wg.obj('pos2', pos=[5.6, 1.55]),
+      wg.obj('carPos1', pos=[-11, -1.45]),
+      wg.obj('carPos2', pos=[-1.6, -1.45]),
+      wg.obj('carPos3', pos=[12, -1.45]),
+    ])),
+    abc.template('BtnWheel_Game1', wg.obj('BtnWheel_Game1', components=[
+      wg.sprite('ZizizEZA/Car/letterwheel', 60, { size: [1.4, 1.4] }), wg.collider([1.4, 1.4]),
+      { type: 'TouchItem', draggable: true },
+      { type: 'ZizizEZA_CarWheelBtn', touchSound: 'EffectSounds/Touch2', targetInSound: 'EffectSounds/TargetIn',
+        effectSound: 'EffectSounds/Ding1' },
+    ], children=[wg.obj('Letter', pos=[0, 0.02], components=[wg.sprite(abc.letterPicture('a'), 61, { size: [0.55, 0.8] })])])),
+  ] + [
+    local tint = [look.red, look.blue, look.green, look.yellow, look.pink, look.purple, look.accent_light, look.blue_light][i - 1];
+    abc.template('Car' + i, wg.obj('Car' + i, components=[wg.sprite('ZizizEZA/Car/body', 20, { size: [5, 2.6], color: tint })], children=[
+      wg.obj('WheelBack', pos=[-1.4, -0.72], components=[wg.sprite('ZizizEZA/Car/wheel', 21, { size: [1.25, 1.25] }), { type: 'ZizizEZA_WheelControl' }]),
+      wg.obj('WheelFront', pos=[1.4, -0.72], components=[wg.sprite('ZizizEZA/Car/wheel', 21, { size: [1.25, 1.25] }), { type: 'ZizizEZA_WheelControl' }]),
+      wg.obj('Plate', pos=[0.15, -0.2], components=[wg.sprite(abc.upperPicture('a'), 22, { size: [0.52, 0.66] })]),
+      wg.obj('QuestionMask', pos=[1.4, -0.72], components=[wg.sprite('ZizizEZA/Car/question', 23, { size: [1.3, 1.3] }), wg.collider([1.5, 1.5])]),
+    ]))
+    for i in std.range(1, 8)
+  ] + [abc.sprite(abc.upper(x.l), abc.upperPicture(x.l)) for x in abc.letters]
+    + [abc.sprite(x.l + '1', abc.letterPicture(x.l)) for x in abc.letters],
+
+  // The match game: three card places and the basket whose letter asks for its capital.
+  ZizizEZA_MatchGame: [
+    abc.template('ZizizEZA_MatchGame', wg.obj('ZizizEZA_MatchGame', children=[
+      wg.obj('CardsPos', pos=[-2.2, 1.3], children=[wg.obj('P' + i, pos=[-2.4 + 2.4 * i, 0]) for i in std.range(0, 2)]),
+      wg.obj('Basket', pos=[2.9, -1.9], components=[wg.sprite('Noto/basket', 20, { size: [3.4, 3.4] })], children=[
+        wg.obj('BasketLetter', pos=[0, 2.35], components=[
+          wg.sprite(abc.letterPicture('a'), 22, { size: [0.8, 1.1] }), { type: 'Collider', size: [3.2, 4.4], offset: [0, -1.7] },
+        ], children=[wg.obj('Bubble', components=[wg.sprite('Look/button_round_yellow', 21, { size: [1.6, 1.6] })])]),
+      ]),
+      wg.obj('Shelf', pos=[-2.2, 1.3], components=[wg.sprite('Look/panel', -700, { mode: 'sliced', size: [7.6, 2.8] })]),
+    ])),
+    abc.template('SelectLetterCard', wg.obj('SelectLetterCard', components=[
+      wg.sprite('Look/button_round_blue', 60, { size: [1.9, 1.9] }), wg.collider([1.8, 1.8]), { type: 'TouchItem', draggable: true },
+      { type: 'ZizizEZA_Match_Card', touchSound: 'EffectSounds/Touch2', targetInSound: 'EffectSounds/TargetIn',
+        effectSound: 'EffectSounds/Ding1' },
+    ], children=[wg.obj('Letter', pos=[0, 0.04], components=[wg.sprite(abc.upperPicture('a'), 61, { size: [0.7, 0.95] })])])),
+  ] + [abc.sprite(x.l + '_upper', abc.upperPicture(x.l)) for x in abc.letters]
+    + [abc.sprite(x.l + '_lower', abc.letterPicture(x.l)) for x in abc.letters],
+
+  // The board: 26 places in rows, the raccoon at rest and listening, and the letter button.
+  ZizizEZA_Alphabet: [
+    abc.template('ZizizEZA_Alphabet', wg.obj('ZizizEZA_Alphabet', children=[
+      wg.obj('Board', pos=[-0.5, -0.15], components=[wg.sprite('Look/panel', -700, { mode: 'sliced', size: [11.0, 7.0] })]),
+    ] + [
+      wg.obj(abc.letters[i].l, pos=[-5.0 + 1.5 * (i % 7), 2.35 - 1.65 * std.floor(i / 7)],
+             components=[wg.sprite('Look/dot', 5, { size: [1.2, 1.2], color: look.grey_light })])
+      for i in std.range(0, 25)
+    ] + [
+      wg.obj('Raccoon1', pos=[5.4, -1.0], components=[wg.sprite('Noto/raccoon', 20, { size: [2.4, 2.4] })]),
+      wg.obj('Raccoon2', pos=[5.4, -0.8], rot=-10, components=[wg.sprite('Noto/raccoon', 20, { size: [2.7, 2.7] })], children=[
+        wg.obj('Note', pos=[-0.9, 1.3], components=[wg.sprite('Noto/musical-note', 21, { size: [0.8, 0.8] })]),
+      ]),
+    ])),
+    abc.template('LetterBtn', wg.obj('LetterBtn', components=[
+      wg.sprite('Look/button_round', 10, { size: [1.4, 1.4] }), wg.collider(),
+      { type: 'TouchItem', onDown: 'ZizizEZA_AlphabetBtn.OnClickDown', onUp: 'ZizizEZA_AlphabetBtn.OnUp' },
+      { type: 'ZizizEZA_AlphabetBtn' },
+    ], children=[wg.obj('Letter', pos=[0, 0.03], scale=0.72, components=[wg.sprite('ZizizEZA/Board/a', 11)])])),
+    abc.sprite('letter_shadow', 'Look/button_round'),
+    abc.sprite('letter_select', 'Look/button_round_yellow'),
+  ] + [abc.sprite(x.l, 'ZizizEZA/Board/' + x.l) for x in abc.letters],
+
+  // The word-card branch: the list of cards and the spelling game.
+  ZizizEZA_WordCardMap: [
+    abc.template('ZizizEZA_WordCardMap', wg.obj('ZizizEZA_WordCardMap', children=[
+      wg.obj('Btn1', pos=[-2.6, 0.2], components=[
+        wg.sprite('Look/panel', 10, { mode: 'sliced', size: [4.4, 4.0] }), wg.collider(),
+        { type: 'TouchItem', onClick: 'ZizizEZA_WordCardMapBtn.OnClick' }, { type: 'ZizizEZA_WordCardMapBtn' },
+      ], children=[
+        wg.obj('Icon', pos=[0, 0.35], components=[wg.sprite('Noto/card-index', 11, { size: [2.0, 2.0] })]),
+        wg.obj('Title', pos=[0, -1.3], components=[wg.label('word cards', 44, look.text_dark, 12, 'latin', { bold: true })]),
+      ]),
+      wg.obj('Btn2', pos=[2.6, 0.2], components=[
+        wg.sprite('Look/panel', 10, { mode: 'sliced', size: [4.4, 4.0] }), wg.collider(),
+        { type: 'TouchItem', onClick: 'ZizizEZA_WordCardMapBtn.OnClick' }, { type: 'ZizizEZA_WordCardMapBtn' },
+      ], children=[
+        wg.obj('Icon', pos=[0, 0.35], components=[wg.sprite('Noto/gem-stone', 11, { size: [2.0, 2.0] })]),
+        wg.obj('Title', pos=[0, -1.3], components=[wg.label('spell it', 44, look.text_dark, 12, 'latin', { bold: true })]),
+      ]),
+    ])),
+  ],
+
   // The list map builds from the app's own package; its bundle only lets the back buttons come home to it.
   ZizizEZA_Map: [{ name: 'about', kind: 'text', text: 'letter map' }],
 }

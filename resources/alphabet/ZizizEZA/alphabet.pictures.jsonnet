@@ -23,4 +23,7 @@ local look = import '../../common/Look/palette.json';
 } + {
   'ZizizEZA/WriteMap/writeText-sc': { text: '写一写 Write!', size: 34, script: 'sc', bold: true, color: look.accent },
   'ZizizEZA/WriteMap/writeText-tc': { text: '寫一寫 Write!', size: 34, script: 'tc', bold: true, color: look.accent },
+} + {
+  ['ZizizEZA/Board/' + x.l]: { text: abc.upper(x.l) + x.l, size: 80, bold: true, color: look.blue_dark }
+  for x in abc.letters
 }

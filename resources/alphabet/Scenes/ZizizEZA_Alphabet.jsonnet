@@ -1,0 +1,3 @@
+// The alphabet board, built from its bundle.
+local abc = import '../alphabet.libsonnet';
+abc.netScene({ type: 'ZizizEZA_Alphabet' }, backdrop='Look/backdrop_garden', extra=[abc.backBtn()])

@@ -1,0 +1,125 @@
+// The alphabet board, the word-card branch's home and the word-card list, played by touches.
+#include <gtest/gtest.h>
+
+#include "alphabet_play.h"
+#include "core/global_variable.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+
+namespace wg::test {
+namespace {
+
+bool Shown(AlphabetPlay& play, const std::string& name) {
+  return play.Spot(name).is_object();
+}
+
+TEST(AlphabetBoard, APressedLetterIsSaidOnceAndTheRaccoonListens) {
+  AlphabetPlay play("ZizizEZA_Alphabet");
+  ASSERT_TRUE(play.AwaitScene("ZizizEZA_Alphabet", 30));
+  play.Wait(2);
+  int letters = 0;
+  nlohmann::json state = play.Do("state");
+  for (const nlohmann::json& t : state["touchables"])
+    if (t.value("name", "").starts_with("Letter_")) ++letters;
+  EXPECT_EQ(letters, 26);
+  EXPECT_TRUE(Shown(play, "Raccoon1"));
+  ASSERT_TRUE(play.Tap("Letter_m"));
+  ASSERT_TRUE(play.Tap("Letter_m"));  // again while the voice plays: silent
+  EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), "ZizizEZA_Sounds/M"), 1);
+  EXPECT_TRUE(Shown(play, "Raccoon2"));
+  EXPECT_FALSE(Shown(play, "Raccoon1"));
+  play.Wait(1.7);
+  EXPECT_TRUE(Shown(play, "Raccoon1"));
+  ASSERT_TRUE(play.Tap("BtnBack"));
+  EXPECT_TRUE(play.AwaitScene("ZizizEZA_Map", 20));
+}
+
+TEST(AlphabetWordCards, TheMapLeadsToTheListWhoseCardsSpeak) {
+  AlphabetPlay play("ZizizEZA_Home");
+  ASSERT_TRUE(play.AwaitScene("ZizizEZA_Home"));
+  ASSERT_TRUE(play.Tap("btn_WordCard"));
+  ASSERT_TRUE(play.AwaitScene("ZizizEZA_WordCardMap", 30));
+  play.Wait(2);
+  ASSERT_TRUE(play.Tap("Btn1"));
+  ASSERT_TRUE(play.AwaitScene("ZizizEZA_WordCardList", 20));
+  play.Wait(1);
+  ASSERT_TRUE(play.Tap("UpperLetter"));
+  EXPECT_TRUE(play.Heard("ZizizEZA_Sounds/A"));
+  ASSERT_TRUE(play.Tap("Icon"));  // the word stops the letter and speaks
+  EXPECT_TRUE(play.Heard("ZizizEZA_Sounds/apple"));
+  ASSERT_TRUE(play.Tap("RightBtn"));
+  play.Wait(1);
+  play.sounds.clear();
+  ASSERT_TRUE(play.Tap("LowerWord"));
+  EXPECT_TRUE(play.Heard("ZizizEZA_Sounds/bird"));
+  ASSERT_TRUE(play.Tap("BtnBack"));
+  EXPECT_TRUE(play.AwaitScene("ZizizEZA_WordCardMap", 30));
+  play.Wait(2);
+  ASSERT_TRUE(play.Tap("BtnBack"));
+  EXPECT_TRUE(play.AwaitScene("ZizizEZA_Home", 20));
+}
+
+TEST(AlphabetMap, ItemsLeadToTheirScenesAndTheMapKeepsItsPlace) {
+  AlphabetPlay play("ZizizEZA_Home");
+  ASSERT_TRUE(play.AwaitScene("ZizizEZA_Home"));
+  ASSERT_TRUE(play.Tap("btn_26Letter"));
+  ASSERT_TRUE(play.AwaitScene("ZizizEZA_Map", 20));
+  play.Wait(1);
+  ASSERT_TRUE(play.Tap("RightBtn"));
+  play.Wait(1);
+  ASSERT_TRUE(play.Tap("RightBtn"));
+  play.Wait(1);
+  // The fourth item is the group "ijkl".
+  nlohmann::json state = play.Do("state");
+  nlohmann::json item;
+  for (const nlohmann::json& t : state["touchables"])
+    if (t.value("name", "") == "n1" && (item.is_null() || t["x"].get<double>() < item["x"].get<double>()))
+      item = t;
+  ASSERT_FALSE(item.is_null());
+  ASSERT_TRUE(play.Do("tap " + AlphabetPlay::At(item))["ok"].get<bool>());
+  ASSERT_TRUE(play.AwaitScene("ZizizEZA_LearnAToZ", 20));
+  EXPECT_GT(alphabet::ZizizEZA_GlobalVariable::Map_HomePageOffetX, 0);
+  EXPECT_GE(alphabet::ZizizEZA_GlobalVariable::groupId, 1);
+  float offset = alphabet::ZizizEZA_GlobalVariable::Map_HomePageOffetX;
+  play.Wait(2);
+  ASSERT_TRUE(play.Tap("BtnBack"));
+  ASSERT_TRUE(play.AwaitScene("ZizizEZA_Map", 30));
+  play.Wait(1);
+  auto* list = play.GetEngine().Current()->Find("MainView/list");
+  ASSERT_TRUE(list);
+  EXPECT_EQ(alphabet::ZizizEZA_GlobalVariable::Map_HomePageOffetX, offset);
+  ASSERT_TRUE(play.Tap("BtnBack"));
+  ASSERT_TRUE(play.AwaitScene("ZizizEZA_Home", 20));
+  EXPECT_EQ(alphabet::ZizizEZA_GlobalVariable::Map_HomePageOffetX, 0);
+}
+
+}  // namespace
+}  // namespace wg::test
+
+namespace wg::test {
+namespace {
+
+// A map item whose scene the content index does not name: the fault is logged, the map stays and its way
+// back still works.
+TEST(AlphabetMap, AnItemWithoutABundleKeepsTheMap) {
+  alphabet::ZizizEZA_GlobalVariable::Map_HomePageOffetX = 100000;  // the far end: the reviews
+  AlphabetPlay play("ZizizEZA_Map");
+  ASSERT_TRUE(play.AwaitScene("ZizizEZA_Map", 20));
+  play.Wait(1.5);
+  nlohmann::json state = play.Do("state");
+  nlohmann::json last;
+  for (const nlohmann::json& t : state["touchables"])
+    if (t.value("name", "") == "n1" && (last.is_null() || t["x"].get<double>() > last["x"].get<double>()))
+      last = t;
+  ASSERT_FALSE(last.is_null());
+  ASSERT_TRUE(play.Do("tap " + AlphabetPlay::At(last))["ok"].get<bool>());
+  play.Wait(2);
+  EXPECT_EQ(play.scene, "ZizizEZA_Map");
+  ASSERT_FALSE(play.errors.empty());
+  EXPECT_NE(play.errors.back().find("ZizizEZA_Spaceship"), std::string::npos) << play.errors.back();
+  ASSERT_TRUE(play.Tap("BtnBack"));
+  EXPECT_TRUE(play.AwaitScene("ZizizEZA_Home", 20));
+}
+
+}  // namespace
+}  // namespace wg::test
