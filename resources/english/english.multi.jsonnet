@@ -133,6 +133,35 @@ local homeButton = wg.obj('E_Home_Button', layer=1, components=[
     wg.backButton('LearnEnglish_HomeControl.GoToHome'),
     wg.fadeInOut(),
   ], templates={ E_Home_Button: homeButton }),
+  // The older home: a strip of trucks, one a level, swiped sideways or paged with the arrows.
+  'Scenes/LearnEnglish_Home': wg.scene(wg.cameras() + [
+    wg.backdrop('Look/backdrop_meadow'),
+    wg.obj('Title', pos=[0, 2.75], components=[wg.sprite('English/E_Title-sc', 10)]),
+    wg.obj('MiddlePoint', pos=[-1.3, -0.3]),
+    wg.obj('Strip', pos=[-5, 0]),
+    wg.obj('LeftBtn', layer=1, pos=[62, 440], components=[
+      wg.sprite('Look/arrow_left', 600), wg.collider(), { type: 'Button', onClick: 'LearnEnglish_Home.LeftBtn_Click' },
+    ]),
+    wg.obj('RightBtn', layer=1, pos=[1304, 440], components=[
+      wg.sprite('Look/arrow_right', 600), wg.collider(), { type: 'Button', onClick: 'LearnEnglish_Home.RightBtn_Click' },
+    ]),
+    wg.obj('Controller', components=[{
+      type: 'LearnEnglish_Home', middlePoint: 'MiddlePoint', bgTS: 'Strip', leftBtn: 'LeftBtn', rightBtn: 'RightBtn',
+      truckBaseIcon_offset: 3.3, iconPrefab: 'LevelIcon',
+      truckTypes: ['Street', 'Shop', 'Farm', 'LivingRoom', 'Bathroom', 'Bedroom', 'HairSalon', 'BirthdayParty', 'Count'],
+    }]),
+    en.languageBar(),
+    wg.backButton('LearnEnglish_Home.GoToHome'),
+    wg.fadeInOut(),
+  ], templates={
+    LevelIcon: wg.obj('LevelIcon', components=[
+      wg.sprite('', 22, { size: [1.5, 1.5] }), wg.collider([2.6, 2.6]),
+      { type: 'Button', onClick: 'LearnEnglish_BtnLevel.Click' }, { type: 'LearnEnglish_BtnLevel' },
+    ], children=[
+      wg.obj('Caption', pos=[0, -2.25], components=[wg.sprite('', 23)]),
+      wg.obj('Truck', pos=[-0.35, -0.3], components=[wg.sprite('Noto/delivery-truck', 21, { size: [2.9, 2.9] })]),
+    ]),
+  }),
   'Scenes/E_Net': netScene('E_Net', false),
   'Scenes/E_Net_Count': netScene('E_Net_Count', false),
   'Scenes/E_Net_Configs': netScene('E_Net_Configs', true),

@@ -28,4 +28,14 @@ local icons = {
     bold: true, color: '#3E2F25',
   }
   for script in ['sc', 'tc']
+} + {
+  // The older home's icons and captions, by the names of its strip.
+  ['LearnEnglishOld/' + (if place.level == 'CountDog' then 'Count' else place.level)]: { copy: icons[place.level] }
+  for place in en.all
+} + {
+  ['LearnEnglishOld/' + (if place.level == 'CountDog' then 'Count' else place.level) + '-' + script]: {
+    text: place.en + '\n' + place[script], size: 28, script: script, bold: true, width: 260, color: '#3E2F25',
+  }
+  for place in en.all
+  for script in ['sc', 'tc']
 }

@@ -196,3 +196,41 @@ TEST(EnglishCounting, TheDogsLeadToTheDucksAndTheStarsAndThenHome) {
 
 }  // namespace
 }  // namespace wg::test
+
+namespace wg::test {
+namespace {
+
+TEST(OlderEnglishHome, PagesItsTrucksAndOpensAPlaceOrTheCountingChain) {
+  {
+    Place play("LearnEnglish_Home");
+    ASSERT_TRUE(play.AwaitScene("LearnEnglish_Home"));
+    nlohmann::json street = play.Find("Street");
+    ASSERT_FALSE(street.is_null());
+    ASSERT_TRUE(play.Tap("RightBtn"));
+    play.Wait(0.5);
+    EXPECT_NEAR(play.Find("Shop")["x"].get<double>(), street["x"].get<double>(), 2);  // one truck along
+    ASSERT_TRUE(play.Tap("Shop"));
+    EXPECT_TRUE(play.AwaitScene("E2", 5));
+    EXPECT_EQ(GlobalVariable::current_learnEnglish_id, 2);
+  }
+  {
+    // A swipe moves the strip and chooses nothing; the strip stops at its end.
+    Place play("LearnEnglish_Home");
+    ASSERT_TRUE(play.AwaitScene("LearnEnglish_Home"));
+    for (int i = 0; i < 6; ++i) play.Do("drag 1000 420 100 420");
+    play.Wait(0.5);
+    EXPECT_EQ(play.scene, "LearnEnglish_Home");
+    Object* strip = play.GetEngine().Current()->Find("Strip");
+    ASSERT_TRUE(strip);
+    EXPECT_GE(strip->Position().x, -3.5f * 9 - 0.01f);
+    EXPECT_LT(strip->Position().x, -5.0f);
+    nlohmann::json count = play.Find("Count");
+    ASSERT_FALSE(count.is_null());
+    ASSERT_TRUE(play.Tap("Count"));
+    EXPECT_TRUE(play.AwaitScene("E_Net_Count", 30));
+    EXPECT_EQ(GlobalVariable::current_learnEnglish_countId, 0);
+  }
+}
+
+}  // namespace
+}  // namespace wg::test
