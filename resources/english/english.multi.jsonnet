@@ -15,8 +15,8 @@ local configPart(animated) = wg.obj(if animated then 'ConfigPartAnim' else 'Conf
 ] + (if animated then [{ type: 'Sprite_Animation' }] else []));
 
 local talkText() = wg.obj('LE_TalkText1', components=[
-  wg.sprite('Noto/speech-balloon', 70, { size: [1.5, 1.3] }),
-], children=[wg.obj('Text', pos=[0, 0.08], components=[wg.label('', 26, look.text_dark, 71, 'latin', { bold: true, fitWidth: 120 })])]);
+  wg.sprite('Look/button_pill', 70, { mode: 'sliced', size: [1.9, 0.8] }),
+], children=[wg.obj('Text', components=[wg.label('', 28, look.text_dark, 71, 'latin', { bold: true, fitWidth: 170 })])]);
 
 // One built-in place.
 local builtInScene(place) =

@@ -72,7 +72,7 @@ local w(name, picture, en, sc, tc, py, jp, at, ca=null, size=1.3) = {
       steps: ['barn-b', 'cow-b|sheep-b', 'farmer-b', 'pig-b|chicken-b', 'horse-b|tractor-b', 'sun-b'],
       scenery: [
         { key: 'barn-b', picture: 'Noto/hut', at: [-3.0, 1.6], size: 2.0, scale: [0.1, 0.1] },
-        { key: 'sun-b', picture: 'Noto/sun-with-face', at: [3.2, 2.8], size: 1.2, rotate: 10 },
+        { key: 'sun-b', picture: 'Noto/sun-with-face', at: [2.0, 2.9], size: 0.9, rotate: 10 },
         { key: 'farmer-b', picture: 'Noto/man-farmer', at: [0.6, 1.6], size: 1.4, talk: 'hello' },
       ],
       props: [
@@ -228,11 +228,11 @@ local w(name, picture, en, sc, tc, py, jp, at, ca=null, size=1.3) = {
       ],
       steps: ['sun_anim', 'hot-b', 'sunglasses-b|sunhat-b', 'umbrella-b', 'watermelon-b|drink-b|shorts-b'],
       scenery: [
-        { key: 'sun_anim', picture: 'Noto/sun-with-face', at: [3.4, 2.6], size: 1.4, rotate: 8 },
+        { key: 'sun_anim', picture: 'Noto/sun-with-face', at: [1.9, 2.7], size: 1.1, rotate: 8 },
         { key: 'hot-b', picture: 'Noto/hot-face', at: [4.1, 0.4], size: 1.1, talk: 'hot' },
       ],
       people: {
-        clouds: { at: [1.6, 2.6], children: ['Noto/cloud'], size: 1.2 },
+        clouds: { at: [-0.6, 2.5], children: ['Noto/cloud'], size: 1.2 },
       },
     },
     {
