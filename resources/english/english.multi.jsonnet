@@ -113,7 +113,7 @@ local homeButton = wg.obj('E_Home_Button', layer=1, components=[
   },
   'Scenes/E_Home': wg.scene(wg.cameras() + [
     wg.backdrop('Look/backdrop_garden'),
-    wg.obj('Sun', pos=[-5.7, 2.8], components=[wg.sprite('Look/sun', -900)]),
+    wg.obj('Sun', pos=[-4.2, 2.9], components=[wg.sprite('Look/sun', -900, { size: [1.3, 1.3] })]),
     wg.obj('Cloud1', pos=[-1.8, 3.2], components=[wg.sprite('Look/cloud1', -900)]),
     wg.obj('Cloud2', pos=[4.4, 2.9], components=[wg.sprite('Look/cloud2', -900)]),
     wg.obj('E_Title', pos=[0, 2.75], components=[wg.sprite('English/E_Title-sc', 10)]),

@@ -229,7 +229,7 @@ local w(name, picture, en, sc, tc, py, jp, at, ca=null, size=1.3) = {
       steps: ['sun_anim', 'hot-b', 'sunglasses-b|sunhat-b', 'umbrella-b', 'watermelon-b|drink-b|shorts-b'],
       scenery: [
         { key: 'sun_anim', picture: 'Noto/sun-with-face', at: [1.9, 2.7], size: 1.1, rotate: 8 },
-        { key: 'hot-b', picture: 'Noto/hot-face', at: [4.1, 0.4], size: 1.1, talk: 'hot' },
+        { key: 'hot-b', picture: 'Noto/hot-face', at: [2.9, 0.5], size: 1.1, talk: 'hot' },
       ],
       people: {
         clouds: { at: [-0.6, 2.5], children: ['Noto/cloud'], size: 1.2 },
