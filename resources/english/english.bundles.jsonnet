@@ -10,7 +10,7 @@ local en = import 'english.libsonnet';
       startSound: ['start'], config: [place.config], prefabs: { [place.config]: { pos: '0|0|0' } }, panel: place.panel,
     } },
     { name: place.config, kind: 'text', json: en.config(place) },
-    { name: place.config, kind: 'template', json: wg.obj(place.config, children=[wg.backdrop(place.backdrop, 'PlaceBackdrop')]
+    { name: place.config, kind: 'template', json: wg.obj(place.config, children=[wg.obj('PlaceBackdrop', components=[wg.sprite(place.backdrop, -999)])]
                                                                          + en.picture(place, place.engine == 'configs')) },
     { name: 'start', kind: 'audio', clip: 'LearnEnglish_Sounds/Start/' + place.level },
   ] + [

@@ -118,8 +118,8 @@ local look = wg.look;
   panel()::
     wg.obj('Panel', pos=[5.55, -0.45], children=[
       // The board rides on the middle slot, so that it goes wherever the panel is put.
-      wg.obj('Slot' + i, pos=[0, 2.1 - 2.1 * i], children=if i == 1 then [
-        wg.obj('Board', components=[wg.sprite('Look/panel', 40, { mode: 'sliced', size: [2.3, 6.3] })]),
+      wg.obj('Slot' + i, pos=[0, 2.25 - 2.05 * i], children=if i == 1 then [
+        wg.obj('Board', pos=[0, -0.2], components=[wg.sprite('Look/panel', 40, { mode: 'sliced', size: [2.3, 6.3] })]),
       ] else [])
       for i in std.range(0, 2)
     ]),

@@ -189,6 +189,7 @@ local w(name, picture, en, sc, tc, py, jp, at, ca=null, size=1.3) = {
         w('ambulance', 'Noto/ambulance', 'ambulance', '救护车', '救護車', 'jiù hù chē', 'gau3 wu6 ce1', [-4.4, -2.3], size=1.4),
       ],
       steps: ['thermometer-b', 'hushimuzhi', 'syringe-b|pill-b|bandage-b', 'stethoscope-b|ambulance-b'],
+      shelves: [[-3.8, 0.75]],
       scenery: [{ key: 'hushimuzhi', picture: 'Noto/index-pointing-up', at: [1.3, 0.6], size: 0.7 }],
       people: {
         nurseHand: { at: [1.8, -0.9], children: ['Noto/woman-health-worker'], size: 2.2 },
@@ -227,6 +228,7 @@ local w(name, picture, en, sc, tc, py, jp, at, ca=null, size=1.3) = {
         w('drink', 'Noto/cup-with-straw', 'cold drink', '冷饮', '冷飲', 'lěng yǐn', 'dung3 jam2', [-1.0, -2.2], ca='凍飲', size=1.0),
       ],
       steps: ['sun_anim', 'hot-b', 'sunglasses-b|sunhat-b', 'umbrella-b', 'watermelon-b|drink-b|shorts-b'],
+      props: [{ picture: 'Noto/beach-with-umbrella', at: [-5.2, 2.2], size: 1.2 }, { picture: 'Look/bush', at: [4.0, -2.6], size: 0.8 }],
       scenery: [
         { key: 'sun_anim', picture: 'Noto/sun-with-face', at: [1.9, 2.7], size: 1.1, rotate: 8 },
         { key: 'hot-b', picture: 'Noto/hot-face', at: [2.9, 0.5], size: 1.1, talk: 'hot' },
@@ -248,6 +250,8 @@ local w(name, picture, en, sc, tc, py, jp, at, ca=null, size=1.3) = {
       ],
       steps: ['egg-b|tomato-b|carrot-b', 'frying_pan-b', 'bread-b|teapot-b'],
       scenery: [],
+      shelves: [[-3.6, 0.7], [3.25, 0.7]],
+      props: [{ picture: 'Noto/pot-of-food', at: [-4.6, -2.4], size: 1.0 }, { picture: 'Noto/potted-plant', at: [3.4, -2.2], size: 1.0 }],
       people: {
         mamleft: { at: [0.8, -1.4], children: ['Noto/woman-cook'], size: 2.2 },
         chanzi: { at: [0.0, -0.6], children: ['Noto/spoon'], size: 0.7 },
