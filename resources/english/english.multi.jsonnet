@@ -1,8 +1,8 @@
 // The English module: the home and its level table, the index of the downloaded places (with the CRCs of
 // their bundles), the six built-in places and the three scenes of the downloaded ones, the configurations
 // and the finish animations.
-local wg = import 'wg.libsonnet';
 local en = import 'english.libsonnet';
+local wg = import 'wg.libsonnet';
 local bundles = std.extVar('bundles');
 local look = wg.look;
 local places = en.places;
@@ -10,7 +10,10 @@ local places = en.places;
 local homeLevels = places.builtIn + [p for p in places.downloaded if !std.get(p, 'chain', false)];
 
 local configPart(animated) = wg.obj(if animated then 'ConfigPartAnim' else 'ConfigPart', components=[
-  wg.sprite('', 30), wg.collider(), { type: 'SetSpriteColorGray' }, { type: 'FadeChangeControlForSprite', fadeInTime: 0 },
+  wg.sprite('', 30),
+  wg.collider(),
+  { type: 'SetSpriteColorGray' },
+  { type: 'FadeChangeControlForSprite', fadeInTime: 0 },
   { type: 'LE_ConfigPartLogic' },
 ] + (if animated then [{ type: 'Sprite_Animation' }] else []));
 
@@ -28,15 +31,24 @@ local builtInScene(place) =
     wg.obj('Helper', components=[{ type: 'LearnEnglish_GuiderHelper', fingerPrefab: 'LearnEnglish_Finger' }]),
     wg.obj('Controller', components=[
       if configs then {
-        type: 'PuzzlePartsInit_Configs', partPanel: 'Panel', configDataName: 'LearnEnglish/Configs/' + place.scene,
-        soundPathFolder: 'LearnEnglish_Sounds', dataSceneRoot: 'E-' + place.level,
+        type: 'PuzzlePartsInit_Configs',
+        partPanel: 'Panel',
+        configDataName: 'LearnEnglish/Configs/' + place.scene,
+        soundPathFolder: 'LearnEnglish_Sounds',
+        dataSceneRoot: 'E-' + place.level,
         spriteGroup1: [en.partPicture(p.name) for p in en.partsOf(place)],
       } else {
-        type: 'PuzzlePartsInit', partPanel: 'Panel', configDataName: 'LearnEnglish/Configs/' + place.scene,
-        soundPathFolder: 'LearnEnglish_Sounds', spriteGroup1: [en.partPicture(p.name) for p in en.partsOf(place)],
+        type: 'PuzzlePartsInit',
+        partPanel: 'Panel',
+        configDataName: 'LearnEnglish/Configs/' + place.scene,
+        soundPathFolder: 'LearnEnglish_Sounds',
+        spriteGroup1: [en.partPicture(p.name) for p in en.partsOf(place)],
       },
-      { type: if configs then 'LearnEnglish_SceneControl_Configs' else 'LearnEnglish_SceneControl',
-        gameStartSound: 'LearnEnglish_Sounds/Start/' + place.scene, awardObject: 'Award' },
+      {
+        type: if configs then 'LearnEnglish_SceneControl_Configs' else 'LearnEnglish_SceneControl',
+        gameStartSound: 'LearnEnglish_Sounds/Start/' + place.scene,
+        awardObject: 'Award',
+      },
     ]),
     en.award(),
     en.languageBar(),
@@ -64,8 +76,13 @@ local netScene(name, configs) =
     wg.obj('Controller', components=[
       if configs then { type: 'PuzzlePartsInit_Configs', partPanel: 'Panel', soundPathFolder: 'LearnEnglish_Sounds' }
       else { type: 'PuzzlePartsInit', partPanel: 'Panel', soundPathFolder: 'LearnEnglish_Sounds' },
-      { type: if configs then 'LearnEnglish_NetSceneControl_Configs' else 'LearnEnglish_NetSceneControl',
-        awardObject: 'Award', lowerCenter: 'LowerCenter', upperRight: 'UpperRight', lowerRight: 'LowerRight' },
+      {
+        type: if configs then 'LearnEnglish_NetSceneControl_Configs' else 'LearnEnglish_NetSceneControl',
+        awardObject: 'Award',
+        lowerCenter: 'LowerCenter',
+        upperRight: 'UpperRight',
+        lowerRight: 'LowerRight',
+      },
     ]),
     en.award(),
     en.languageBar(),
@@ -89,7 +106,9 @@ local finish(name, pictures, size=1.5) = wg.obj(name, scale=size, children=[
 
 // The home: a looping row of places, the arrows, the title and the way back.
 local homeButton = wg.obj('E_Home_Button', layer=1, components=[
-  wg.collider([300, 330]), { type: 'Button', onClick: 'LearnEnglish_HomeBtn.Click' }, { type: 'LearnEnglish_HomeBtn' },
+  wg.collider([300, 330]),
+  { type: 'Button', onClick: 'LearnEnglish_HomeBtn.Click' },
+  { type: 'LearnEnglish_HomeBtn' },
 ], children=[
   wg.obj('Card', layer=1, components=[wg.sprite('Look/panel', 500, { mode: 'sliced', size: [290, 320] })]),
   wg.obj('pic', layer=1, pos=[0, -40], components=[wg.sprite('', 501, { size: [190, 190] })]),
@@ -118,16 +137,29 @@ local homeButton = wg.obj('E_Home_Button', layer=1, components=[
     wg.obj('Cloud2', pos=[4.4, 2.9], components=[wg.sprite('Look/cloud2', -900)]),
     wg.obj('E_Title', pos=[0, 2.75], components=[wg.sprite('English/E_Title-sc', 10)]),
     wg.obj('list', layer=1, pos=[683, 440], components=[{
-      type: 'LoopingList', vertical: false, size: [1120, 340], itemTemplate: 'E_Home_Button', itemLength: 327, inertia: true,
+      type: 'LoopingList',
+      vertical: false,
+      size: [1120, 340],
+      itemTemplate: 'E_Home_Button',
+      itemLength: 327,
+      inertia: true,
     }]),
     wg.obj('LeftBtn', layer=1, pos=[62, 440], components=[
-      wg.sprite('Look/arrow_left', 600), wg.collider(), { type: 'Button', onClick: 'LearnEnglish_HomeControl.LeftBtn_Click', sound: '' },
+      wg.sprite('Look/arrow_left', 600),
+      wg.collider(),
+      { type: 'Button', onClick: 'LearnEnglish_HomeControl.LeftBtn_Click', sound: '' },
     ]),
     wg.obj('RightBtn', layer=1, pos=[1304, 440], components=[
-      wg.sprite('Look/arrow_right', 600), wg.collider(), { type: 'Button', onClick: 'LearnEnglish_HomeControl.RightBtn_Click', sound: '' },
+      wg.sprite('Look/arrow_right', 600),
+      wg.collider(),
+      { type: 'Button', onClick: 'LearnEnglish_HomeControl.RightBtn_Click', sound: '' },
     ]),
     wg.obj('Controller', components=[{
-      type: 'LearnEnglish_HomeControl', list: 'list', leftBtn: 'LeftBtn', rightBtn: 'RightBtn', title: 'E_Title',
+      type: 'LearnEnglish_HomeControl',
+      list: 'list',
+      leftBtn: 'LeftBtn',
+      rightBtn: 'RightBtn',
+      title: 'E_Title',
     }]),
     en.languageBar(),
     wg.backButton('LearnEnglish_HomeControl.GoToHome'),
@@ -140,14 +172,23 @@ local homeButton = wg.obj('E_Home_Button', layer=1, components=[
     wg.obj('MiddlePoint', pos=[-1.3, -0.3]),
     wg.obj('Strip', pos=[-5, 0]),
     wg.obj('LeftBtn', layer=1, pos=[62, 440], components=[
-      wg.sprite('Look/arrow_left', 600), wg.collider(), { type: 'Button', onClick: 'LearnEnglish_Home.LeftBtn_Click' },
+      wg.sprite('Look/arrow_left', 600),
+      wg.collider(),
+      { type: 'Button', onClick: 'LearnEnglish_Home.LeftBtn_Click' },
     ]),
     wg.obj('RightBtn', layer=1, pos=[1304, 440], components=[
-      wg.sprite('Look/arrow_right', 600), wg.collider(), { type: 'Button', onClick: 'LearnEnglish_Home.RightBtn_Click' },
+      wg.sprite('Look/arrow_right', 600),
+      wg.collider(),
+      { type: 'Button', onClick: 'LearnEnglish_Home.RightBtn_Click' },
     ]),
     wg.obj('Controller', components=[{
-      type: 'LearnEnglish_Home', middlePoint: 'MiddlePoint', bgTS: 'Strip', leftBtn: 'LeftBtn', rightBtn: 'RightBtn',
-      truckBaseIcon_offset: 3.3, iconPrefab: 'LevelIcon',
+      type: 'LearnEnglish_Home',
+      middlePoint: 'MiddlePoint',
+      bgTS: 'Strip',
+      leftBtn: 'LeftBtn',
+      rightBtn: 'RightBtn',
+      truckBaseIcon_offset: 3.3,
+      iconPrefab: 'LevelIcon',
       truckTypes: ['Street', 'Shop', 'Farm', 'LivingRoom', 'Bathroom', 'Bedroom', 'HairSalon', 'BirthdayParty', 'Count'],
     }]),
     en.languageBar(),
@@ -155,8 +196,10 @@ local homeButton = wg.obj('E_Home_Button', layer=1, components=[
     wg.fadeInOut(),
   ], templates={
     LevelIcon: wg.obj('LevelIcon', components=[
-      wg.sprite('', 22, { size: [1.5, 1.5] }), wg.collider([2.6, 2.6]),
-      { type: 'Button', onClick: 'LearnEnglish_BtnLevel.Click' }, { type: 'LearnEnglish_BtnLevel' },
+      wg.sprite('', 22, { size: [1.5, 1.5] }),
+      wg.collider([2.6, 2.6]),
+      { type: 'Button', onClick: 'LearnEnglish_BtnLevel.Click' },
+      { type: 'LearnEnglish_BtnLevel' },
     ], children=[
       wg.obj('Caption', pos=[0, -2.25], components=[wg.sprite('', 23)]),
       wg.obj('Truck', pos=[-0.35, -0.3], components=[wg.sprite('Noto/delivery-truck', 21, { size: [2.9, 2.9] })]),
