@@ -3,6 +3,7 @@
 local p1 = 'AB_Zoo_P1_V1';
 local p2 = 'AB_Zoo_P2_V1';
 local zips = std.extVar('zips');
+local zoo = import 'zoo.libsonnet';
 local entry(ab, zip) = { ab: ab, crc: std.get(zips, zip, '0'), zip: zip };
 {
   Zoo_Home: entry('Zoo_Home', p1),
@@ -11,6 +12,6 @@ local entry(ab, zip) = { ab: ab, crc: std.get(zips, zip, '0'), zip: zip };
     Wild: entry('Zoo_Puzzle1_Wild', p2),
     Pet: entry('Zoo_Puzzle1_Pet', p2),
   },
-  Puzzle2: {},
-  Puzzle3: {},
+  Puzzle2: { [a]: entry('Zoo_Puzzle2_' + a, p2) for a in zoo.animals },
+  Puzzle3: { [a]: entry('Zoo_Puzzle3_' + (if a == 'Cat' then 'Dog' else a), p2) + { scene: 'Zoo_Puzzle3_' + zoo.kinds[a] } for a in zoo.animals },
 }

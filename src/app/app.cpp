@@ -137,6 +137,11 @@ int App::RunWindow() {
   Start();
   using Clock = std::chrono::steady_clock;
   const auto step = std::chrono::microseconds(1000000 / Scheduler::kStepsPerSecond);
+  // Once nothing has been drawn for half a second, the loop wakes ten times a second and catches up on the
+  // steps it owes; a touch or any other event still wakes it at once.
+  const int stillSteps = Scheduler::kStepsPerSecond / 2;
+  const auto stillWait = std::chrono::milliseconds(100);
+  int quietSteps = 0;
   auto last = Clock::now();
   Clock::duration owed{0};
   bool minimised = false;
@@ -149,10 +154,12 @@ int App::RunWindow() {
     bool waited = false;
     // Sleep until the next step is due, or an event comes.
     Clock::duration elapsed = owed + (Clock::now() - last);
-    Clock::duration due = elapsed >= step ? Clock::duration(0) : Clock::duration(step) - elapsed;
+    Clock::duration pace = quietSteps >= stillSteps ? Clock::duration(stillWait) : Clock::duration(step);
+    Clock::duration due = elapsed >= pace ? Clock::duration(0) : pace - elapsed;
     int waitMs = int(std::chrono::duration_cast<std::chrono::milliseconds>(due).count());
     while (waited ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, std::max(1, waitMs))) {
       waited = true;
+      quietSteps = 0;
       glm::vec2 size = engine_->WindowSize();
       int ww = 1, wh = 1;
       SDL_GetWindowSize(window, &ww, &wh);
@@ -219,16 +226,20 @@ int App::RunWindow() {
     last = now;
     if (owed > std::chrono::milliseconds(250))
       owed = std::chrono::milliseconds(250);  // a long stall is capped
-    bool stepped = false;
+    int steps = 0;
     while (owed >= step && !engine_->QuitRequested()) {
       engine_->Step();
       owed -= step;
-      stepped = true;
+      ++steps;
     }
+    bool stepped = steps > 0;
     // A still screen costs nothing: the draw list is made again only after a step that changed something.
     if (stepped && engine_->DrawDirty() && engine_->PrepareFrame()) {
       engine_->DrawFrame();
       if (engine_->FrameCount() == 1) log::Trace("first frame");
+      quietSteps = 0;
+    } else {
+      quietSteps += steps;
     }
   }
   return 0;

@@ -1,17 +1,19 @@
 #include "app/registry.h"
 
+#include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "activities/register.h"
+#include "alphabet/register.h"
 #include "content/register.h"
 #include "core/game_manager.h"
 #include "core/global_variable.h"
 #include "core/kit/routes.h"
 #include "core/register.h"
-#include "english/register.h"
 #include "engine/assets/resources.h"
+#include "english/register.h"
 #include "home/register.h"
 #include "home/start/survivors.h"
 #include "maths/register.h"
@@ -32,12 +34,15 @@ void RegisterAll(Registry& registry) {
   quizzes::RegisterQuizzesComponents(registry);
   maths::RegisterMathsComponents(registry);
   zoo::RegisterZooComponents(registry);
+  alphabet::RegisterAlphabetComponents(registry);
   english::RegisterEnglishComponents(registry);
 }
 
 void StartRoad(Engine& engine, const std::string& scene) {
   // Every road to a card viewer passes the category map, which takes the voices from the settings.
-  if (scene.starts_with("Card")) {
+  // A viewer of either edition: "Card" or "A-Card" and the category's id.
+  std::string viewer = scene.starts_with("A-Card") ? scene.substr(2) : scene;
+  if (viewer.starts_with("Card")) {
     using core::GlobalVariable;
     core::GameManager settings = core::GameManager::Of(engine);
     std::string mode = ToLower(settings.GetSoundMode()), first = ToLower(settings.GetFirstSound());
@@ -48,8 +53,9 @@ void StartRoad(Engine& engine, const std::string& scene) {
                                                  : GlobalVariable::FirstSound::Ma;
   }
   // The hand-over a scene's road would have made.
-  if (scene.size() == 5 && scene.starts_with("Card") && std::isdigit(static_cast<unsigned char>(scene[4])))
-    core::GlobalVariable::current_cardId = scene[4] - '0';
+  if (viewer.size() > 4 && viewer.starts_with("Card") &&
+      std::all_of(viewer.begin() + 4, viewer.end(), [](unsigned char c) { return std::isdigit(c); }))
+    core::GlobalVariable::current_cardId = std::stoi(viewer.substr(4, 3));
   // A quiz scene opens over the first built-in category, as from its cards.
   if (scene.starts_with("QNA_")) core::GlobalVariable::current_cardId = 1;
   // The last games of L2 and L3.
@@ -83,6 +89,16 @@ void StartRoad(Engine& engine, const std::string& scene) {
     home::StartupSurvivors::Ensure(engine);
     if (auto route = zoo::ZooRoute(engine, "Puzzle1", core::GlobalVariable_Flashcard::Zoo_puzzle1_type,
                                    "Zoo_Home", "Zoo_Puzzle1"))
+      core::Routes::Go(engine, *route);
+    return;
+  }
+  // The wooden puzzle and the activity open over the chosen animal, as Puzzle1 and Puzzle2 lead to them.
+  if (scene == "Zoo_Puzzle2" || scene.starts_with("Zoo_Puzzle3")) {
+    home::StartupSurvivors::Ensure(engine);
+    bool wooden = scene == "Zoo_Puzzle2";
+    if (auto route = zoo::ZooRoute(engine, wooden ? "Puzzle2" : "Puzzle3",
+                                   core::GlobalVariable_Flashcard::Zoo_puzzle2_animal,
+                                   wooden ? "Zoo_Puzzle1" : "Zoo_Puzzle2", wooden ? "Zoo_Puzzle2" : ""))
       core::Routes::Go(engine, *route);
     return;
   }

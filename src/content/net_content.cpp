@@ -9,6 +9,7 @@
 #include "core/game_manager.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
+#include "core/kit/routes.h"
 #include "engine/assets/bundle_cache.h"
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
@@ -134,21 +135,12 @@ void NetContent::ShowNetworkFailure(const std::string& errorText, bool errorBox)
 }
 
 void NetContent::ParentGate(bool leaveFirst) {
-  Engine& engine = GetEngine();
-  int answer = 0;
-  std::string question = GameUtility::GetParentQuestion(engine, answer);
-  GameUtility::SpeakNeedToHelpForParent(engine);
-  Dialog dialog;
-  dialog.message = Text("ForParents") + Text("ForParentsQT") + question;
-  dialog.buttons = {Text("Cancel"), Text("Submit")};
-  dialog.prompt = true;
   Ref<NetContent> self(this);
-  dialog.done = [self, answer, leaveFirst](int, const std::string& typed) {
-    if (!self || typed != std::to_string(answer)) return;
+  core::ParentGate::Ask(GetEngine(), core::ParentGate::Form::Localised, [self, leaveFirst] {
+    if (!self) return;
     if (leaveFirst) self->Back();
     TovanixIOSUntil::OpenAppSetting();
-  };
-  engine.Platform().Show(std::move(dialog));
+  });
 }
 
 void NetContent::ForParentsClick_OpenAppSetting() {

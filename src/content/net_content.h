@@ -53,7 +53,7 @@ class NetContent : public Component {
   int iVersion = 1;
   float currentDownloadProgress = 0;
 
-  void Back();  // "Home"
+  virtual void Back();  // "Home"
   // A faded change to `scene` as soon as the fade takes a request (not while a scene is still being opened).
   void LeaveTo(const std::string& scene);
   void ForParentsClick_OpenAppSetting();

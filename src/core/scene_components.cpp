@@ -16,17 +16,6 @@
 
 namespace wg::core {
 
-namespace {
-// The picture `name` in the folder of the object's present picture.
-void SetPictureBeside(Object* object, const std::string& name) {
-  if (!object) return;
-  Sprite* sprite = object->Get<Sprite>();
-  if (!sprite) return;
-  size_t slash = sprite->picture.rfind('/');
-  sprite->SetPicture(slash == std::string::npos ? name : sprite->picture.substr(0, slash + 1) + name);
-}
-}  // namespace
-
 // ---- BgSoundControl
 
 void BgSoundControl::Describe(Schema<BgSoundControl>& s) {

@@ -222,4 +222,12 @@ void PlayButtonSound_PathVolume(Engine& engine, const std::string& soundPath, fl
   engine.Sound().Play(engine.Assets().LoadClip(soundPath), {.bus = audio::Bus::Effect, .volume = volume});
 }
 
+void SetPictureBeside(Object* object, const std::string& name) {
+  if (!object) return;
+  Sprite* sprite = object->Get<Sprite>();
+  if (!sprite) return;
+  size_t slash = sprite->picture.rfind('/');
+  sprite->SetPicture(slash == std::string::npos ? name : sprite->picture.substr(0, slash + 1) + name);
+}
+
 }  // namespace wg::core

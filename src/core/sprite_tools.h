@@ -32,6 +32,8 @@ void ChangeSpriteAlphaColor255(Object& target, float value);  // 0..255
 void ChangeSpriteImage(Object& target, const std::vector<std::string>& spriteGroup,
                        const std::string& sprite_name);
 void ChangeSpriteImage(Object& target, const std::string& sprite);  // nothing for an empty name
+// The picture `name` in the folder of the object's present picture.
+void SetPictureBeside(Object* object, const std::string& name);
 // The first picture of the list with that name, or empty.
 std::string GetSpriteFromList(const std::vector<std::string>& spriteGroup, const std::string& sprite_name);
 // World size of a picture; (0, 0) when it is not found.

@@ -2,6 +2,8 @@
 
 #include "home/cards/card_viewer.h"
 #include "home/cards/category_map.h"
+#include "home/cards/edition_a.h"
+#include "home/cards/net_card_loader.h"
 #include "home/cards/voice_controller.h"
 #include "home/early/early_home.h"
 #include "home/hub/home_scene.h"
@@ -26,6 +28,10 @@ void RegisterHomeComponents(Registry& registry) {
   registry.Register<CardScene>();
   registry.Register<Net_CardControl>();
   registry.Register<Net_CardScene>();
+  registry.Register<Net_Card_LoadNetData>();
+  registry.Register<HomeSceneForA>();
+  registry.Register<IconButtonControlForA>();
+  registry.Register<IconButtonControl>();
   registry.Register<HomeScene>();
   registry.Register<Flashcard_CategoryPoint>();
   registry.Register<Flashcard_CategoryIcon>();

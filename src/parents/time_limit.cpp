@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_utility.h"
+#include "core/kit/routes.h"
 #include "core/scene_components.h"
 #include "engine/host/host.h"
 #include "engine/input/input.h"
@@ -376,20 +377,13 @@ Routine TimeLimitTakeABreak::rabbit_awake_anim() {
 
 void TimeLimitTakeABreak::ForParentsClick() {
   Engine& engine = GetEngine();
-  int answer = 0;
-  std::string question = GameUtility::GetParentQuestion(engine, answer);
-  Dialog dialog;
-  dialog.message = GameUtility::LocalizedString(engine, "ForParents") +
-                   GameUtility::LocalizedString(engine, "ForParentsQT") + question;
-  dialog.prompt = true;
-  dialog.buttons = {GameUtility::LocalizedString(engine, "Cancel"),
-                    GameUtility::LocalizedString(engine, "Submit")};
-  dialog.done = [&engine, answer](int, const std::string& typed) {
-    if (typed != std::to_string(answer)) return;
-    if (TimeLimitMonitor* monitor = TimeLimitMonitor::Find(engine)) monitor->StartCountTime();
-    GameUtility::GoToSceneName_NotAddSuffix(engine, GlobalVariable::timeLimit_ReadyGoToScene, true);
-  };
-  engine.Platform().Show(std::move(dialog));
+  core::ParentGate::Ask(
+      engine, core::ParentGate::Form::Localised,
+      [&engine] {
+        if (TimeLimitMonitor* monitor = TimeLimitMonitor::Find(engine)) monitor->StartCountTime();
+        GameUtility::GoToSceneName_NotAddSuffix(engine, GlobalVariable::timeLimit_ReadyGoToScene, true);
+      },
+      false);
 }
 
 }  // namespace wg::parents

@@ -8,6 +8,7 @@
 #include "core/game_manager.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
+#include "core/kit/routes.h"
 #include "core/scene_components.h"
 #include "engine/assets/bundle_cache.h"
 #include "engine/assets/resources.h"
@@ -56,24 +57,10 @@ void Hop(Engine& engine, const std::string& scene, bool fade) {
 }  // namespace
 
 void AskParents(Engine& engine, bool fixedButtons, std::function<void(Engine&)> then) {
-  int answer = 0;
-  std::string question = GameUtility::GetParentQuestion(engine, answer);
-  Dialog dialog;
-  dialog.message = GameUtility::LocalizedString(engine, "ForParents") +
-                   GameUtility::LocalizedString(engine, "ForParentsQT") + question;
-  dialog.prompt = true;
-  if (fixedButtons)
-    dialog.buttons = {"取消", "确定"};
-  else
-    dialog.buttons = {GameUtility::LocalizedString(engine, "Cancel"),
-                      GameUtility::LocalizedString(engine, "Submit")};
-  dialog.done = [&engine, answer, fixedButtons, then = std::move(then)](int button,
-                                                                        const std::string& typed) {
-    if (typed != std::to_string(answer)) return;
-    if (fixedButtons && button != 1) return;
-    then(engine);
-  };
-  engine.Platform().Show(std::move(dialog));
+  using core::ParentGate;
+  ParentGate::Ask(
+      engine, fixedButtons ? ParentGate::Form::Fixed : ParentGate::Form::Localised,
+      [&engine, then = std::move(then)] { then(engine); }, false);
 }
 
 bool IsScreen4x3(Engine& engine) {

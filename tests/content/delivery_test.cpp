@@ -17,6 +17,8 @@
 #include "engine/engine.h"
 #include "engine/host/host.h"
 #include "engine/scene/scene.h"
+#include "home/cards/card_viewer.h"
+#include "home/cards/net_card_loader.h"
 #include "servers.h"
 
 namespace wg::test {
@@ -278,6 +280,83 @@ TEST_F(Delivery, BadCasesEndInTheirDialogWithAWayOutAndStoreNothing) {
     EXPECT_FALSE(fs::exists(Assets() / "AB" / kPackage / "B1"));
     EXPECT_TRUE(Do("pref SaveZipSuccess_AB_Zoo_P1_V1")["value"].is_null());
   }
+}
+
+// A category bundle of two cards whose second photo is missing.
+void MakeCategoryBundle(const fs::path& file) {
+  std::vector<BundleEntry> entries;
+  auto text = [&](const std::string& name, const std::string& kind, const std::string& bytes) {
+    BundleEntry e;
+    e.name = name, e.kind = kind, e.extension = ".json", e.bytes = bytes;
+    entries.push_back(e);
+  };
+  text("card8-ma", "text", R"({"apple": "Apple|苹果|蘋果", "pear": "Pear|梨|梨"})");
+  text("card8-ca", "text", R"({"apple": "Apple|苹果|蘋果", "pear": "Pear|啤梨|啤梨"})");
+  text("Card8", "template", R"({"name": "Card"})");
+  text("VoiceController", "template", R"({"name": "VoiceController"})");
+  BundleEntry picture;
+  picture.name = "apple", picture.kind = "sprite", picture.extension = ".png";
+  picture.source = fs::path(WG_CONTENT_DIR) / "builtin/Look/dot.png";
+  picture.width = picture.height = 28;
+  entries.push_back(picture);
+  std::string error;
+  if (!WriteBundle(file, "card8", entries, error)) throw std::runtime_error(error);
+}
+
+// The downloaded viewer's own loader on the viewer's object, as a scene would hold it.
+home::Net_CardScene& AttachCardLoader(Engine& engine) {
+  Object& object = engine.Current()->CreateObject("Viewer");
+  object.SetActive(false);
+  auto& viewer = object.Add<home::Net_CardScene>();
+  object.Add<home::Net_Card_LoadNetData>();
+  viewer.loadNetAsset = &object;
+  object.SetActive(true);
+  return viewer;
+}
+
+TEST_F(Delivery, TheCardLoaderFillsTheViewerFromTheBundleOrTheCacheAndBuildsNoDeck) {
+  MakeCategoryBundle(root_ / "card8");
+  std::string crc = std::to_string(*FileCrc32(root_ / "card8"));
+  Nginx nginx(dir_ / "nginx", dir_ / "root");
+  ASSERT_TRUE(nginx.Running());
+  std::string url = nginx.Url() + "AND/V2/card8";
+  for (bool serverUp : {true, false}) {  // then from the cache, with the server gone
+    SCOPED_TRACE(serverUp ? "downloaded" : "cached");
+    if (!serverUp) nginx.Stop();
+    Launch(nginx.Url());
+    core::GlobalVariable::current_cardId = 8;
+    HandOverBundle(url, crc);
+    home::Net_CardScene& viewer = AttachCardLoader(E());
+    Do("wait 2");
+    EXPECT_TRUE(Run("state")["dialog"].is_null());
+    EXPECT_NE(viewer.configTxt_ma.find("Pear|梨|梨"), std::string::npos);
+    EXPECT_NE(viewer.configTxt_ca.find("Pear|啤梨|啤梨"), std::string::npos);
+    ASSERT_EQ(viewer.spriteGroup.size(), 2u);  // in the deck's key order, an empty place for the missing one
+    ASSERT_TRUE(viewer.spriteGroup[0]);
+    EXPECT_EQ(viewer.spriteGroup[0]->name, "apple");
+    EXPECT_FALSE(viewer.spriteGroup[1]);
+    EXPECT_EQ(viewer.card, "Card8");
+    EXPECT_TRUE(E().Current()->HasTemplate("Card8"));
+    EXPECT_TRUE(E().Current()->Find("VoiceController"));
+    EXPECT_FALSE(viewer.CardAt(1));  // the deck waits for the viewer's own loader
+  }
+  EXPECT_EQ(nginx.Requests("/AND/V2/card8"), 1);
+}
+
+TEST_F(Delivery, TheCardLoaderWithNoNetworkOffersOneButtonBackToWhereTheChildCameFrom) {
+  std::string refused = "http://127.0.0.1:" + std::to_string(FreePort()) + "/";
+  Launch(refused, "Home");
+  core::GlobalVariable::current_cardId = 8;
+  GlobalVariable_Flashcard::Setting_NetLoadingData("123", refused + "AND/V2/card8", "Flashcard_Map", "Home",
+                                                   "", "", "", "");
+  home::Net_CardScene& viewer = AttachCardLoader(E());
+  Json dialog = AwaitDialog(10);
+  ASSERT_FALSE(dialog.is_null());
+  EXPECT_EQ(dialog["title"], Text("NetWorkFailed"));
+  EXPECT_EQ(dialog["buttons"].size(), 1u);
+  EXPECT_TRUE(viewer.configTxt_ma.empty());
+  Do("press " + Text("OK1"));
+  Do("until Flashcard_Map 5");
 }
 
 TEST_F(Delivery, HostileEntryNamesStayInsideTheirFolder) {

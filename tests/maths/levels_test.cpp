@@ -11,12 +11,12 @@ namespace {
 using core::GlobalVariable;
 using Json = nlohmann::json;
 
-// What a finger can count now: every touchable but the back button.
+// What a finger can count now: every touchable but the back and replay buttons.
 std::vector<Json> Animals(Play& play) {
   std::vector<Json> found;
   Json state = play.Do("state");  // kept: a loop over a member of a temporary would outlive it
   for (const Json& t : state["touchables"])
-    if (t.value("name", "") != "BtnBack") found.push_back(t);
+    if (t.value("name", "") != "BtnBack" && t.value("name", "") != "Btn_Sound") found.push_back(t);
   return found;
 }
 

@@ -119,7 +119,7 @@ TEST_F(Settings, TheEditionASceneHasFourRows) {
   EXPECT_EQ(Pref("SoundMode"), "Ca_En");
   EXPECT_EQ(PictureOf("textBtn2B"), "Settings/ce-sc");
   Tap("BtnBack");
-  Do("until Home 5");
+  Do("until A-HomeScene 5");
 }
 
 }  // namespace

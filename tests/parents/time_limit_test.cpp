@@ -2,6 +2,7 @@
 // the parents' setting scene played by touches.
 #include "parents/time_limit.h"
 
+#include "core/game_utility.h"
 #include "core/global_variable.h"
 #include "engine/storage/preferences.h"
 #include "parents_play.h"
@@ -111,6 +112,21 @@ TEST_F(TimeLimit, TheCountdownWakesTheRabbitOnceAndGoesBack) {
   Do("until Home 5");
   EXPECT_LE(Monitor().total_second, 2);
   EXPECT_FALSE(Monitor().CheckTimeUp());
+}
+
+TEST_F(TimeLimit, PlayTimeCountsOnAcrossSceneChanges) {
+  Launch("Home");
+  SwitchOn("15", "5");
+  Do("wait 10");
+  core::GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), "Flashcard_Map", true);
+  Do("until Flashcard_Map 5");
+  GlobalVariable::current_cardId = 1;
+  core::GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), "Card1", true);
+  Do("until Card1 5");
+  Do("wait 10");
+  // Twenty seconds waited and the two fades between: nothing lost at a change, nothing counted twice.
+  EXPECT_GE(Monitor().total_second, 20);
+  EXPECT_LE(Monitor().total_second, 26);
 }
 
 TEST_F(TimeLimit, TheSettingSceneByTouches) {

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -100,6 +101,10 @@ void Stop(pid_t pid) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The in-process runs choose an offscreen video driver for themselves; the windows started later must not
+  // inherit it.
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  std::optional<std::string> videoDriver = driver ? std::optional<std::string>(driver) : std::nullopt;
   wg::app::Options options;
   std::string scenesArg;
   bool window = false;
@@ -162,13 +167,19 @@ int main(int argc, char** argv) {
     std::printf("peak memory in process: %.1f MiB\n", double(StatusKb(0, "VmHWM")) / 1024);
   }
   if (window) {
+    if (videoDriver)
+      setenv("SDL_VIDEODRIVER", videoDriver->c_str(), 1);
+    else
+      unsetenv("SDL_VIDEODRIVER");
     std::string self = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
     std::string picture = (options.contentDir / "builtin" / "Look" / "button_play.png").string();
     auto [bare, bareMs] = Launch({self + "/wordgarden-bare", picture});
     std::this_thread::sleep_for(std::chrono::seconds(2));
+    // Twenty seconds: the kernel counts CPU time in hundredths of a second.
+    constexpr int kStillSeconds = 20;
     double bareCpu0 = CpuSeconds(bare);
-    std::this_thread::sleep_for(std::chrono::seconds(5));
-    double bareCpu = (CpuSeconds(bare) - bareCpu0) / 5 * 100;
+    std::this_thread::sleep_for(std::chrono::seconds(kStillSeconds));
+    double bareCpu = (CpuSeconds(bare) - bareCpu0) / kStillSeconds * 100;
     bareRss = StatusKb(bare, "VmHWM");
     Stop(bare);
     // The first start as a family meets it: the consent screen.
@@ -182,8 +193,8 @@ int main(int argc, char** argv) {
     (void)cardMs;
     std::this_thread::sleep_for(std::chrono::seconds(4));
     double cpu0 = CpuSeconds(appPid);
-    std::this_thread::sleep_for(std::chrono::seconds(5));
-    double appCpu = (CpuSeconds(appPid) - cpu0) / 5 * 100;
+    std::this_thread::sleep_for(std::chrono::seconds(kStillSeconds));
+    double appCpu = (CpuSeconds(appPid) - cpu0) / kStillSeconds * 100;
     long appRss = StatusKb(appPid, "VmHWM");
     Stop(appPid);
     std::printf("\n%-28s %12s %12s\n", "", "bare window", "Word Garden");

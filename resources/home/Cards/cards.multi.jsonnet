@@ -7,6 +7,8 @@ local bundles = std.extVar('bundles');
 
 local builtIn = std.range(1, 6);
 local downloaded = std.range(7, 30);
+// The second edition carries eighteen categories inside the app: the first six and the next twelve.
+local editionA = std.range(7, 18);
 local backdrops = ['Look/backdrop_meadow', 'Look/backdrop_garden', 'Look/backdrop_meadow', 'Look/backdrop_room',
                    'Look/backdrop_room', 'Look/backdrop_room'];
 local tints = ['#4E9A2F', '#D9822B', '#C9457A', '#2079C9', '#7558B5', '#C84400'];
@@ -58,8 +60,73 @@ local categoryMap = wg.scene(wg.cameras(pixelLike=true) + [
   wg.fadeInOut(),
 ]);
 
-local viewer(id) = wg.scene(wg.cameras(pixelLike=true) + [
-  wg.obj('Backdrop', components=[wg.sprite(backdrops[id - 1], -1000)]),
+// The second edition's home: three pages of six category buttons in one container that moves, 1136 apart.
+local aSpots = [[-330, 150], [0, 150], [330, 150], [-330, -150], [0, -150], [330, -150]];
+local aButton(id, spot) = wg.obj('Icon' + id, pos=spot, components=[
+  wg.collider([250, 290]), { type: 'Button', onClick: 'IconButtonControlForA.ClickCard' },
+  { type: 'IconButtonControlForA', cardId: id }, { type: 'IconButtonControl' },
+], children=[
+  wg.obj('Base', pos=[0, 20], components=[wg.sprite('Look/button_round', 10)]),
+  wg.obj('Image', pos=[0, 28], components=[wg.sprite('A/icon' + id, 11, { size: [124, 124] })]),
+  wg.obj('Tag', pos=[0, -108], components=[wg.sprite('Look/button_pill_grey', 11, { mode: 'sliced', size: [236, 96] })]),
+  wg.obj('w' + id, pos=[0, -108], components=[wg.sprite('A/w' + id + '-sc', 12), { type: 'ObjectLanguageControlForTk2d' }]),
+]);
+local roundButton(name, icon, place, onClick, order=900) =
+  wg.obj(name, layer=1, components=[wg.sprite('Look/button_round', order, { size: [104, 104] }), wg.collider(),
+                                     { type: 'Button', onClick: onClick }, wg.anchor('UpperRight', place)],
+         children=[wg.obj('Icon', layer=1, components=[wg.sprite(icon, order + 1, { size: [62, 62] })])]);
+local editionAHome = wg.scene(wg.cameras(pixelLike=true) + [
+  wg.obj('Backdrop', components=[wg.sprite('Look/backdrop_garden', -1000)]),
+  wg.obj('Cloud1', pos=[-250, 320], components=[wg.sprite('Look/cloud2', -900)]),
+  wg.obj('Cloud2', pos=[480, 300], components=[wg.sprite('Look/cloud1', -900)]),
+  wg.obj('IconObjs', children=[
+    wg.obj('IconsPage', pos=[568, 0], children=[
+      wg.obj('Page' + p, pos=[-568 + 1136 * (p - 1), 0], children=[
+        aButton(6 * (p - 1) + k + 1, aSpots[k]) for k in std.range(0, 5)
+      ])
+      for p in std.range(1, 3)
+    ]),
+  ]),
+  wg.obj('Dots', pos=[0, -352], children=[
+    wg.obj('Dot' + d, pos=[(d - 2) * 48, 0],
+           components=[wg.sprite('Look/dot', 50, { color: if d == 1 then [1, 1, 1, 1] else [0.66, 0.65, 0.62, 1] })])
+    for d in std.range(1, 3)
+  ]),
+  wg.obj('ShareObjs', layer=1, children=[
+    wg.obj('Shade', layer=1, components=[{ type: 'Rect', fillScreen: true, color: [0, 0, 0, 0.35], order: 950 },
+                                         wg.collider([4000, 4000]), { type: 'Button', onClick: 'HomeSceneForA.HideShareView', sound: '' }]),
+    wg.obj('Panel', layer=1, components=[wg.sprite('Look/panel', 960, { mode: 'sliced', size: [640, 460] }), wg.anchor('Center'),
+                                         { type: 'SharePanelContrl', icon: './Icon', shareText: './ShareText', btnShare: './ShareButton/BtnShare' }],
+           children=[
+             wg.obj('Icon', layer=1, pos=[0, -95], components=[
+               wg.sprite('A/icon6-sc', 961), wg.collider(), { type: 'Button', onClick: 'HomeSceneForA.SetIcon6Enable', sound: '' },
+             ]),
+             wg.obj('ShareText', layer=1, pos=[0, 40], components=[wg.sprite('A/shareText-sc', 961)]),
+             wg.obj('ShareButton', layer=1, pos=[0, 140], components=[
+               wg.sprite('Look/button_pill', 961, { mode: 'sliced', size: [240, 96] }), wg.collider(),
+               { type: 'Button', onClick: 'HomeSceneForA.ShareAcion' },
+             ], children=[wg.obj('BtnShare', layer=1, components=[wg.sprite('A/btnShare-sc', 962)])]),
+             wg.obj('BtnClose', layer=1, pos=[290, -200], components=[
+               wg.sprite('Look/button_round', 962, { size: [84, 84] }), wg.collider(),
+               { type: 'Button', onClick: 'HomeSceneForA.HideShareView', sound: 'EffectSounds/_BackBtn' },
+             ], children=[wg.obj('X', layer=1, components=[wg.sprite('Noto/cross-mark', 963, { size: [44, 44] })])]),
+           ]),
+  ]),
+  wg.obj('Controller', components=[{
+    type: 'HomeSceneForA', icons_page: 'IconObjs/IconsPage', iconObjs: 'IconObjs', btnSetting: 'BtnSetting',
+    shareObjs: 'ShareObjs', shareContrl: 'Prefabs/A/ShareControl', icon6: 'ShareObjs/Panel/Icon',
+    music: 'Sounds/Music/cards', pageIcon1: 'Dots/Dot1', pageIcon2: 'Dots/Dot2', pageIcon3: 'Dots/Dot3',
+  }]),
+  roundButton('BtnSetting', 'Noto/gear', [76, 76], 'HomeSceneForA.AppSetting'),
+  roundButton('BtnShare', 'Noto/love-letter', [196, 76], 'HomeSceneForA.ShowShareView'),
+  roundButton('BtnRate', 'Noto/star', [316, 76], 'HomeSceneForA.ShowRate'),
+  wg.fadeInOut(),
+]);
+
+// A viewer of a category: the built-in edition's, or the second edition's, which returns to its own home and
+// settings and has no quiz button.
+local viewer(id, editionA=false) = wg.scene(wg.cameras(pixelLike=true) + [
+  wg.obj('Backdrop', components=[wg.sprite(backdrops[(id - 1) % 6], -1000)]),
   wg.obj('Places', pos=[0, -30], children=[
     wg.obj('MiddleCenter', children=[wg.obj('MiddleLeft', pos=[-520, 0]), wg.obj('MiddleRight', pos=[520, 0])]),
   ]),
@@ -67,6 +134,8 @@ local viewer(id) = wg.scene(wg.cameras(pixelLike=true) + [
   voiceController(id),
   wg.obj('Controller', components=[{
     type: 'CardScene', card: 'Card', music: 'Sounds/Music/cards',
+    homeScene: if editionA then 'A-HomeScene' else 'Flashcard_Map',
+    settingScene: if editionA then 'A-SettingScene' else 'SettingScene',
     middleCenterObj: 'Places/MiddleCenter', middleLeftObj: 'Places/MiddleCenter/MiddleLeft',
     middleRightObj: 'Places/MiddleCenter/MiddleRight',
   }]),
@@ -78,21 +147,24 @@ local viewer(id) = wg.scene(wg.cameras(pixelLike=true) + [
   ]),
   wg.obj('BtnSetting', layer=1, components=[wg.sprite('Look/button_round', 900, { size: [104, 104] }), wg.collider(),
                                             { type: 'Button', onClick: 'CardScene.Setting_Clicked' },
-                                            wg.anchor('UpperRight', [76, 76]), { type: 'ShownWithScene', scene: 'SettingScene' }],
+                                            wg.anchor('UpperRight', [76, 76]),
+                                            { type: 'ShownWithScene', scene: if editionA then 'A-SettingScene' else 'SettingScene' }],
          children=[wg.obj('Icon', layer=1, components=[wg.sprite('Noto/gear', 901, { size: [64, 64] })])]),
+] + (if editionA then [] else [
   wg.obj('QNA_Btn', layer=1, components=[wg.sprite('Look/button_round_yellow', 900, { size: [104, 104] }), wg.collider(),
                                          { type: 'Button', onClick: 'CardScene.GoToQNA_CardTest' },
                                          wg.anchor('UpperRight', [196, 76]), { type: 'ShownWithScene', scene: 'QNA_CardTest' }],
          children=[wg.obj('Icon', layer=1, components=[wg.sprite('Noto/red-question-mark', 901, { size: [60, 60] })])]),
+]) + [
   wg.fadeInOut(),
 ], templates={ Card: cardTemplate(id, photosOf(id)) });
 
 {
   ['card' + id + '-ma']: words.deck(id, 'ma')
-  for id in builtIn
+  for id in builtIn + editionA
 } + {
   ['card' + id + '-ca']: words.deck(id, 'ca')
-  for id in builtIn
+  for id in builtIn + editionA
 } + {
   FlashCards_PinYin: { cards: {
     ['card' + id]: words.pinyin(id) + {
@@ -134,6 +206,12 @@ local viewer(id) = wg.scene(wg.cameras(pixelLike=true) + [
 } + {
   ['Scenes/Card' + id]: viewer(id)
   for id in builtIn
+} + {
+  ['Scenes/A-Card' + id]: viewer(id, editionA=true)
+  for id in builtIn + editionA
+} + {
+  'Scenes/A-HomeScene': editionAHome,
+  'Prefabs/A/ShareControl': wg.obj('ShareControl'),
 } + {
   // The downloaded viewer: the same carousel, built once its loader has the category's bundle.
   'Scenes/Card_Net': wg.scene(wg.cameras(pixelLike=true) + [

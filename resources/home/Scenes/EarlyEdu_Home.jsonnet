@@ -18,7 +18,7 @@ local icon(f, x) =
   ]);
 wg.scene(wg.cameras() + [
   wg.backdrop('Look/backdrop_garden'),
-  wg.obj('Sun', pos=[-5.7, 2.9], components=[wg.sprite('Look/sun', -900)]),
+  wg.obj('Sun', pos=[-4.7, 1.5], components=[wg.sprite('Look/sun', -900)]),
   wg.obj('Cloud1', pos=[4.9, 2.9], components=[wg.sprite('Look/cloud1', -900)]),
   wg.obj('Bush', pos=[-5.9, -2.6], components=[wg.sprite('Look/bush', -800)]),
   wg.obj('Tree', pos=[5.6, -0.9], components=[wg.sprite('Look/tree', -800)]),

@@ -14,7 +14,7 @@ wg.scene(wg.cameras() + [
   wg.fadeInOut(),
 ], templates={
   AnimalPiece: wg.obj('AnimalPiece', components=[
-    wg.sprite('Noto/cow', 60, { size: [2.2, 2.2] }),
+    wg.sprite('Zoo/Animals/Cow', 60, { size: [2.6, 2.03] }),
     wg.collider(),
     { type: 'TouchItem', draggable: true },
     { type: 'Zoo_Puzzle1_Animal', touchSound: 'EffectSounds/Touch2', targetInSound: 'EffectSounds/TargetIn',

@@ -145,10 +145,10 @@ void FadeThenLoad(Component& owner, const std::string& sceneName, float delay) {
                        [at, sceneName] { GameUtility::GoToSceneName(*at, sceneName); });
 }
 
-int ParentGate::Ask(Engine& engine, Form form, std::function<void()> passed) {
+int ParentGate::Ask(Engine& engine, Form form, std::function<void()> passed, bool speak) {
   int answer = 0;
   std::string question = GameUtility::GetParentQuestion(engine, answer);
-  GameUtility::SpeakNeedToHelpForParent(engine);
+  if (speak) GameUtility::SpeakNeedToHelpForParent(engine);
   Dialog dialog;
   dialog.message = GameUtility::LocalizedString(engine, "ForParents") +
                    GameUtility::LocalizedString(engine, "ForParentsQT") + question;

@@ -49,11 +49,12 @@ class Routes {
 // `delay` seconds (a delayed call of `owner`). Without a cover the change still happens.
 void FadeThenLoad(Component& owner, const std::string& sceneName, float delay = 1);
 
-// The parent gate: a number-pad prompt asking "100 X n =", spoken too; `passed` runs only on the right
-// answer (exact text). In the localised form either button counts; in the fixed form only "确定".
+// The parent gate: a number-pad prompt asking "100 X n =", spoken too unless `speak` is off; `passed` runs
+// only on the right answer (exact text). In the localised form either button counts; in the fixed form only
+// "确定".
 struct ParentGate {
   enum class Form { Localised, Fixed };
-  static int Ask(Engine& engine, Form form, std::function<void()> passed);
+  static int Ask(Engine& engine, Form form, std::function<void()> passed, bool speak = true);
 };
 
 }  // namespace wg::core

@@ -19,7 +19,6 @@ class SceneBuilder {
 
   std::unique_ptr<Object> Build(const Json& spec, int inheritedLayer) {
     auto object = std::make_unique<Object>(spec.value("name", "Object"));
-    object->scene_ = &scene_;
     object->active_ = spec.value("active", true);
     object->layer_ = spec.value("layer", inheritedLayer);
     object->tag = spec.value("tag", "");
@@ -56,6 +55,9 @@ class SceneBuilder {
         built->parent_ = object.get();
         object->children_.push_back(std::move(built));
       }
+    // Only now is the object in the scene: a template copied into a running scene wakes once it is whole,
+    // with its fields set and its children there, not component by component while it is being built.
+    object->scene_ = &scene_;
     return object;
   }
 

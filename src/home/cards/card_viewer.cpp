@@ -266,6 +266,8 @@ void CardScene::Describe(Schema<CardScene>& s) {
   s.Field("middleLeftObj", &CardScene::middleLeftObj);
   s.Field("middleRightObj", &CardScene::middleRightObj);
   s.Field("music", &CardScene::music);
+  s.Field("homeScene", &CardScene::homeScene);
+  s.Field("settingScene", &CardScene::settingScene);
   s.Handler("Card_MoveLetAction", &CardScene::Card_MoveLetAction);
   s.Handler("Card_MoveRightAction", &CardScene::Card_MoveRightAction);
   s.Handler("BackToHome", &CardScene::BackToHome);
@@ -498,14 +500,14 @@ void CardScene::On_SwipeEnd(const Swipe& swipe) {
 }
 
 void CardScene::BackToHome() {
-  LoadScene("Flashcard_Map");
+  LoadScene(homeScene);
 }
 
 void CardScene::Setting_Clicked() {
   if (!btnSetting) return;
   if (btnSettingInit) {
     btnSetting->SetLocalPosition(btnSetting->LocalPosition() - glm::vec2(0, 40));
-    GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), "SettingScene", true);
+    GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), settingScene, true);
   } else {
     btnSetting->SetLocalPosition(btnSetting->LocalPosition() + glm::vec2(0, 40));
   }

@@ -81,7 +81,8 @@ class CardScene : public Component {
   bool btnSettingInit = true;
   Ref<Object> btnLeft, btnRight, btnSetting, btn_QNA;
   std::string dataFile_PinYin = "FlashCards_PinYin";
-  std::string music;  // the background music clip
+  std::string music;                                                       // the background music clip
+  std::string homeScene = "Flashcard_Map", settingScene = "SettingScene";  // where back and settings lead
 
   void Awake() override;
   void Start() override;
@@ -124,6 +125,8 @@ class Net_CardScene : public CardScene {
   static void Describe(Schema<Net_CardScene>& s);
   Ref<Object> loadNetAsset, background;
   std::string configTxt_ma, configTxt_ca;
+  std::vector<Picture>
+      spriteGroup;  // the photos in the Mandarin deck's key order, as a loader hands them over
 
   void Awake() override;
   void Start() override {}

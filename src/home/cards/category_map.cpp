@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
+#include "core/kit/routes.h"
 #include "core/sprite_tools.h"
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
@@ -28,15 +29,6 @@ GlobalVariable::FirstSound ParseFirstSound(const std::string& text) {
   return t == "en"   ? GlobalVariable::FirstSound::En
          : t == "ca" ? GlobalVariable::FirstSound::Ca
                      : GlobalVariable::FirstSound::Ma;
-}
-
-// The fade-out, then the scene 1 s later: the map's and the icons' way of leaving.
-void FadeThenLoad(Component& owner, std::string& target, std::string next) {
-  Engine& engine = owner.GetEngine();
-  target = std::move(next);
-  engine.timeScale = 1;
-  if (Object* cover = owner.GetScene().Find("FadeInOut"))
-    if (auto* fade = cover->Get<FadeInOut>()) fade->FadeOut();
 }
 
 }  // namespace
@@ -226,8 +218,8 @@ void HomeScene::MoreAppsBtnShake() {
 }
 
 void HomeScene::LoadScene(std::string nextScene) {
-  FadeThenLoad(*this, nextSceneName, std::move(nextScene));
-  GetEngine().Time().Invoke(*this, "GoToScene", 1, [this] { GoToScene(); });
+  nextSceneName = std::move(nextScene);
+  FadeThenLoad(*this, nextSceneName);
 }
 
 void HomeScene::GoToScene() {
@@ -355,28 +347,21 @@ void Flashcard_CategoryIcon::ClickCard() {
 
 void Flashcard_CategoryIcon::ForParentsClick() {
   Engine& engine = GetEngine();
-  int answer = 0;
-  std::string question = GameUtility::GetParentQuestion(engine, answer);
-  Dialog dialog;
-  dialog.message = GameUtility::LocalizedString(engine, "ForParents") +
-                   GameUtility::LocalizedString(engine, "ForParentsQT") + question;
-  dialog.prompt = true;
-  dialog.buttons = {GameUtility::LocalizedString(engine, "Cancel"),
-                    GameUtility::LocalizedString(engine, "Submit")};
-  dialog.done = [&engine, answer](int, const std::string& typed) {
-    if (typed != std::to_string(answer)) return;
-    TovanixIOSUntil::MobClickEvent("ParentZoneScene");
-    GameManager::Of(engine).SaveParentsZoneNewMsgFlag();
-    GlobalVariable::mapOfButtonHasClick = true;
-    glm::vec2 w = engine.WindowSize();
-    GameUtility::GoToSceneName(engine, w.x / w.y < 1.5f ? "ParentsZone" : "ParentsZone-Phone");
-  };
-  engine.Platform().Show(std::move(dialog));
+  ParentGate::Ask(
+      engine, ParentGate::Form::Localised,
+      [&engine] {
+        TovanixIOSUntil::MobClickEvent("ParentZoneScene");
+        GameManager::Of(engine).SaveParentsZoneNewMsgFlag();
+        GlobalVariable::mapOfButtonHasClick = true;
+        glm::vec2 w = engine.WindowSize();
+        GameUtility::GoToSceneName(engine, w.x / w.y < 1.5f ? "ParentsZone" : "ParentsZone-Phone");
+      },
+      false);
 }
 
 void Flashcard_CategoryIcon::LoadScene(std::string nextScene) {
-  FadeThenLoad(*this, nextSceneName, std::move(nextScene));
-  GetEngine().Time().Invoke(*this, "GoToScene", 1, [this] { GoToScene(); });
+  nextSceneName = std::move(nextScene);
+  FadeThenLoad(*this, nextSceneName);
 }
 
 void Flashcard_CategoryIcon::GoToScene() {

@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
+#include "core/kit/routes.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
@@ -218,22 +219,10 @@ void RateUsButton::Click() {
 
 void RateUsButton::ForParentsClick() {
   Engine& engine = GetEngine();
-  int answer = 0;
-  std::string question = GameUtility::GetParentQuestion(engine, answer);
-  std::string message = GameUtility::LocalizedString(engine, "ForParents") +
-                        GameUtility::LocalizedString(engine, "ForParentsQT") + question;
-  GameUtility::SpeakNeedToHelpForParent(engine);
-  Dialog dialog;
-  dialog.message = message;
-  dialog.prompt = true;
-  dialog.buttons = {GameUtility::LocalizedString(engine, "Cancel"),
-                    GameUtility::LocalizedString(engine, "Submit")};
-  dialog.done = [&engine, answer](int, const std::string& typed) {
-    if (typed == std::to_string(answer))
-      engine.Platform().Open("https://store.example.org/app/itunes-u/id" + GlobalVariable::AppleAppId +
-                             "?action=write-review");
-  };
-  engine.Platform().Show(std::move(dialog));
+  ParentGate::Ask(engine, ParentGate::Form::Localised, [&engine] {
+    engine.Platform().Open("https://store.example.org/app/itunes-u/id" + GlobalVariable::AppleAppId +
+                           "?action=write-review");
+  });
 }
 
 // ---- update tip

@@ -1,5 +1,8 @@
 #include "maths/level/level_scene.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <random>
 
 #include "content/net_asset.h"
@@ -7,8 +10,10 @@
 #include "core/global_variable.h"
 #include "core/kit/drag_and_snap.h"
 #include "core/kit/game_maker.h"
+#include "core/kit/rewards.h"
 #include "core/kit/routes.h"
 #include "core/kit/voices.h"
+#include "core/scene_components.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
@@ -17,6 +22,7 @@
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/preferences.h"
+#include "engine/time/tween.h"
 
 namespace wg::maths {
 using core::GlobalVariable;
@@ -36,11 +42,65 @@ bool SafeResourceName(const std::string& name) {
   return true;
 }
 
+bool SafeResourcePath(const std::string& path) {
+  if (path.empty() || path.size() > 200 || path.front() == '/') return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    std::string part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    for (char c : part)
+      if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+std::optional<float> NumberIn(const Json& value) {
+  if (value.is_number()) return value.get<float>();
+  if (!value.is_string()) return std::nullopt;
+  const std::string text = value.get<std::string>();
+  if (text.empty()) return std::nullopt;
+  char* end = nullptr;
+  float f = std::strtof(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !std::isfinite(f)) return std::nullopt;
+  return f;
+}
+
+std::optional<glm::vec2> VectorIn(const std::string& text) {
+  std::vector<float> parts;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('|', start);
+    if (end == std::string::npos) end = text.size();
+    std::optional<float> f = NumberIn(Json(text.substr(start, end - start)));
+    if (!f) return std::nullopt;
+    parts.push_back(*f);
+    start = end + 1;
+  }
+  if (parts.size() < 2 || parts.size() > 3) return std::nullopt;
+  return glm::vec2{parts[0], parts[1]};
+}
+
+LearnMath1_NetSceneControl* FindLevelScene(Component& from) {
+  auto* found = from.GetScene().FindComponent<LearnMath1_NetSceneControl>();
+  if (!found) log::Error("the level scene has no LearnMath1_NetSceneControl");
+  return found;
+}
+
 void LearnMath1_NetSceneControl::Describe(Schema<LearnMath1_NetSceneControl>& s) {
   s.Field("levelParent", &LearnMath1_NetSceneControl::levelParent);
   s.Field("numCard", &LearnMath1_NetSceneControl::numCard);
+  s.Field("centerNum", &LearnMath1_NetSceneControl::centerNum);
+  s.Field("anchorCenter", &LearnMath1_NetSceneControl::anchorCenter);
+  s.Field("starsBar", &LearnMath1_NetSceneControl::starsBar);
+  s.Field("rabbitFace", &LearnMath1_NetSceneControl::rabbitFace);
+  s.Field("music", &LearnMath1_NetSceneControl::music);
+  s.Field("musicClips", &LearnMath1_NetSceneControl::musicClips);
   s.Handler("LoadedNetDataComplete", &LearnMath1_NetSceneControl::LoadedNetDataComplete);
   s.Handler("GoToHome", &LearnMath1_NetSceneControl::GoToHome);
+  s.Handler("UserClick_PlayGameFirstSound", &LearnMath1_NetSceneControl::UserClick_PlayGameFirstSound);
 }
 
 void LearnMath1_NetSceneControl::Awake() {
@@ -50,33 +110,190 @@ void LearnMath1_NetSceneControl::Awake() {
     return;
   }
   loader->OnNetLoadComplete.event.Add([this] { LoadedNetDataComplete(); }, this);
+  if (centerNum) centerNum->SetActive(false);
+  if (starsBar && starsBar->Child(0)) starsBar->Child(0)->SetActive(false);
 }
 
 void LearnMath1_NetSceneControl::LoadedNetDataComplete() {
-  int level = GlobalVariable::current_LearnMath1_Level;
-  std::string name = "LearnMath1_L" + std::to_string(level);
+  log::Trace("LoadedNetDataComplete");
+  if (dataRootObject) return;
+  level_ = GlobalVariable::current_LearnMath1_Level;
+  // A level that cannot be built leaves the child the back button.
+  if (!BuildLevel()) {
+    log::Error("level " + std::to_string(level_) + " cannot be built");
+    if (dataRootObject) dataRootObject->SetActive(false);
+    return;
+  }
+  SetUpDisplay();
+  OnSceceInitObjects_Finish.Raise(GetObject());
+  if (level_ == 1 || level_ == 2) {
+    if (animalTemplates_.empty()) {
+      log::Error("level " + std::to_string(level_) + " has no animals");
+      return;
+    }
+    std::uniform_int_distribution<size_t> pick(0, animalTemplates_.size() - 1);
+    animalTemplate_ = animalTemplates_[pick(GetEngine().Random())];
+    PlayGameFirstSound("OneKey", false);
+    Create_GameRound1();
+  }
+}
+
+namespace {
+std::vector<std::string> Texts(const Json& data, const std::string& key) {
+  std::vector<std::string> out;
+  if (!data.contains(key) || !data[key].is_array()) return out;
+  for (const Json& v : data[key])
+    if (v.is_string()) out.push_back(v.get<std::string>());
+  return out;
+}
+
+std::string FirstText(const Json& data, const std::string& key) {
+  if (!data.contains(key) || !data[key].is_array() || data[key].empty()) return "";
+  const Json& v = data[key][0];
+  return v.is_string() ? v.get<std::string>() : v.is_number() ? v.dump() : "";
+}
+}  // namespace
+
+std::string LevelDataProblem(const Json& data) {
+  if (!data.is_object()) return "the level data is no object";
+  for (const char* key : {"DataRoot", "Animals"})
+    if (!data.contains(key) || !data[key].is_array() || data[key].empty()) return std::string("no ") + key;
+  if (!data.contains("NumSound") || !data["NumSound"].is_object()) return "no NumSound";
+  if (FirstText(data, "DataRoot").empty()) return "DataRoot names nothing";
+  if (std::string pos = FirstText(data, "ScenePos"); !pos.empty() && !VectorIn(pos))
+    return "ScenePos is no position: " + pos;
+  if (std::string rounds = FirstText(data, "GameRound"); !rounds.empty()) {
+    std::optional<float> n = NumberIn(Json(rounds));
+    if (!n || *n < 1 || *n > 100 || *n != float(int(*n))) return "GameRound is no count: " + rounds;
+  }
+  return "";
+}
+
+std::map<std::string, std::string> EffectSoundsOf(const Json& data) {
+  std::map<std::string, std::string> found;
+  for (const std::string& path : Texts(data, "efSounds")) {
+    if (path.empty()) continue;
+    if (!SafeResourcePath(path)) {
+      log::Warn("efSounds: not a resource path " + path);
+      continue;
+    }
+    std::string bare = path.substr(path.find_last_of('/') + 1);
+    std::string plain = path;
+    if (size_t dot = bare.find('.'); dot != std::string::npos) {
+      plain = path.substr(0, path.size() - (bare.size() - dot));
+      bare = bare.substr(0, dot);
+    }
+    if (!bare.empty()) found[bare] = plain;
+  }
+  return found;
+}
+
+bool LearnMath1_NetSceneControl::BuildLevel() {
+  std::string name = "LearnMath1_L" + std::to_string(level_);
   auto* loader = GetScene().FindComponent<content::LoadNetAsset_ForZip>();
   const content::TextAsset* data = loader ? loader->GetNetData_TextAsset(name + "_data") : nullptr;
   levelData = data ? Json::parse(data->text, nullptr, false) : Json();
+  if (std::string problem = LevelDataProblem(levelData); !problem.empty()) {
+    log::Error(name + "_data: " + problem);
+    return false;
+  }
+  std::string rootName = FirstText(levelData, "DataRoot");
+  glm::vec2 at{0, 0};
+  if (std::string pos = FirstText(levelData, "ScenePos"); !pos.empty()) at = *VectorIn(pos);
+  if (std::string rounds = FirstText(levelData, "GameRound"); !rounds.empty())
+    gameRoundCount = int(*NumberIn(Json(rounds)));
   Object* root = GetScene().Instantiate(name, levelParent.Get());
-  // A level that cannot be built leaves the child the back button.
-  if (!root || !levelData.is_object()) {
-    log::Error("level " + name + " cannot be built");
-    return;
+  if (!root) {
+    log::Error("the package has no level tree " + name);
+    return false;
   }
-  root->SetName(name);
+  root->SetName(rootName);
+  root->SetLocalPosition(at);
   dataRootObject = Ref<Object>(root);
-  if (numCard) numCard->SetActive(false);
-  for (const Json& n : levelData.value("Animals", Json::array()))
-    if (n.is_string())
-      if (Object* t = root->Find(n.get<std::string>())) animalTemplates_.push_back(t);
-  if (animalTemplates_.empty()) {
-    log::Error("level " + name + " has no animals");
-    return;
+  if (levelData.contains("InitObjectsVisible") && levelData["InitObjectsVisible"].is_object())
+    for (const auto& [key, value] : levelData["InitObjectsVisible"].items()) {
+      Object* found = root->Find(key);
+      if (!found) {
+        log::Warn("InitObjectsVisible: no " + key);
+        continue;
+      }
+      if (value.is_string() && value.get<std::string>() == "0") found->SetActive(false);
+    }
+  animalNames = Texts(levelData, "Animals");
+  if (rootName == "LearnMath1_L3") sandModels = Texts(levelData, "SandModel");
+  for (const std::string& n : animalNames)
+    if (Object* t = root->Find(n)) animalTemplates_.push_back(t);
+  effectSounds_ = EffectSoundsOf(levelData);
+  return true;
+}
+
+void LearnMath1_NetSceneControl::SetUpDisplay() {
+  Object* root = dataRootObject.Get();
+  bool cardLevel = level_ == 1 || level_ == 2 || level_ == 3 || level_ == 5 || level_ == 6 || level_ == 9;
+  if (numCard) {
+    numCard->SetActive(false);
+    // A card level may say where its number card stands; elsewhere "card" is the level's own template.
+    if (Object* card = root->Find("card"); card && cardLevel) {
+      numCard->SetPosition(card->Position());
+      card->SetActive(false);
+    }
   }
-  std::uniform_int_distribution<size_t> pick(0, animalTemplates_.size() - 1);
-  animalTemplate_ = animalTemplates_[pick(GetEngine().Random())];
-  if (level == 1 || level == 2) Create_GameRound1();
+  if (!cardLevel) numCard = {};
+  bool tapLevel = level_ == 1 || level_ == 2;
+  if (rabbitFace) rabbitFace->SetActive(!tapLevel);
+  if (!tapLevel) Show_RabbtitNormal();
+  Object* star = starsBar ? starsBar->Child(0) : nullptr;
+  if (starsBar && star && !tapLevel) {
+    int count = (level_ == 3 || level_ == 5 || level_ == 6 || level_ == 9) ? 5 : 10;
+    constexpr float kGap = 0.62f;
+    for (int i = 0; i < count; ++i) {
+      Object* s = GetScene().Copy(*star, starsBar.Get());
+      if (!s) continue;
+      s->SetName("StarFinish" + std::to_string(i + 1));
+      s->SetLocalPosition({(float(i) - float(count - 1) / 2) * kGap, 0});
+      s->SetActive(true);
+      stars_.emplace_back(s);
+    }
+    InitNextFinishStar(1);
+  }
+  if (music && musicClips.size() >= 2)
+    if (auto* bg = music->Get<core::BgSoundControl>()) {
+      bg->clip = musicClips[level_ <= 5 ? 0 : 1];
+      music->SetActive(true);
+    }
+}
+
+void LearnMath1_NetSceneControl::ShowFace(int which) {
+  if (!rabbitFace) return;
+  for (size_t i = 0; i < rabbitFace->ChildCount(); ++i) rabbitFace->Child(i)->SetActive(int(i) == which);
+}
+
+void LearnMath1_NetSceneControl::ShowFinishStar(int idx, bool needHandSound) {
+  Engine& engine = GetEngine();
+  if (idx >= 1 && idx <= int(stars_.size()) && stars_[idx - 1]) {
+    Object& star = *stars_[idx - 1];
+    if (auto* sprite = star.Get<Sprite>()) {
+      sprite->grey = false;
+      sprite->SetColor({1, 1, 1, 1});
+    }
+    engine.Tweening().KillTarget(star);
+    core::CreateStarBurst(GetScene(), star.Position(), star.Layer());
+    Ref<Object> who(&star);
+    engine.Tweening().Scale(star, 1.5f, 0.3f).OnComplete([who, &engine] {
+      if (who) engine.Tweening().Scale(*who, 1.0f, 0.2f);
+    });
+  }
+  core::PlayEffect(engine, "EffectSounds/awardStar");
+  if (needHandSound) core::PlayEffect(engine, "EffectSounds/hand4");
+}
+
+void LearnMath1_NetSceneControl::InitNextFinishStar(int idx) {
+  if (idx >= 1 && idx <= int(stars_.size()) && stars_[idx - 1]) {
+    Object& star = *stars_[idx - 1];
+    star.SetLocalScale(1.0f);
+    if (auto* sprite = star.Get<Sprite>()) sprite->SetColor({1, 1, 1, 1});
+  }
+  core::PlayEffect(GetEngine(), "EffectSounds/E1_apple", 0.6f);
 }
 
 // Round r: r animals of one kind pop up on the markers of "AnimalPos" + r.
@@ -150,17 +367,40 @@ Routine LearnMath1_NetSceneControl::Check_GameEnd1(int round) {
 }
 
 Routine LearnMath1_NetSceneControl::WinLevel() {
-  Engine& engine = GetEngine();
-  SaveLevelProcess(engine);
+  SaveLevelProcess();
   co_await Seconds(1.2f);
+  GetEngine().StartRoutine(*this, GoToMap());
+}
+
+Routine LearnMath1_NetSceneControl::GoToMap() {
+  Engine& engine = GetEngine();
   core::Routes::LearthMath_PlayGoodSound(engine);
   core::GameUtility_GameMaker::CreateGameEnd_Award(GetScene());
   co_await Seconds(2.0f);
   GoTo_LearnMath1();
 }
 
+float LearnMath1_NetSceneControl::SpeakNumber(const std::string& num) {
+  const Json sounds = levelData.value("NumSound", Json::object());
+  std::string name = sounds.contains(num) && sounds[num].is_string() ? sounds[num].get<std::string>() : "";
+  if (!SafeResourceName(name)) {
+    log::Warn("no voice for the number " + num);
+    return 0;
+  }
+  Engine& engine = GetEngine();
+  core::VoiceLang voice = core::FamilyVoice("LearnMath");
+  audio::Clip clip = engine.Assets().LoadClip(core::VoiceClipPath("Flashcards/Card12", name, voice));
+  engine.Sound().Stop(numberVoice_);
+  numberVoice_ = engine.Sound().Play(clip, {.bus = audio::Bus::Voice});
+  return clip.Length();
+}
+
 float LearnMath1_NetSceneControl::ShowNumAction(const std::string& num) {
-  if (!numCard) return 0;
+  if (num == "0") {
+    log::Error("0");
+    return 0;
+  }
+  if (!numCard) return num.empty() ? 0 : SpeakNumber(num);
   if (num.empty()) {
     numCard->SetActive(false);
     return 0;
@@ -169,15 +409,145 @@ float LearnMath1_NetSceneControl::ShowNumAction(const std::string& num) {
   if (Object* text = numCard->Find("Num"))
     if (auto* label = text->Get<Label>()) label->SetText(num);
   Engine& engine = GetEngine();
+  engine.Tweening().KillTarget(*numCard);
+  numCard->SetLocalScale(1.0f);
   engine.Tweening().Scale(*numCard, 1.15f, 0.15f).Loops(2, LoopType::Yoyo);
-  const Json sounds = levelData.value("NumSound", Json::object());
-  std::string name = sounds.contains(num) && sounds[num].is_string() ? sounds[num].get<std::string>() : "";
-  if (!SafeResourceName(name)) return 0;
-  core::VoiceLang voice = core::FamilyVoice("LearnMath");
-  std::string path = core::VoiceClipPath("Flashcards/Card12", name, voice);
-  audio::Clip clip = engine.Assets().LoadClip(path);
-  engine.Sound().Play(clip);
-  return clip.Length();
+  return SpeakNumber(num);
+}
+
+namespace {
+void SetNumberText(Object& at, const std::string& num, glm::vec4 color) {
+  if (auto* label = at.Get<Label>()) {
+    label->SetText(num);
+    label->SetColor(color);
+  }
+  if (Object* shadow = at.Find("Shadow"))
+    if (auto* label = shadow->Get<Label>()) label->SetText(num);
+}
+}  // namespace
+
+void LearnMath1_NetSceneControl::ShowNumActionForCenter(const std::string& num) {
+  if (!centerNum) return;
+  if (num.empty()) {
+    centerNum->SetActive(false);
+    return;
+  }
+  if (num == "0") log::Error("0");
+  glm::vec2 at = anchorCenter ? anchorCenter->Position() : glm::vec2{0, 0};
+  centerNum->SetPosition(at + glm::vec2{0, 2.0f});
+  SetNumberText(*centerNum, num, {1, 1, 1, 1});
+  centerNum->SetActive(true);
+  Engine& engine = GetEngine();
+  engine.Tweening().KillTarget(*centerNum);
+  centerNum->SetLocalScale(0.6f);
+  engine.Tweening().Scale(*centerNum, 1.0f, 0.25f).Ease(Ease::OutBack);
+  SpeakNumber(num);
+}
+
+float LearnMath1_NetSceneControl::ShowNumActionForCenter(const std::string& num, glm::vec2 pos) {
+  if (!centerNum) return 0;
+  if (num.empty()) {
+    centerNum->SetActive(false);
+    return 0;
+  }
+  if (num == "0") log::Error("0");
+  bool yellow = level_ == 10 || level_ == 11 || level_ == 12;
+  centerNum->SetPosition(pos);
+  SetNumberText(*centerNum, num, yellow ? glm::vec4{1, 0.86f, 0.2f, 1} : glm::vec4{1, 1, 1, 1});
+  centerNum->SetActive(true);
+  Engine& engine = GetEngine();
+  engine.Tweening().KillTarget(*centerNum);
+  centerNum->SetLocalScale(0.6f);
+  engine.Tweening().Scale(*centerNum, 1.0f, 0.25f).Ease(Ease::OutBack);
+  return SpeakNumber(num);
+}
+
+float LearnMath1_NetSceneControl::PlayGameFirstSound(const std::string& key_object, bool isUserClick) {
+  Engine& engine = GetEngine();
+  engine.Sound().Stop(introVoice_);
+  engine.Sound().Stop(wordVoice_);
+  if (!isUserClick) firstSoundKey_ = key_object;
+  const Json first = levelData.value("GameFirstSound", Json::object());
+  std::string folder = first.value("fileFoder", "");
+  std::string file = first.value("fileName", "");
+  float delay = first.contains("delay") ? NumberIn(first["delay"]).value_or(0) : 0;
+  float volume = first.contains("volume") ? NumberIn(first["volume"]).value_or(1) : 1;
+  delay = std::clamp(delay, 0.0f, 10.0f);
+  volume = std::clamp(volume, 0.0f, 1.0f);
+  // The introduction speaks Mandarin or Cantonese; the English voice hears the Mandarin one.
+  core::VoiceLang voice =
+      core::FamilyVoice("LearnMath") == core::VoiceLang::Ca ? core::VoiceLang::Ca : core::VoiceLang::Ma;
+  float result = 0;
+  if (SafeResourcePath(folder) && SafeResourceName(file)) {
+    audio::Clip clip = engine.Assets().LoadClip(core::VoiceClipPath(folder, file, voice));
+    if (clip) {
+      result = delay + clip.Length();
+      if (delay <= 0) {
+        introVoice_ = engine.Sound().Play(clip, {.bus = audio::Bus::Voice, .volume = volume});
+      } else {
+        Ref<LearnMath1_NetSceneControl> self(this);
+        engine.Time().Invoke(*this, "PlayIntro", delay, [self, clip, volume] {
+          if (self)
+            self->introVoice_ =
+                self->GetEngine().Sound().Play(clip, {.bus = audio::Bus::Voice, .volume = volume});
+        });
+      }
+    }
+  } else if (!folder.empty() || !file.empty()) {
+    log::Warn("GameFirstSound: not a resource path " + folder + "/" + file);
+  }
+  std::string key = isUserClick ? firstSoundKey_ : key_object;
+  if (key.empty()) return result;
+  const Json words = levelData.value("MatchWordSound", Json::object());
+  std::string word;
+  if (words.is_object() && words.size() == 1 && words.begin()->is_string())
+    word = words.begin()->get<std::string>();
+  else if (words.is_object() && words.contains(key) && words[key].is_string())
+    word = words[key].get<std::string>();
+  if (word.empty()) return result;
+  if (!SafeResourcePath(folder) || !SafeResourceName(word)) {
+    log::Warn("MatchWordSound: not a resource path " + word);
+    return result;
+  }
+  audio::Clip clip = engine.Assets().LoadClip(core::VoiceClipPath(folder, word, voice));
+  if (!clip) return result;
+  Ref<LearnMath1_NetSceneControl> self(this);
+  engine.Time().Invoke(*this, "PlayWord", result, [self, clip, volume] {
+    if (self)
+      self->wordVoice_ = self->GetEngine().Sound().Play(clip, {.bus = audio::Bus::Voice, .volume = volume});
+  });
+  return result + clip.Length();
+}
+
+void LearnMath1_NetSceneControl::UserClick_PlayGameFirstSound() {
+  if (!dataRootObject) return;
+  GetEngine().Time().Cancel(*this, "PlayIntro");
+  GetEngine().Time().Cancel(*this, "PlayWord");
+  PlayGameFirstSound("", true);
+}
+
+audio::Voice LearnMath1_NetSceneControl::PlayLevelEffect(const std::string& name, float volume) {
+  auto found = effectSounds_.find(name);
+  if (found == effectSounds_.end()) {
+    log::Warn("the level data lists no effect " + name);
+    return {};
+  }
+  return core::PlayEffect(GetEngine(), found->second, volume);
+}
+
+Object* LearnMath1_NetSceneControl::CreateClickNumBtnOne(Object& btnTemplate, glm::vec2 position,
+                                                         const std::string& numValue) {
+  Object* btn = GetScene().Copy(btnTemplate, btnTemplate.Parent());
+  if (!btn) return nullptr;
+  btn->SetPosition(position);
+  btn->SetActive(true);
+  if (Object* face = btn->Child(0)) {
+    if (auto* label = face->Get<Label>()) label->SetText(numValue);
+    if (numValue == "20") face->SetLocalPosition(face->LocalPosition() + glm::vec2{-0.01f, 0});
+  }
+  if (!btn->Get<Collider>()) btn->Add<Collider>();
+  if (!btn->Get<TouchItem>()) btn->Add<TouchItem>();
+  return btn;
 }
 
 // The newest open level, once won, opens the next one and asks the map to drive the car there.
@@ -197,6 +567,7 @@ void LearnMath1_NetSceneControl::SaveLevelProcess(Engine& engine) {
 }
 
 void LearnMath1_NetSceneControl::GoToHome() {
+  core::PlayEffect(GetEngine(), "EffectSounds/btnClick");
   GoTo_LearnMath1();
 }
 

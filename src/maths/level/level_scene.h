@@ -1,12 +1,18 @@
 #pragma once
 // "LearnMath1_L1": the one scene every counting level runs in. Its loader brings the level's tree and data
-// from the maths zip package; the controller places the tree, speaks numbers on the number card, keeps the
-// progress and leads back to the map. Levels 1 and 2 (tap each animal once to count it) are played here.
+// from the maths zip package; the controller places the tree, speaks numbers on the number card or above the
+// scene, lights the stars, switches the rabbit's face, keeps the progress and leads back to the map. Levels 1
+// and 2 (tap each animal once to count it) are played here; the other levels are components of their own
+// that start when the controller announces their tree.
+#include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/scene/registry.h"
 #include "engine/time/routine.h"
 
@@ -15,6 +21,19 @@ namespace wg::maths {
 // A name from downloaded data joined into a resource path: only a plain name inside the built-in resources
 // counts; ".." or an absolute path is treated as missing.
 bool SafeResourceName(const std::string& name);
+// The same for a path of plain names joined by "/".
+bool SafeResourcePath(const std::string& path);
+// A whole number or a decimal from level data (a JSON number or its text); none when it is neither.
+std::optional<float> NumberIn(const nlohmann::ordered_json& value);
+// "x|y|z" or "x|y": none unless every part is a number.
+std::optional<glm::vec2> VectorIn(const std::string& text);
+
+// What makes level data unusable ("ScenePos" that is no position, "GameRound" that is no count, a missing
+// "DataRoot", "Animals" or "NumSound"); empty when it can be played.
+std::string LevelDataProblem(const nlohmann::ordered_json& data);
+// The level's effects by bare name ("L4_Wave"), each a path inside the built-in resources; entries that are
+// empty or would leave the resources are left out.
+std::map<std::string, std::string> EffectSoundsOf(const nlohmann::ordered_json& data);
 
 class LearnMath1_NetSceneControl : public Component {
  public:
@@ -24,28 +43,71 @@ class LearnMath1_NetSceneControl : public Component {
 
   Ref<Object> levelParent;  // where the level tree is placed
   Ref<Object> numCard;      // the number card; its child "Num" shows the count
+  Ref<Object> centerNum;    // the big number over the scene; its child "Shadow" runs under it
+  Ref<Object> anchorCenter;
+  Ref<Object> starsBar;    // child 0 is the star that the bar is made of
+  Ref<Object> rabbitFace;  // children: normal, happy, sad
+  Ref<Object> music;       // an inactive object with the background music, started once the level is known
+  std::vector<std::string> musicClips;  // levels 1 to 5, levels 6 to 13
   int currentGameRound = 1;
+  int gameRoundCount = 1;
   int clickCount = 0;
   bool isGameEnd = false;
   Ref<Object> dataRootObject;
   nlohmann::ordered_json levelData;
+  std::vector<std::string> animalNames;  // the level data's "Animals"
+  std::vector<std::string> sandModels;   // the level data's "SandModel"
+  // Raised once the level tree is placed and the heads-up display is ready.
+  Event<Object&> OnSceceInitObjects_Finish;
 
   void Awake() override;
   void LoadedNetDataComplete();
+  int Level() const { return level_; }
   // Shows and speaks a count on the number card; answers the clip's length (0 when silent).
   float ShowNumAction(const std::string& num);
+  // Shows and speaks a number over the scene's centre, or at a point; an empty text clears it.
+  void ShowNumActionForCenter(const std::string& num);
+  float ShowNumActionForCenter(const std::string& num, glm::vec2 pos);
+  void ShowFinishStar(int idx, bool needHandSound);
+  void InitNextFinishStar(int idx);
+  void Show_RabbtitNormal() { ShowFace(0); }
+  void Show_RabbtitHappy() { ShowFace(1); }
+  void Show_RabbtitSad() { ShowFace(2); }
+  int StarCount() const { return int(stars_.size()); }
+  // The level's spoken introduction, then the word voice of the key; answers the seconds until both end.
+  float PlayGameFirstSound(const std::string& key_object, bool isUserClick);
+  void UserClick_PlayGameFirstSound();
+  // An effect that the level data lists, by its bare name; a stale voice when it is not listed.
+  audio::Voice PlayLevelEffect(const std::string& name, float volume = 1);
+  // A number card that a finger can press: a copy of the template showing the number.
+  Object* CreateClickNumBtnOne(Object& btnTemplate, glm::vec2 position, const std::string& numValue);
+  // Praise, the award, then back to the map.
+  Routine GoToMap();
+  void SaveLevelProcess() { SaveLevelProcess(GetEngine()); }
   static void SaveLevelProcess(Engine& engine);
   void GoToHome();
   void GoTo_LearnMath1();
 
  private:
+  bool BuildLevel();
+  void SetUpDisplay();
+  void ShowFace(int which);
+  float SpeakNumber(const std::string& num);
   void Create_GameRound1();
   void AnimalTapped(Object& animal);
   Routine Check_GameEnd1(int round);
   Routine WinLevel();
   std::vector<Object*> animalTemplates_;
+  std::vector<Ref<Object>> stars_;
+  std::map<std::string, std::string> effectSounds_;  // bare name -> path in the built-in resources
+  std::string firstSoundKey_;
+  audio::Voice numberVoice_, introVoice_, wordVoice_;
   Object* animalTemplate_ = nullptr;
+  int level_ = 0;
   bool leaving_ = false;
 };
+
+// The one controller of the scene, or null with an error in the log.
+LearnMath1_NetSceneControl* FindLevelScene(Component& from);
 
 }  // namespace wg::maths

@@ -2,11 +2,11 @@
 local wg = import 'wg.libsonnet';
 local categories = [
   { name: 'Farm', ground: 'Look/button_round_yellow', home: 'Noto/house-with-garden',
-    animals: ['Noto/cow-face', 'Noto/ewe', 'Noto/rabbit-face', 'Noto/pig-face'] },
+    animals: ['Cow', 'Sheep', 'Rabbit', 'Pig'] },
   { name: 'Wild', ground: 'Look/button_round', home: 'Noto/palm-tree',
-    animals: ['Noto/elephant', 'Noto/panda', 'Noto/tiger-face', 'Noto/bear'] },
+    animals: ['Elephant', 'Panda', 'Tiger', 'Bear'] },
   { name: 'Pet', ground: 'Look/button_round_pink', home: 'Noto/house',
-    animals: ['Noto/dog-face', 'Noto/cat-face', 'Noto/parrot', 'Noto/hamster'] },
+    animals: ['Dog', 'Cat', 'Parrot', 'Hamster'] },
 ];
 local spots = [[-0.75, 0.45], [0.75, 0.45], [-0.75, -0.95], [0.75, -0.95]];
 local card(c, i) = wg.obj(c.name, pos=[-4.3 + 4.3 * i, -0.4], components=[
@@ -18,7 +18,7 @@ local card(c, i) = wg.obj(c.name, pos=[-4.3 + 4.3 * i, -0.4], components=[
   wg.obj('Icon', pos=[0, 1.45], components=[wg.sprite(c.home, 22, { size: [1.3, 1.3] })]),
   wg.obj('Ground', pos=[0, -0.25], components=[wg.sprite(c.ground, 21, { size: [3.2, 3.2], color: [1, 1, 1, 0.55] })]),
 ] + [
-  wg.obj('Animal' + k, pos=spots[k], components=[wg.sprite(c.animals[k], 23, { size: [1.25, 1.25] })])
+  wg.obj('Animal' + k, pos=spots[k], components=[wg.sprite('Zoo/Animals/' + c.animals[k], 23, { size: [1.5, 1.17] })])
   for k in std.range(0, 3)
 ]);
 wg.obj('Zoo_Main', children=[

@@ -1,0 +1,26 @@
+// The written letters and words of the alphabet games, drawn from the letter table: each letter in both cases
+// (the upper case under the lower-case name followed by "1"), and each word in English and in both scripts.
+local abc = import '../alphabet.libsonnet';
+local look = import '../../common/Look/palette.json';
+{
+  [abc.letterPicture(x.l)]: { text: x.l, size: 120, bold: true, color: look.blue_dark }
+  for x in abc.letters
+} + {
+  [abc.upperPicture(x.l)]: { text: abc.upper(x.l), size: 120, bold: true, color: look.accent }
+  for x in abc.letters
+} + {
+  [abc.wordPicture(x.word, '-en')]: { text: x.word, size: 64, bold: true, color: look.text_dark }
+  for x in abc.letters
+} + {
+  [abc.wordPicture(x.word, '-sc')]: { text: x.sc, size: 56, script: 'sc', bold: true, color: look.text_soft }
+  for x in abc.letters
+} + {
+  [abc.wordPicture(x.word, '-tc')]: { text: x.tc, size: 56, script: 'tc', bold: true, color: look.text_soft }
+  for x in abc.letters
+} + {
+  [abc.iconPicture(x.word)]: { copy: x.picture }
+  for x in abc.letters
+} + {
+  'ZizizEZA/WriteMap/writeText-sc': { text: '写一写 Write!', size: 34, script: 'sc', bold: true, color: look.accent },
+  'ZizizEZA/WriteMap/writeText-tc': { text: '寫一寫 Write!', size: 34, script: 'tc', bold: true, color: look.accent },
+}

@@ -1,0 +1,2 @@
+// The wooden puzzle of this animal.
+(import '../../../zoo.libsonnet').puzzle2Config('Parrot')

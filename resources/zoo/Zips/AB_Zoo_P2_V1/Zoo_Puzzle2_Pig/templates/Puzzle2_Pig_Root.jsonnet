@@ -1,0 +1,2 @@
+// The wooden puzzle's board of this animal.
+(import '../../../../zoo.libsonnet').board('Pig')

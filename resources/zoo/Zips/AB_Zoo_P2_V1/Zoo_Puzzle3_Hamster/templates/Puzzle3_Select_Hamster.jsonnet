@@ -1,0 +1,2 @@
+// This animal's game set.
+(import '../../../../puzzle3.libsonnet').selectRoot('Hamster')

@@ -1,0 +1,2 @@
+// This animal's activity.
+(import '../../../puzzle3.libsonnet').dragConfig('Parrot')

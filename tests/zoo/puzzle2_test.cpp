@@ -1,0 +1,120 @@
+// The wooden puzzle played by touches: every piece goes into its own slot and only there, the finished
+// animal says its name, its card slides in, and the road leads to the animal's activity; close skips ahead.
+#include <gtest/gtest.h>
+
+#include "core/global_variable.h"
+#include "core/kit/routes.h"
+#include "engine/scene/scene.h"
+#include "support/play.h"
+#include "zoo/puzzle2.h"
+#include "zoo/zoo.h"
+
+namespace wg::test {
+namespace {
+
+using core::GlobalVariable_Flashcard;
+
+struct Wooden : Play {
+  Wooden(const std::string& category, const std::string& animal) : Play("Zoo_Home") {
+    EXPECT_TRUE(AwaitScene("Zoo_Home"));
+    GlobalVariable_Flashcard::Zoo_puzzle1_type = category;
+    GlobalVariable_Flashcard::Zoo_puzzle2_animal = animal;
+    auto route = zoo::ZooRoute(GetEngine(), "Puzzle2", animal, "Zoo_Puzzle1", "Zoo_Puzzle2");
+    EXPECT_TRUE(route) << animal;
+    if (route) core::Routes::Go(GetEngine(), *route);
+    EXPECT_TRUE(AwaitScene("Zoo_Puzzle2", 30)) << animal;
+    Wait(2);
+  }
+  Json Piece() {
+    Json state = Do("state");
+    for (const Json& t : state["touchables"])
+      if (t.value("draggable", false)) return t;
+    return nullptr;
+  }
+  std::string At(const std::string& name) {
+    Json tree = Do("tree");
+    for (const Json& o : tree["objects"])
+      if (std::string path = o.value("path", ""); path.ends_with("/" + name))
+        return std::to_string(o["x"].get<double>()) + " " + std::to_string(o["y"].get<double>());
+    return "";
+  }
+  static std::string XY(const Json& t) {
+    return std::to_string(t["x"].get<double>()) + " " + std::to_string(t["y"].get<double>());
+  }
+};
+
+TEST(ZooPuzzle2, EveryAnimalIsPutTogetherAndLeadsToItsActivity) {
+  struct Case {
+    std::string category, animal, activity;
+  } cases[] = {
+      {"Farm", "Cow", "Zoo_Puzzle3_Click"},
+      {"Farm", "Sheep", "Zoo_Puzzle3_Drag"},
+      {"Farm", "Rabbit", "Zoo_Puzzle3_Drag"},
+      {"Farm", "Pig", "Zoo_Puzzle3_SelectForFootprint"},
+      {"Wild", "Elephant", "Zoo_Puzzle3_Click"},
+      {"Wild", "Panda", "Zoo_Puzzle3_Drag"},
+      {"Wild", "Tiger", "Zoo_Puzzle3_SelectForFootprint"},
+      {"Wild", "Bear", "Zoo_Puzzle3_Select"},
+      {"Pet", "Dog", "Zoo_Puzzle3_Answer"},
+      {"Pet", "Cat", "Zoo_Puzzle3_Answer"},
+      {"Pet", "Parrot", "Zoo_Puzzle3_Drag"},
+      {"Pet", "Hamster", "Zoo_Puzzle3_Select"},
+  };
+  for (const Case& c : cases) {
+    Wooden play(c.category, c.animal);
+    ASSERT_EQ(play.scene, "Zoo_Puzzle2") << c.animal;
+    auto* builder = play.GetEngine().Current()->FindComponent<zoo::SpawnPuzzleObjects_Zoo>();
+    ASSERT_TRUE(builder && builder->built) << c.animal;
+    ASSERT_GE(builder->part_group.size(), 4u) << c.animal;
+    Object* finished = builder->lastFinishShowObject.Get();
+    ASSERT_TRUE(finished);
+    EXPECT_FALSE(finished->Active());
+    for (size_t round = 0; round < builder->part_group.size(); ++round) {
+      nlohmann::json piece = play.Piece();
+      ASSERT_FALSE(piece.is_null()) << c.animal << " round " << round;
+      std::string name = piece["name"];
+      std::string part = name.substr(0, name.size() - 2);
+      if (round == 0) {
+        // Into another piece's slot: it comes home and waits to be dragged again.
+        std::string other = builder->part_group[0] == part ? builder->part_group[1] : builder->part_group[0];
+        play.Do("drag " + Wooden::XY(piece) + " " + play.At("wood_" + other));
+        play.Wait(1);
+        ASSERT_FALSE(play.Piece().is_null());
+        EXPECT_EQ(play.Piece()["name"], name);
+      }
+      std::string slot = play.At("wood_" + part);
+      ASSERT_FALSE(slot.empty()) << part;
+      play.Do("drag " + Wooden::XY(play.Piece()) + " " + slot);
+      play.Wait(0.6);
+      auto* control = play.GetEngine().Current()->FindComponent<zoo::Zoo_Puzzle2_Control>();
+      ASSERT_EQ(control->partSelectPuzzleObjects.size(), round + 1);
+      Object* placed = control->partSelectPuzzleObjects.back().Get();
+      ASSERT_TRUE(placed) << name;
+      auto* drag = placed->Get<zoo::Zoo_PartSelectControl>();
+      EXPECT_TRUE(drag->Arrived()) << name;
+      EXPECT_FLOAT_EQ(placed->LocalScale().x, 1) << name;  // the size of its slot
+      play.Wait(1);
+    }
+    play.Wait(0.2);
+    EXPECT_TRUE(finished->Active()) << c.animal;
+    EXPECT_TRUE(play.Heard("Zoo/Sounds/MA/" + c.animal)) << c.animal;
+    play.Wait(0.5);
+    ASSERT_TRUE(builder->textCard);
+    EXPECT_NEAR(builder->textCard->Position().y, c.animal == "Tiger" ? 3.3 : 3.05, 1e-3) << c.animal;
+    play.Wait(4);
+    EXPECT_TRUE(play.Heard("Zoo_PuzzleEnd"));
+    EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_NextScene, c.activity) << c.animal;
+    EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_PrevScene, "Zoo_Puzzle2");
+    for (const std::string& e : play.errors) ADD_FAILURE() << c.animal << ": " << e;
+  }
+}
+
+TEST(ZooPuzzle2, CloseSkipsToTheActivity) {
+  Wooden play("Wild", "Panda");
+  ASSERT_TRUE(play.Tap("BtnCloseToNextScene"));
+  play.Wait(0.1);
+  EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_NextScene, "Zoo_Puzzle3_Drag");
+}
+
+}  // namespace
+}  // namespace wg::test
