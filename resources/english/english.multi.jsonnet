@@ -1,8 +1,8 @@
 // The English module: the home and its level table, the index of the downloaded places (with the CRCs of
 // their bundles), the six built-in places and the three scenes of the downloaded ones, the configurations
 // and the finish animations.
-local wg = import 'wg.libsonnet';
 local en = import 'english.libsonnet';
+local wg = import 'wg.libsonnet';
 local bundles = std.extVar('bundles');
 local look = wg.look;
 local places = en.places;
@@ -10,13 +10,16 @@ local places = en.places;
 local homeLevels = places.builtIn + [p for p in places.downloaded if !std.get(p, 'chain', false)];
 
 local configPart(animated) = wg.obj(if animated then 'ConfigPartAnim' else 'ConfigPart', components=[
-  wg.sprite('', 30), wg.collider(), { type: 'SetSpriteColorGray' }, { type: 'FadeChangeControlForSprite', fadeInTime: 0 },
+  wg.sprite('', 30),
+  wg.collider(),
+  { type: 'SetSpriteColorGray' },
+  { type: 'FadeChangeControlForSprite', fadeInTime: 0 },
   { type: 'LE_ConfigPartLogic' },
 ] + (if animated then [{ type: 'Sprite_Animation' }] else []));
 
 local talkText() = wg.obj('LE_TalkText1', components=[
-  wg.sprite('Noto/speech-balloon', 70, { size: [1.5, 1.3] }),
-], children=[wg.obj('Text', pos=[0, 0.08], components=[wg.label('', 26, look.text_dark, 71, 'latin', { bold: true, fitWidth: 120 })])]);
+  wg.sprite('Look/button_pill', 70, { mode: 'sliced', size: [1.9, 0.8] }),
+], children=[wg.obj('Text', components=[wg.label('', 28, look.text_dark, 71, 'latin', { bold: true, fitWidth: 170 })])]);
 
 // One built-in place.
 local builtInScene(place) =
@@ -28,15 +31,24 @@ local builtInScene(place) =
     wg.obj('Helper', components=[{ type: 'LearnEnglish_GuiderHelper', fingerPrefab: 'LearnEnglish_Finger' }]),
     wg.obj('Controller', components=[
       if configs then {
-        type: 'PuzzlePartsInit_Configs', partPanel: 'Panel', configDataName: 'LearnEnglish/Configs/' + place.scene,
-        soundPathFolder: 'LearnEnglish_Sounds', dataSceneRoot: 'E-' + place.level,
+        type: 'PuzzlePartsInit_Configs',
+        partPanel: 'Panel',
+        configDataName: 'LearnEnglish/Configs/' + place.scene,
+        soundPathFolder: 'LearnEnglish_Sounds',
+        dataSceneRoot: 'E-' + place.level,
         spriteGroup1: [en.partPicture(p.name) for p in en.partsOf(place)],
       } else {
-        type: 'PuzzlePartsInit', partPanel: 'Panel', configDataName: 'LearnEnglish/Configs/' + place.scene,
-        soundPathFolder: 'LearnEnglish_Sounds', spriteGroup1: [en.partPicture(p.name) for p in en.partsOf(place)],
+        type: 'PuzzlePartsInit',
+        partPanel: 'Panel',
+        configDataName: 'LearnEnglish/Configs/' + place.scene,
+        soundPathFolder: 'LearnEnglish_Sounds',
+        spriteGroup1: [en.partPicture(p.name) for p in en.partsOf(place)],
       },
-      { type: if configs then 'LearnEnglish_SceneControl_Configs' else 'LearnEnglish_SceneControl',
-        gameStartSound: 'LearnEnglish_Sounds/Start/' + place.scene, awardObject: 'Award' },
+      {
+        type: if configs then 'LearnEnglish_SceneControl_Configs' else 'LearnEnglish_SceneControl',
+        gameStartSound: 'LearnEnglish_Sounds/Start/' + place.scene,
+        awardObject: 'Award',
+      },
     ]),
     en.award(),
     en.languageBar(),
@@ -64,8 +76,13 @@ local netScene(name, configs) =
     wg.obj('Controller', components=[
       if configs then { type: 'PuzzlePartsInit_Configs', partPanel: 'Panel', soundPathFolder: 'LearnEnglish_Sounds' }
       else { type: 'PuzzlePartsInit', partPanel: 'Panel', soundPathFolder: 'LearnEnglish_Sounds' },
-      { type: if configs then 'LearnEnglish_NetSceneControl_Configs' else 'LearnEnglish_NetSceneControl',
-        awardObject: 'Award', lowerCenter: 'LowerCenter', upperRight: 'UpperRight', lowerRight: 'LowerRight' },
+      {
+        type: if configs then 'LearnEnglish_NetSceneControl_Configs' else 'LearnEnglish_NetSceneControl',
+        awardObject: 'Award',
+        lowerCenter: 'LowerCenter',
+        upperRight: 'UpperRight',
+        lowerRight: 'LowerRight',
+      },
     ]),
     en.award(),
     en.languageBar(),
@@ -89,7 +106,9 @@ local finish(name, pictures, size=1.5) = wg.obj(name, scale=size, children=[
 
 // The home: a looping row of places, the arrows, the title and the way back.
 local homeButton = wg.obj('E_Home_Button', layer=1, components=[
-  wg.collider([300, 330]), { type: 'Button', onClick: 'LearnEnglish_HomeBtn.Click' }, { type: 'LearnEnglish_HomeBtn' },
+  wg.collider([300, 330]),
+  { type: 'Button', onClick: 'LearnEnglish_HomeBtn.Click' },
+  { type: 'LearnEnglish_HomeBtn' },
 ], children=[
   wg.obj('Card', layer=1, components=[wg.sprite('Look/panel', 500, { mode: 'sliced', size: [290, 320] })]),
   wg.obj('pic', layer=1, pos=[0, -40], components=[wg.sprite('', 501, { size: [190, 190] })]),
@@ -113,26 +132,79 @@ local homeButton = wg.obj('E_Home_Button', layer=1, components=[
   },
   'Scenes/E_Home': wg.scene(wg.cameras() + [
     wg.backdrop('Look/backdrop_garden'),
-    wg.obj('Sun', pos=[-5.7, 2.8], components=[wg.sprite('Look/sun', -900)]),
+    wg.obj('Sun', pos=[-4.2, 2.9], components=[wg.sprite('Look/sun', -900, { size: [1.3, 1.3] })]),
     wg.obj('Cloud1', pos=[-1.8, 3.2], components=[wg.sprite('Look/cloud1', -900)]),
     wg.obj('Cloud2', pos=[4.4, 2.9], components=[wg.sprite('Look/cloud2', -900)]),
     wg.obj('E_Title', pos=[0, 2.75], components=[wg.sprite('English/E_Title-sc', 10)]),
     wg.obj('list', layer=1, pos=[683, 440], components=[{
-      type: 'LoopingList', vertical: false, size: [1120, 340], itemTemplate: 'E_Home_Button', itemLength: 327, inertia: true,
+      type: 'LoopingList',
+      vertical: false,
+      size: [1120, 340],
+      itemTemplate: 'E_Home_Button',
+      itemLength: 327,
+      inertia: true,
     }]),
     wg.obj('LeftBtn', layer=1, pos=[62, 440], components=[
-      wg.sprite('Look/arrow_left', 600), wg.collider(), { type: 'Button', onClick: 'LearnEnglish_HomeControl.LeftBtn_Click', sound: '' },
+      wg.sprite('Look/arrow_left', 600),
+      wg.collider(),
+      { type: 'Button', onClick: 'LearnEnglish_HomeControl.LeftBtn_Click', sound: '' },
     ]),
     wg.obj('RightBtn', layer=1, pos=[1304, 440], components=[
-      wg.sprite('Look/arrow_right', 600), wg.collider(), { type: 'Button', onClick: 'LearnEnglish_HomeControl.RightBtn_Click', sound: '' },
+      wg.sprite('Look/arrow_right', 600),
+      wg.collider(),
+      { type: 'Button', onClick: 'LearnEnglish_HomeControl.RightBtn_Click', sound: '' },
     ]),
     wg.obj('Controller', components=[{
-      type: 'LearnEnglish_HomeControl', list: 'list', leftBtn: 'LeftBtn', rightBtn: 'RightBtn', title: 'E_Title',
+      type: 'LearnEnglish_HomeControl',
+      list: 'list',
+      leftBtn: 'LeftBtn',
+      rightBtn: 'RightBtn',
+      title: 'E_Title',
     }]),
     en.languageBar(),
     wg.backButton('LearnEnglish_HomeControl.GoToHome'),
     wg.fadeInOut(),
   ], templates={ E_Home_Button: homeButton }),
+  // The older home: a strip of trucks, one a level, swiped sideways or paged with the arrows.
+  'Scenes/LearnEnglish_Home': wg.scene(wg.cameras() + [
+    wg.backdrop('Look/backdrop_meadow'),
+    wg.obj('Title', pos=[0, 2.75], components=[wg.sprite('English/E_Title-sc', 10)]),
+    wg.obj('MiddlePoint', pos=[-1.3, -0.3]),
+    wg.obj('Strip', pos=[-5, 0]),
+    wg.obj('LeftBtn', layer=1, pos=[62, 440], components=[
+      wg.sprite('Look/arrow_left', 600),
+      wg.collider(),
+      { type: 'Button', onClick: 'LearnEnglish_Home.LeftBtn_Click' },
+    ]),
+    wg.obj('RightBtn', layer=1, pos=[1304, 440], components=[
+      wg.sprite('Look/arrow_right', 600),
+      wg.collider(),
+      { type: 'Button', onClick: 'LearnEnglish_Home.RightBtn_Click' },
+    ]),
+    wg.obj('Controller', components=[{
+      type: 'LearnEnglish_Home',
+      middlePoint: 'MiddlePoint',
+      bgTS: 'Strip',
+      leftBtn: 'LeftBtn',
+      rightBtn: 'RightBtn',
+      truckBaseIcon_offset: 3.3,
+      iconPrefab: 'LevelIcon',
+      truckTypes: ['Street', 'Shop', 'Farm', 'LivingRoom', 'Bathroom', 'Bedroom', 'HairSalon', 'BirthdayParty', 'Count'],
+    }]),
+    en.languageBar(),
+    wg.backButton('LearnEnglish_Home.GoToHome'),
+    wg.fadeInOut(),
+  ], templates={
+    LevelIcon: wg.obj('LevelIcon', components=[
+      wg.sprite('', 22, { size: [1.5, 1.5] }),
+      wg.collider([2.6, 2.6]),
+      { type: 'Button', onClick: 'LearnEnglish_BtnLevel.Click' },
+      { type: 'LearnEnglish_BtnLevel' },
+    ], children=[
+      wg.obj('Caption', pos=[0, -2.25], components=[wg.sprite('', 23)]),
+      wg.obj('Truck', pos=[-0.35, -0.3], components=[wg.sprite('Noto/delivery-truck', 21, { size: [2.9, 2.9] })]),
+    ]),
+  }),
   'Scenes/E_Net': netScene('E_Net', false),
   'Scenes/E_Net_Count': netScene('E_Net_Count', false),
   'Scenes/E_Net_Configs': netScene('E_Net_Configs', true),

@@ -1,7 +1,7 @@
 // The two steam-train games: dress the driver, and build the steam train. Each has its configuration (the
 // steps, the parts and the train keys), its sprite list, its markers and its way back to Home.
-local wg = import 'wg.libsonnet';
 local rig = import '../common/Cast/child/rig.json';
+local wg = import 'wg.libsonnet';
 local look = wg.look;
 
 local faceParts = ['eye_open', 'eye_closed', 'mouth_smile', 'mouth_open'];
@@ -9,30 +9,43 @@ local pictureOf(name) = 'Cast/child/' + name;
 local part(name) = [p for p in rig.parts if p.name == name][0];
 local faceBit(name, order) = wg.obj(name, components=[wg.sprite(pictureOf(part(name).picture), order, { pivot: part(name).pivot })]);
 local faces = {
-  Normal: ['eye_open', 'mouth_smile'], Down: ['eye_open', 'mouth_open'],
-  End: ['eye_closed', 'mouth_smile'], Wrong: ['eye_closed', 'mouth_open'],
+  Normal: ['eye_open', 'mouth_smile'],
+  Down: ['eye_open', 'mouth_open'],
+  End: ['eye_closed', 'mouth_smile'],
+  Wrong: ['eye_closed', 'mouth_open'],
 };
 
 // The driver: the child of the cast, whose face is one of four.
 local driver(pos, scale, order) =
   local partsOf(parent) = [p for p in rig.parts if std.get(p, 'parent', null) == parent && !std.member(faceParts, p.name)];
-  local build(p) = wg.obj(p.name, pos=[p.at[0] / 100, p.at[1] / 100],
+  local build(p) = wg.obj(p.name,
+                          pos=[p.at[0] / 100, p.at[1] / 100],
                           components=[wg.sprite(pictureOf(p.picture), order + p.order, { pivot: p.pivot })],
                           children=[build(c) for c in partsOf(p.name)] + (if p.name == 'head' then [
-                            wg.obj('FaceRoot', children=[
-                              wg.obj(f, active=f == 'Normal', children=[faceBit(b, order + 8) for b in faces[f]])
-                              for f in std.objectFields(faces)
-                            ]),
-                          ] else []));
+                                                                            wg.obj('FaceRoot', children=[
+                                                                              wg.obj(f, active=f == 'Normal', children=[faceBit(b, order + 8) for b in faces[f]])
+                                                                              for f in std.objectFields(faces)
+                                                                            ]),
+                                                                          ] else []));
   wg.obj('Driver', pos=pos, scale=scale, children=[build(p) for p in partsOf(null)]);
 
 local word(key, picture, sc, tc, py, at, size, order=130, bg=false) = {
-  key: key, picture: picture, sc: sc, tc: tc, pinyin: py, at: at, size: size, order: order, bg: bg,
+  key: key,
+  picture: picture,
+  sc: sc,
+  tc: tc,
+  pinyin: py,
+  at: at,
+  size: size,
+  order: order,
+  bg: bg,
 };
 
 local games = {
   Clothing: {
-    scene: 'Train_Clothing', control: 'TruckClothing_Control', logic: 'ClothingPartLogic_V2',
+    scene: 'Train_Clothing',
+    control: 'TruckClothing_Control',
+    logic: 'ClothingPartLogic_V2',
     backdrop: 'Look/backdrop_garden',
     voice: '驾驶高铁，先穿上整洁的制服吧',
     parts: [
@@ -48,7 +61,9 @@ local games = {
     extra: [driver([-1.8, -3.35], 1.5, 100)],
   },
   Build: {
-    scene: 'Train_Build', control: 'TruckPartMaker_Control', logic: 'SelectPartLogic_V2',
+    scene: 'Train_Build',
+    control: 'TruckPartMaker_Control',
+    logic: 'SelectPartLogic_V2',
     backdrop: 'Look/backdrop_meadow',
     voice: '小朋友接到送乘客到目的地的任务，出发前让我们先了解下蒸汽火车的结构吧',
     parts: [
@@ -66,8 +81,10 @@ local games = {
       word('track', 'Trains/rails', '', '', '', [-1.6, -2.25], 1.2, 90, true),
       word('smoke', 'Noto/cloud', '', '', '', [-3.3, 1.5], 1.1, 100, true),
     ],
-    extra: [wg.obj('Tree', pos=[3.1, 0.4], components=[wg.sprite('Look/tree', 5)]),
-            wg.obj('Houses', pos=[1.6, 0.9], scale=1.2, components=[wg.sprite('Noto/house-with-garden', 4)])],
+    extra: [
+      wg.obj('Tree', pos=[3.1, 0.4], components=[wg.sprite('Look/tree', 5)]),
+      wg.obj('Houses', pos=[1.6, 0.9], scale=1.2, components=[wg.sprite('Noto/house-with-garden', 4)]),
+    ],
   },
 };
 
@@ -80,8 +97,19 @@ local config(g) = {
   EngineSound: { filePath: 'Sounds/Train/engine', delay: '0.3', volume: '1' },
   group1: g.steps,
   parts: {
-    [p.key]: { isBg: '0', target: p.key + '-b', name: p.key, initScale: 1, textScale: 1, speak: p.key,
-               'text-sc': p.sc, 'text-tc': p.tc, 'text-en': p.key, effectSound: 'Ding1', animation: '' }
+    [p.key]: {
+      isBg: '0',
+      target: p.key + '-b',
+      name: p.key,
+      initScale: 1,
+      textScale: 1,
+      speak: p.key,
+      'text-sc': p.sc,
+      'text-tc': p.tc,
+      'text-en': p.key,
+      effectSound: 'Ding1',
+      animation: '',
+    }
     for p in g.parts
   } + {
     [s.key]: { isBg: '1', target: s.key, Disable_Parts: '', fadeInTime: 0.6 }
@@ -112,13 +140,21 @@ local scene(name, g) = wg.scene(wg.cameras() + [
   wg.fadeInOut(),
 ] + g.extra, templates={
   PartV2: wg.obj('PartV2', components=[
-    wg.collider([1.3, 1.3]), { type: 'TouchItem', draggable: true },
-    { type: 'SelectPartControl_V2', touchSound: 'EffectSounds/Touch2', targetInSound: 'EffectSounds/TargetIn',
-      particlePrefabs: ['Star'] },
+    wg.collider([1.3, 1.3]),
+    { type: 'TouchItem', draggable: true },
+    {
+      type: 'SelectPartControl_V2',
+      touchSound: 'EffectSounds/Touch2',
+      targetInSound: 'EffectSounds/TargetIn',
+      particlePrefabs: ['Star'],
+    },
     { type: g.logic },
   ], children=[wg.obj('image', components=[wg.sprite('', 160), { type: 'FadeChangeControlForSprite', fadeInTime: 0.4 }])]),
   TargetV2: wg.obj('TargetV2', components=[
-    wg.sprite('', 100), wg.collider(), { type: 'SetSpriteColorGray' }, { type: 'FadeChangeControlForSprite', fadeInTime: 0 },
+    wg.sprite('', 100),
+    wg.collider(),
+    { type: 'SetSpriteColorGray' },
+    { type: 'FadeChangeControlForSprite', fadeInTime: 0 },
   ]),
 });
 
@@ -130,7 +166,8 @@ local scene(name, g) = wg.scene(wg.cameras() + [
   for n in std.objectFields(games)
 } + {
   ['Trains/SpriteList/' + games[n].scene]: wg.obj('SpriteList', components=[{
-    type: 'SceneContainSpriteList', spriteGroup1: ['Trains/Parts/' + p.key for p in games[n].parts + games[n].scenery],
+    type: 'SceneContainSpriteList',
+    spriteGroup1: ['Trains/Parts/' + p.key for p in games[n].parts + games[n].scenery],
   }])
   for n in std.objectFields(games)
 } + {

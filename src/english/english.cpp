@@ -417,3 +417,165 @@ void RegisterEnglishScenes(Registry& registry) {
 }
 
 }  // namespace wg::english
+
+namespace wg::english {
+
+// ---- The older home
+
+void LearnEnglish_Home::Describe(Schema<LearnEnglish_Home>& s) {
+  s.Field("truckTypes", &LearnEnglish_Home::truckTypes);
+  s.Field("iconPrefab", &LearnEnglish_Home::iconPrefab);
+  s.Field("truckBaseIcon_offset", &LearnEnglish_Home::truckBaseIcon_offset);
+  s.Field("middlePoint", &LearnEnglish_Home::middlePoint);
+  s.Field("bgTS", &LearnEnglish_Home::bgTS);
+  s.Field("leftBtn", &LearnEnglish_Home::leftBtn);
+  s.Field("rightBtn", &LearnEnglish_Home::rightBtn);
+  s.Handler("LeftBtn_Click", &LearnEnglish_Home::LeftBtn_Click);
+  s.Handler("RightBtn_Click", &LearnEnglish_Home::RightBtn_Click);
+  s.Handler("GoToHome", &LearnEnglish_Home::GoToHome);
+}
+
+void LearnEnglish_Home::Start() {
+  buttonHasClicked = false;
+  Scene& scene = GetScene();
+  glm::vec2 middle = middlePoint ? middlePoint->Position() : glm::vec2{0, 0};
+  for (size_t k = 0; k < truckTypes.size(); ++k) {
+    Object* icon = scene.Instantiate(iconPrefab);
+    if (!icon) return;
+    icon->SetPosition({middle.x - truckBaseIcon_offset + truckBaseIcon_offset * float(k), middle.y});
+    if (auto* button = icon->Get<LearnEnglish_BtnLevel>()) {
+      button->levelName = truckTypes[k];
+      button->levelId = int(k) + 1;
+      button->Init();
+    }
+    icon->SetName(truckTypes[k]);
+    if (Object* strip = bgTS.Get()) icon->SetParent(strip);
+    truckBaseIcons.push_back(icon);
+  }
+  if (Object* strip = bgTS.Get(); strip && GlobalVariable::current_learnEnglish_id > 2)
+    strip->SetPosition({float(GlobalVariable::current_learnEnglish_id - 2) * -3.8f - 5, 0});
+  rightDistance = -3.5f * float(truckTypes.size());
+  if (Object* left = leftBtn.Get()) left->SetActive(current_truckBaseIconId != 0);
+  // A one-finger swipe moves the strip, at most 10 pixels a move.
+  GetEngine().Touch().touchMove.Add(
+      [this](const Finger& f) {
+        if (GetEngine().Touch().FingerCount() != 1 || !f.moved) return;
+        if (Object* strip = bgTS.Get())
+          strip->SetPosition(strip->Position() +
+                             glm::vec2{std::clamp(f.delta.x, -10.0f, 10.0f) * offsetSpeed, 0});
+      },
+      this);
+  GetEngine().Touch().swipeEnd.Add([this](const Swipe&) { lastSwipeEnd = GetEngine().Now(); }, this);
+}
+
+void LearnEnglish_Home::Update(float) {
+  Object* strip = bgTS.Get();
+  if (!strip) return;
+  float x = strip->Position().x;
+  if (x > leftDistance) strip->SetPosition({leftDistance, 0});
+  if (x < rightDistance) strip->SetPosition({rightDistance, 0});
+}
+
+void LearnEnglish_Home::MoveIcons(float by) {
+  moving = true;
+  Ref<LearnEnglish_Home> self(this);
+  bool first = true;
+  for (const Ref<Object>& icon : truckBaseIcons) {
+    if (!icon) continue;
+    auto tween = GetEngine()
+                     .Tweening()
+                     .Move(*icon, icon->Position() + glm::vec2{by, 0}, kArrowMoveTime)
+                     .Ease(Ease::Linear);
+    if (first)
+      tween.OnComplete([self] {
+        if (self) self->moving = false;
+      });
+    first = false;
+  }
+}
+
+void LearnEnglish_Home::LeftBtn_Click() {
+  int count = int(truckBaseIcons.size());
+  if (moving || current_truckBaseIconId <= 0 || current_truckBaseIconId >= count) return;
+  current_truckBaseIconId -= 1;
+  MoveIcons(truckBaseIcon_offset);
+  if (Object* left = leftBtn.Get()) left->SetActive(current_truckBaseIconId != 0);
+  if (Object* right = rightBtn.Get(); right && current_truckBaseIconId == count - 2) right->SetActive(true);
+}
+
+void LearnEnglish_Home::RightBtn_Click() {
+  int count = int(truckBaseIcons.size());
+  if (moving || current_truckBaseIconId >= count - 1) return;
+  current_truckBaseIconId += 1;
+  MoveIcons(-truckBaseIcon_offset);
+  if (Object* right = rightBtn.Get()) right->SetActive(current_truckBaseIconId != count - 1);
+  if (Object* left = leftBtn.Get(); left && current_truckBaseIconId == 1) left->SetActive(true);
+}
+
+void LearnEnglish_Home::GoToHome() {
+  core::GameUtility::GoToSceneName(GetEngine(), "Home");
+}
+
+void LearnEnglish_Home::Choose(int levelId, const std::string& levelName) {
+  if (buttonHasClicked) return;
+  buttonHasClicked = true;
+  GlobalVariable::current_learnEnglish_id = levelId;
+  Engine& engine = GetEngine();
+  std::string next;
+  if (levelId > 6) {
+    std::string name = levelName;
+    if (name == "Count") {
+      GlobalVariable::current_learnEnglish_countId = 0;
+      name = "CountDog";
+    }
+    core::Routes::Go(engine,
+                     core::Routes::Bundle(engine, "LearnEnglishScenes", name, "E_Home",
+                                          name == "CountDog" ? "E_Net_Count" : "E_Net"),
+                     false);
+    return;
+  }
+  LevelRoute route = RouteOfLevel(levelName);
+  if (route.downloaded) {
+    log::Warn("no built-in place " + levelName);
+    return;
+  }
+  next = route.scene;
+  Ref<LearnEnglish_Home> self(this);
+  engine.Time().Invoke(*this, "OpenLevel", 0.2f, [self, next] {
+    if (self) core::GameUtility::GoToSceneName(self->GetEngine(), next);
+  });
+}
+
+void LearnEnglish_BtnLevel::Describe(Schema<LearnEnglish_BtnLevel>& s) {
+  s.Field("levelName", &LearnEnglish_BtnLevel::levelName);
+  s.Field("levelId", &LearnEnglish_BtnLevel::levelId);
+  s.Field("folder", &LearnEnglish_BtnLevel::folder);
+  s.Field("effectSound", &LearnEnglish_BtnLevel::effectSound);
+  s.Handler("Click", &LearnEnglish_BtnLevel::Click);
+}
+
+void LearnEnglish_BtnLevel::Init() {
+  std::string caption =
+      levelName == "Dining-table" ? levelName + "-text" : levelName + GlobalVariable::GetOSLanguageSuffix();
+  if (auto* sprite = GetObject().Get<Sprite>()) sprite->SetPicture(folder + "/" + levelName);
+  if (Object* first = GetObject().Child(0))
+    if (auto* sprite = first->Get<Sprite>()) sprite->SetPicture(folder + "/" + caption);
+}
+
+void LearnEnglish_BtnLevel::Click() {
+  auto* home = GetScene().FindComponent<LearnEnglish_Home>();
+  // The lift of a finger that swiped the strip chooses nothing.
+  if (!home || GetEngine().Now() - home->lastSwipeEnd < 0.05) {
+    log::Trace("not Click");
+    return;
+  }
+  core::PlayEffect(GetEngine(), effectSound);
+  home->Choose(levelId, levelName);
+}
+
+void RegisterOlderHome(Registry& registry) {
+  registry.Register<LearnEnglish_Home>();
+  registry.Register<LearnEnglish_BtnLevel>();
+}
+
+}  // namespace wg::english

@@ -136,3 +136,52 @@ class LearnEnglish_NetSceneControl_Configs : public LearnEnglish_NetSceneControl
 void RegisterEnglishScenes(Registry& registry);
 
 }  // namespace wg::english
+
+namespace wg::english {
+
+// The older home: a strip of level icons that the child swipes sideways or pages with two arrows.
+class LearnEnglish_Home : public Component {
+ public:
+  static constexpr const char* kTypeName = "LearnEnglish_Home";
+  static void Describe(Schema<LearnEnglish_Home>& s);
+  static constexpr float kArrowMoveTime = 0.2f;
+  std::vector<std::string> truckTypes;
+  std::string iconPrefab = "LevelIcon";
+  Ref<Object> middlePoint, bgTS, leftBtn, rightBtn;
+  bool buttonHasClicked = false;
+  int current_truckBaseIconId = 1;
+  float truckBaseIcon_offset = 8.33f;
+  float offsetSpeed = 0.02f;
+  float leftDistance = -5;
+  float rightDistance = -30.855f;
+  bool moving = false;
+  double lastSwipeEnd = -1;  // game time of the last swipe's end, whose lift is no tap
+  std::vector<Ref<Object>> truckBaseIcons;
+
+  void Start() override;
+  void Update(float dt) override;
+  void LeftBtn_Click();
+  void RightBtn_Click();
+  void GoToHome();
+  void Choose(int levelId, const std::string& levelName);
+
+ private:
+  void MoveIcons(float by);
+};
+
+// One icon of the older home: its picture, its caption, and a tap that is not the end of a swipe.
+class LearnEnglish_BtnLevel : public Component {
+ public:
+  static constexpr const char* kTypeName = "LearnEnglish_BtnLevel";
+  static void Describe(Schema<LearnEnglish_BtnLevel>& s);
+  std::string levelName;
+  int levelId = 1;
+  std::string folder = "LearnEnglishOld";
+  std::string effectSound = "EffectSounds/btnClick";
+  void Init();
+  void Click();
+};
+
+void RegisterOlderHome(Registry& registry);
+
+}  // namespace wg::english

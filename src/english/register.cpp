@@ -12,6 +12,7 @@ void RegisterEnglishComponents(Registry& registry) {
   RegisterEnglishScenes(registry);
   RegisterTrains(registry);
   RegisterKitParts(registry);
+  RegisterOlderHome(registry);
 }
 
 }  // namespace wg::english

@@ -2,6 +2,8 @@
 // that comes home, the idle hint, the voice changed half-way, the award and the way back to the home.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/global_variable.h"
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
@@ -192,6 +194,172 @@ TEST(EnglishCounting, TheDogsLeadToTheDucksAndTheStarsAndThenHome) {
   EXPECT_EQ(play.scene, "E_Home");
   EXPECT_EQ(GlobalVariable::current_learnEnglish_countId, 0);
   EXPECT_TRUE(play.errors.empty()) << play.errors.front();
+}
+
+}  // namespace
+}  // namespace wg::test
+
+namespace wg::test {
+namespace {
+
+TEST(OlderEnglishHome, PagesItsTrucksAndOpensAPlaceOrTheCountingChain) {
+  {
+    Place play("LearnEnglish_Home");
+    ASSERT_TRUE(play.AwaitScene("LearnEnglish_Home"));
+    nlohmann::json street = play.Find("Street");
+    ASSERT_FALSE(street.is_null());
+    ASSERT_TRUE(play.Tap("RightBtn"));
+    play.Wait(0.5);
+    EXPECT_NEAR(play.Find("Shop")["x"].get<double>(), street["x"].get<double>(), 2);  // one truck along
+    ASSERT_TRUE(play.Tap("Shop"));
+    EXPECT_TRUE(play.AwaitScene("E2", 5));
+    EXPECT_EQ(GlobalVariable::current_learnEnglish_id, 2);
+  }
+  {
+    // A swipe moves the strip and chooses nothing; the strip stops at its end.
+    Place play("LearnEnglish_Home");
+    ASSERT_TRUE(play.AwaitScene("LearnEnglish_Home"));
+    for (int i = 0; i < 6; ++i) play.Do("drag 1000 420 100 420");
+    play.Wait(0.5);
+    EXPECT_EQ(play.scene, "LearnEnglish_Home");
+    Object* strip = play.GetEngine().Current()->Find("Strip");
+    ASSERT_TRUE(strip);
+    EXPECT_GE(strip->Position().x, -3.5f * 9 - 0.01f);
+    EXPECT_LT(strip->Position().x, -5.0f);
+    nlohmann::json count = play.Find("Count");
+    ASSERT_FALSE(count.is_null());
+    ASSERT_TRUE(play.Tap("Count"));
+    EXPECT_TRUE(play.AwaitScene("E_Net_Count", 30));
+    EXPECT_EQ(GlobalVariable::current_learnEnglish_countId, 0);
+  }
+}
+
+}  // namespace
+}  // namespace wg::test
+
+namespace wg::test {
+namespace {
+
+// Plays a place until its award shows, without leaving it.
+void PlayUntilTheAward(Place& play) {
+  for (int round = 0; round < 60; ++round) {
+    Object* award = play.GetEngine().Current()->Find("Award");
+    if (award) return;
+    for (const nlohmann::json& part : play.Parts()) {
+      nlohmann::json target = play.Where(part["name"].get<std::string>() + "-b");
+      if (target.is_null()) continue;
+      play.Do("drag " + Place::At(part) + " " + Place::At(target));
+      play.Wait(0.6);
+    }
+    play.Wait(0.5);
+  }
+}
+
+struct Effect {
+  const char* scene;
+  std::function<void(Scene&)> check;
+};
+
+class FinishEffects : public ::testing::TestWithParam<Effect> {};
+
+TEST_P(FinishEffects, ShowWhenTheirPartLands) {
+  Place play(GetParam().scene);
+  ASSERT_TRUE(play.AwaitScene(GetParam().scene));
+  play.Wait(2.5);
+  PlayUntilTheAward(play);
+  ASSERT_TRUE(play.GetEngine().Current()->Find("Award")) << GetParam().scene;
+  GetParam().check(*play.GetEngine().Current());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    English, FinishEffects,
+    ::testing::Values(Effect{"E2",
+                             [](Scene& s) {
+                               Object* boy = s.Find("xiaonanhai");
+                               ASSERT_TRUE(boy);
+                               EXPECT_TRUE(boy->Child(1)->ActiveSelf());   // the apple in his hand
+                               EXPECT_FALSE(boy->Child(2)->ActiveSelf());  // no more wish
+                               EXPECT_TRUE(s.FindPath("Place/maiyimama") &&
+                                           !s.FindPath("Place/maiyimama")->ActiveSelf());
+                               EXPECT_TRUE(s.Find("maiyimama"));  // her new look
+                               EXPECT_TRUE(s.Find("maiyiayi")->Child(1)->ActiveSelf());
+                               EXPECT_FALSE(s.Find("maiyiayi")->Child(0)->ActiveSelf());
+                               EXPECT_TRUE(s.Find("chuanxienvhai")->Child(1)->ActiveSelf());
+                             }},
+                      Effect{"E4", [](Scene& s) { EXPECT_TRUE(s.Find("tv_on")); }},
+                      Effect{"E5",
+                             [](Scene& s) {
+                               EXPECT_FALSE(s.FindPath("Place/nanhai")->ActiveSelf());
+                               EXPECT_TRUE(s.Find("tummy"));
+                               EXPECT_FALSE(s.FindPath("Place/mama")->ActiveSelf());
+                               EXPECT_TRUE(s.Find("mama"));
+                             }},
+                      Effect{"E6",
+                             [](Scene& s) {
+                               EXPECT_TRUE(s.Find("dog_e6"));
+                               EXPECT_TRUE(s.Find("cat_e6"));
+                             }}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+}  // namespace
+}  // namespace wg::test
+
+namespace wg::test {
+namespace {
+
+// Opens a downloaded place from the home, through its bundle.
+bool OpenFromHome(Place& play, const std::string& level, const std::string& scene) {
+  if (!play.AwaitScene("E_Home")) return false;
+  for (int i = 0; i < 14; ++i) {
+    nlohmann::json b = play.Find("Level_" + level);
+    if (!b.is_null() && b["x"].get<double>() > 200 && b["x"].get<double>() < 1080) break;
+    play.Tap("RightBtn");
+    play.Wait(0.8);
+  }
+  return play.Tap("Level_" + level) && play.AwaitScene(scene, 30);
+}
+
+TEST(ConfigsEffects, TheKitchenParkHospitalAndHotDayMoveTheirPeople) {
+  struct Case {
+    const char* level;
+    std::function<void(Scene&)> check;
+  };
+  std::vector<Case> cases = {
+      {"Kitchen",
+       [](Scene& s) {
+         Object* spatula = s.Find("chanzi");
+         ASSERT_TRUE(spatula);
+         EXPECT_EQ(spatula->Parent()->Name(), "mamleft");  // in the cook's hand, which stirs
+       }},
+      {"Hospital",
+       [](Scene& s) {
+         Object* thermometer = s.Find("thermometer-b");
+         ASSERT_TRUE(thermometer);
+         EXPECT_EQ(thermometer->Parent()->Name(), "nurseHand");
+       }},
+      {"Park",
+       [](Scene& s) {
+         Object* girl = s.Find("slide_girl");
+         Object* bottom = s.Find("slide_girl_p3");
+         ASSERT_TRUE(girl && bottom);
+         EXPECT_NEAR(girl->Position().x, bottom->Position().x, 0.01);  // down the slide
+         EXPECT_EQ(s.Find("bicycle_boy")->Parent()->Name(), "bicycle_boy_leg_anim");
+       }},
+      {"WeatherHot",
+       [](Scene& s) {
+         Object* clouds = s.Find("clouds");
+         ASSERT_TRUE(clouds);
+         EXPECT_GT(clouds->Position().y, 3.5f);  // blown away by the sun
+       }},
+  };
+  for (const Case& c : cases) {
+    Place play("E_Home");
+    ASSERT_TRUE(OpenFromHome(play, c.level, "E_Net_Configs")) << c.level;
+    play.Wait(3);
+    PlayUntilTheAward(play);
+    ASSERT_TRUE(play.GetEngine().Current()->Find("Award")) << c.level;
+    c.check(*play.GetEngine().Current());
+  }
 }
 
 }  // namespace
