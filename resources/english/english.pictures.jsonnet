@@ -41,7 +41,7 @@ local icons = {
 } + {
   ['English/E_Title-' + script]: {
     text: (if script == 'sc' then '英语小天地' else '英語小天地') + '  English Places',
-    size: 48,
+    size: 40,
     script: script,
     bold: true,
     color: '#3E2F25',
