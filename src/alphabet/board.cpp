@@ -52,13 +52,13 @@ void ZizizEZA_Alphabet::InitData() {
   if (built_ || !sceneObjects) return;
   built_ = true;
   for (const std::string& l : Letters()) Letter_Init(l);
-  raccoon1 = Part("Raccoon1");
-  raccoon2 = Part("Raccoon2");
+  raccoon1 = Named("Raccoon1");
+  raccoon2 = Named("Raccoon2");
   if (raccoon2) raccoon2->SetActive(false);
 }
 
 void ZizizEZA_Alphabet::Letter_Init(const std::string& letter) {
-  Object* marker = Part(letter);
+  Object* marker = Named(letter);
   if (!marker) return;
   core::AddSpriteSortingOrder(*marker, -100);
   Object* btn = GetScene().Instantiate(btnTemplate);
@@ -126,16 +126,16 @@ void ZizizEZA_WordCardItem::InitData(const std::string& letter, const std::strin
   std::string chinese = package + "/" + word + script;
   if (!GetScene().HasTemplate(chinese) && !GetEngine().Assets().Exists(chinese))
     chinese = package + "/" + word + "-cn";
-  struct Part {
+  struct Slot {
     const char* child;
     std::string item;
   };
-  const Part parts[] = {{"UpperLetter", package + "/" + letter + "1"},
+  const Slot parts[] = {{"UpperLetter", package + "/" + letter + "1"},
                         {"LowerLetter", package + "/" + letter},
                         {"Icon", package + "/" + word + "_Icon"},
                         {"LowerWord", package + "/" + word + "-en"},
                         {"ChineseWord", chinese}};
-  for (const Part& p : parts)
+  for (const Slot& p : parts)
     if (Object* o = GetObject().Find(p.child))
       if (auto* loader = o->Get<Loader>()) loader->Load("ui://" + p.item);
   if (hooked_) return;
