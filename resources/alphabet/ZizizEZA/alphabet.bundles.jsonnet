@@ -145,7 +145,7 @@ local marks(name, at) = wg.obj(name, children=[wg.obj('P' + (i + 1), pos=at[i]) 
         wg.sprite('Look/panel', 10, { mode: 'sliced', size: [4.4, 4.0] }), wg.collider(),
         { type: 'TouchItem', onClick: 'ZizizEZA_WordCardMapBtn.OnClick' }, { type: 'ZizizEZA_WordCardMapBtn' },
       ], children=[
-        wg.obj('Icon', pos=[0, 0.35], components=[wg.sprite('Noto/card-index', 11, { size: [2.0, 2.0] })]),
+        wg.obj('Icon', pos=[0, 0.35], components=[wg.sprite('Noto/red-apple', 11, { size: [2.0, 2.0] })]),
         wg.obj('Title', pos=[0, -1.3], components=[wg.label('word cards', 44, look.text_dark, 12, 'latin', { bold: true })]),
       ]),
       wg.obj('Btn2', pos=[2.6, 0.2], components=[
