@@ -220,7 +220,7 @@ Object* NetSceneController::PlaceMain() {
   return made;
 }
 
-Object* NetSceneController::Part(const std::string& name) const {
+Object* NetSceneController::Named(const std::string& name) const {
   Object* root = sceneObjects.Get();
   Object* part = root ? root->Find(name) : nullptr;
   if (!part) log::Warn("not found " + name);

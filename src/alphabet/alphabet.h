@@ -100,7 +100,7 @@ class NetSceneController : public Component {
   // The bundle's template named like the scene, placed at "SceneMainPos" under "Anchor (LowerCenter)".
   Object* PlaceMain();
   // A named child of the placed template, logged when missing.
-  Object* Part(const std::string& name) const;
+  Object* Named(const std::string& name) const;
   Ref<content::LoadNetAsset> loader_;
   bool scheduleInit_ = true;
 };

@@ -1,5 +1,6 @@
 #include "alphabet/board.h"
 
+#include "core/game_manager.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
 #include "core/kit/routes.h"
@@ -52,13 +53,13 @@ void ZizizEZA_Alphabet::InitData() {
   if (built_ || !sceneObjects) return;
   built_ = true;
   for (const std::string& l : Letters()) Letter_Init(l);
-  raccoon1 = Part("Raccoon1");
-  raccoon2 = Part("Raccoon2");
+  raccoon1 = Named("Raccoon1");
+  raccoon2 = Named("Raccoon2");
   if (raccoon2) raccoon2->SetActive(false);
 }
 
 void ZizizEZA_Alphabet::Letter_Init(const std::string& letter) {
-  Object* marker = Part(letter);
+  Object* marker = Named(letter);
   if (!marker) return;
   core::AddSpriteSortingOrder(*marker, -100);
   Object* btn = GetScene().Instantiate(btnTemplate);
@@ -88,6 +89,84 @@ void ZizizEZA_Alphabet::BtnOnUp(Object&) {
 void ZizizEZA_Alphabet::SetRaccoonNormal() {
   if (raccoon2) raccoon2->SetActive(false);
   if (raccoon1) raccoon1->SetActive(true);
+}
+
+// ---- the spelling letter picker
+
+void ZizizEZA_AlphabetForSpellBtn::Describe(Schema<ZizizEZA_AlphabetForSpellBtn>& s) {
+  s.Field("letterId", &ZizizEZA_AlphabetForSpellBtn::letterId);
+  s.Handler("OnDown", &ZizizEZA_AlphabetForSpellBtn::OnDown);
+  s.Handler("OnUp", &ZizizEZA_AlphabetForSpellBtn::OnUp);
+  s.Handler("OnClick", &ZizizEZA_AlphabetForSpellBtn::OnClick);
+}
+
+bool ZizizEZA_AlphabetForSpellBtn::Spelled() const {
+  return core::GameManager::Of(GetEngine()).GetAlphabetForSpell(std::to_string(letterId)) == "1";
+}
+
+void ZizizEZA_AlphabetForSpellBtn::InitData(const SpriteSet& sprites, int id, const std::string& strLetter) {
+  sprites_ = sprites;
+  letterId = id;
+  _strLetter = strLetter;
+  if (Spelled()) sprites_.Put(GetObject(), "btnBg2");
+}
+
+void ZizizEZA_AlphabetForSpellBtn::OnDown() {
+  sprites_.Put(GetObject(), "btnBg2");
+}
+
+void ZizizEZA_AlphabetForSpellBtn::OnUp() {
+  sprites_.Put(GetObject(), Spelled() ? "btnBg2" : "btnBg1");
+}
+
+void ZizizEZA_AlphabetForSpellBtn::OnClick() {
+  SpeakByRule(GetEngine(), LetterVoice(_strLetter), acSpeak);
+  ZizizEZA_GlobalVariable::currentLearnLetterId = letterId;
+  GoToNextScene("ZizizEZA_Gem", true);
+}
+
+void ZizizEZA_AlphabetForSpellBtn::GoToNextScene(const std::string& nextScene, bool isNet) {
+  Engine& engine = GetEngine();
+  if (GlobalVariable::CheckTimeUpForEyeMode(engine, GetScene().Name(), true)) return;
+  if (isNet)
+    HopTo(engine, GetScene().Name(), nextScene);
+  else
+    core::GameUtility::GoToSceneName_NotAddSuffix(engine, nextScene, true);
+}
+
+void ZizizEZA_AlphabetForSpell::Describe(Schema<ZizizEZA_AlphabetForSpell>& s) {
+  s.Field("btnTemplate", &ZizizEZA_AlphabetForSpell::btnTemplate);
+  s.Handler("InitData", &ZizizEZA_AlphabetForSpell::InitData);
+}
+
+void ZizizEZA_AlphabetForSpell::Start() {
+  ZizizEZA_GlobalVariable::currentLearnLetterId = 0;
+}
+
+void ZizizEZA_AlphabetForSpell::InitData() {
+  if (built_ || !sceneObjects) return;
+  built_ = true;
+  pos_array1.clear();
+  for (const std::string& l : Letters()) {
+    Object* marker = Named(l + "2");
+    pos_array1.push_back(marker);
+    if (marker) marker->SetActive(false);
+  }
+  CreatePageLetters(1);
+}
+
+void ZizizEZA_AlphabetForSpell::CreatePageLetters(int page) {
+  if (page != 1) return;
+  for (size_t i = 0; i < 26 && i < pos_array1.size(); ++i) {
+    Object* marker = pos_array1[i].Get();
+    if (!marker) continue;
+    Object* btn = GetScene().Instantiate(btnTemplate);
+    if (!btn) return;
+    btn->SetPosition(marker->Position());
+    btn->SetName("LetterBtn_" + Upper(Letters()[i]));
+    if (Object* picture = btn->Child(0)) sprites.Put(*picture, Letters()[i] + "2");
+    if (auto* b = btn->Get<ZizizEZA_AlphabetForSpellBtn>()) b->InitData(sprites, int(i), Letters()[i]);
+  }
 }
 
 // ---- the word-card branch's home
@@ -126,16 +205,16 @@ void ZizizEZA_WordCardItem::InitData(const std::string& letter, const std::strin
   std::string chinese = package + "/" + word + script;
   if (!GetScene().HasTemplate(chinese) && !GetEngine().Assets().Exists(chinese))
     chinese = package + "/" + word + "-cn";
-  struct Part {
+  struct Slot {
     const char* child;
     std::string item;
   };
-  const Part parts[] = {{"UpperLetter", package + "/" + letter + "1"},
+  const Slot parts[] = {{"UpperLetter", package + "/" + letter + "1"},
                         {"LowerLetter", package + "/" + letter},
                         {"Icon", package + "/" + word + "_Icon"},
                         {"LowerWord", package + "/" + word + "-en"},
                         {"ChineseWord", chinese}};
-  for (const Part& p : parts)
+  for (const Slot& p : parts)
     if (Object* o = GetObject().Find(p.child))
       if (auto* loader = o->Get<Loader>()) loader->Load("ui://" + p.item);
   if (hooked_) return;

@@ -41,6 +41,40 @@ class ZizizEZA_Alphabet : public NetSceneController {
   bool built_ = false;
 };
 
+// "ZizizEZA_AlphabetForSpell": the 26 letters, each marked once its word has been spelled; a letter opens the
+// spelling game of its word.
+class ZizizEZA_AlphabetForSpellBtn : public Component {
+ public:
+  static constexpr const char* kTypeName = "ZizizEZA_AlphabetForSpellBtn";
+  static void Describe(Schema<ZizizEZA_AlphabetForSpellBtn>& s);
+  int letterId = 0;
+  std::string _strLetter;
+  audio::Voice acSpeak;
+  void InitData(const SpriteSet& sprites, int letterId, const std::string& strLetter);
+  void OnDown();
+  void OnUp();
+  void OnClick();
+  void GoToNextScene(const std::string& nextScene, bool isNet);
+  bool Spelled() const;
+
+ private:
+  SpriteSet sprites_;
+};
+
+class ZizizEZA_AlphabetForSpell : public NetSceneController {
+ public:
+  static constexpr const char* kTypeName = "ZizizEZA_AlphabetForSpell";
+  static void Describe(Schema<ZizizEZA_AlphabetForSpell>& s);
+  std::string btnTemplate = "LetterBtn";
+  std::vector<Ref<Object>> pos_array1;
+  void Start() override;
+  void InitData() override;
+  void CreatePageLetters(int page);
+
+ private:
+  bool built_ = false;
+};
+
 class ZizizEZA_WordCardMap : public NetSceneController {
  public:
   static constexpr const char* kTypeName = "ZizizEZA_WordCardMap";

@@ -37,6 +37,8 @@ void RegisterAlphabetComponents(Registry& registry) {
   registry.Register<ZizizEZA_Match_Control>();
   registry.Register<ZizizEZA_AlphabetBtn>();
   registry.Register<ZizizEZA_Alphabet>();
+  registry.Register<ZizizEZA_AlphabetForSpellBtn>();
+  registry.Register<ZizizEZA_AlphabetForSpell>();
   registry.Register<ZizizEZA_WordCardMap>();
   registry.Register<ZizizEZA_WordCardMapBtn>();
   registry.Register<ZizizEZA_WordCardItem>();

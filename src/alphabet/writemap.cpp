@@ -51,14 +51,14 @@ int ZizizEZA_WriteMap::GetLetterIdxInArray(const std::string& letter) {
 void ZizizEZA_WriteMap::InitData() {
   Object* root = sceneObjects.Get();
   if (!root) return;
-  bgObject = Part("BG");
+  bgObject = Named("BG");
   if (Object* bg = bgObject.Get()) {
     leftBG = bg->Find("LeftBG");
     rightBG = bg->Find("RightBG");
   }
-  posGroup1 = Part("PosGroup1");
-  posGroup2 = Part("PosGroup2");
-  raccon = Part("Raccon");
+  posGroup1 = Named("PosGroup1");
+  posGroup2 = Named("PosGroup2");
+  raccon = Named("Raccon");
   if (raccon) writeText = raccon->Find("WriteText");
   int group = ZizizEZA_GlobalVariable::groupId;
   int set = BackgroundSet(group);

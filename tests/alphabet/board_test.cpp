@@ -5,6 +5,7 @@
 #include "core/global_variable.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 
 namespace wg::test {
 namespace {
@@ -119,6 +120,32 @@ TEST(AlphabetMap, AnItemWithoutABundleKeepsTheMap) {
   EXPECT_NE(play.errors.back().find("ZizizEZA_Spaceship"), std::string::npos) << play.errors.back();
   ASSERT_TRUE(play.Tap("BtnBack"));
   EXPECT_TRUE(play.AwaitScene("ZizizEZA_Home", 20));
+}
+
+}  // namespace
+}  // namespace wg::test
+
+namespace wg::test {
+namespace {
+
+TEST(AlphabetSpellPicker, SpelledWordsShineAndALetterIsSaidAndChosen) {
+  AlphabetPlay play("ZizizEZA_WordCardMap");
+  play.GetEngine().Prefs().SetString("ZizizEZA_AlphabetForSpell_2", "1");
+  ASSERT_TRUE(play.AwaitScene("ZizizEZA_WordCardMap", 30));
+  play.Wait(2);
+  ASSERT_TRUE(play.Tap("Btn2"));
+  ASSERT_TRUE(play.AwaitScene("ZizizEZA_AlphabetForSpell", 30));
+  play.Wait(2);
+  EXPECT_EQ(alphabet::ZizizEZA_GlobalVariable::currentLearnLetterId, 0);
+  nlohmann::json c = play.Spot("LetterBtn_C"), d = play.Spot("LetterBtn_D");
+  ASSERT_TRUE(c.is_object() && d.is_object());
+  EXPECT_NE(c["sprite"], d["sprite"]) << "the spelled letter c shines";
+  ASSERT_TRUE(play.Tap("LetterBtn_G"));
+  play.Wait(0.5);
+  EXPECT_TRUE(play.Heard("ZizizEZA_Sounds/G"));
+  EXPECT_EQ(alphabet::ZizizEZA_GlobalVariable::currentLearnLetterId, 6);
+  ASSERT_TRUE(play.Tap("BtnBack"));
+  EXPECT_TRUE(play.AwaitScene("ZizizEZA_WordCardMap", 30));
 }
 
 }  // namespace

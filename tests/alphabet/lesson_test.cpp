@@ -4,6 +4,8 @@
 
 #include "alphabet_play.h"
 #include "core/global_variable.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
 
 namespace wg::test {
 namespace {
@@ -17,6 +19,12 @@ TEST(AlphabetLesson, EveryGroupIsPlayedToTheTracingMenu) {
     AlphabetPlay play("ZizizEZA_LearnAToZ");
     ASSERT_TRUE(play.AwaitScene("ZizizEZA_LearnAToZ"));
     std::vector<int> letters = alphabet::GroupLetters(group);
+    play.Wait(2.5);
+    // Built once: one card per letter of the group.
+    int cards = 0;
+    play.GetEngine().Current()->ForEach([&](Object& o) { cards += o.Name().starts_with("Card_") ? 1 : 0; },
+                                        true);
+    EXPECT_EQ(cards, int(letters.size())) << group;
     for (size_t card = 0; card < letters.size(); ++card) {
       std::string l = alphabet::Letters()[size_t(letters[card])];
       std::string upper = alphabet::Upper(l);

@@ -11,6 +11,7 @@
 #include "alphabet_play.h"
 #include "core/global_variable.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/render/polyline.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
@@ -147,6 +148,29 @@ TEST(AlphabetTracing, BackLeadsToTheMenuWithoutStoring) {
   ASSERT_TRUE(play.Tap("BtnBack"));
   EXPECT_TRUE(play.AwaitScene("ZizizEZA_WriteMap", 20));
   EXPECT_EQ(play.GetEngine().Prefs().GetString("ZizizEZA_WriteLetter_b", "0"), "0");
+}
+
+// In fill mode a straight fill of a stroke whose first and last points coincide (the closed O) is full at
+// once: no division by its zero length.
+TEST(AlphabetTracing, AStraightFillOfAClosedStrokeIsFull) {
+  Tracing play("O");
+  auto* manager = play.GetEngine().Current()->FindComponent<alphabet::EW_GameManager>();
+  EW_Shape* shape = play.Shape();
+  ASSERT_TRUE(manager && shape);
+  manager->tracingMode = alphabet::EW_GameManager::TracingMode::FILL;
+  EW_TracingPath* path = shape->tracingPaths[0].Get();
+  ASSERT_EQ(path->fillMethod, EW_TracingPath::FillMethod::Linear);
+  glm::vec2 start = play.Screen(path->curve->points.front()->Position());
+  play.GetEngine().Touch().Down(98, start);
+  play.Wait(0.1);
+  play.GetEngine().Touch().Move(98, start + glm::vec2(4, 2));
+  play.Wait(0.1);
+  EXPECT_EQ(manager->fillAmount, 1);
+  ASSERT_TRUE(path->fillImage);
+  EXPECT_EQ(path->fillImage->fillAmount, 1);
+  play.GetEngine().Touch().Up(98, start);
+  play.Wait(0.1);
+  EXPECT_FALSE(path->completed);
 }
 
 // ---- the smoother

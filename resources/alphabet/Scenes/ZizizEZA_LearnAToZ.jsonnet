@@ -13,8 +13,8 @@ local slot(name, picture, pos) =
 local card = wg.obj('WordCard', components=[wg.sprite('Look/panel', 10, { mode: 'sliced', size: [6.0, 5.0] })], children=[
   wg.obj('Lower', children=[slot('Lowercase_' + x.l, abc.letterPicture(x.l), [0.9, 1.15]) for x in abc.letters]),
   wg.obj('Upper', children=[slot(abc.upper(x.l), abc.upperPicture(x.l), [-0.9, 1.15]) for x in abc.letters]),
-  wg.obj('EnWord', pos=[1.1, -0.75], components=[wg.sprite(abc.wordPicture('apple', '-en'), 13)]),
-  wg.obj('CnWord', pos=[1.1, -1.55], components=[wg.sprite(abc.wordPicture('apple', '-sc'), 13)]),
+  wg.obj('EnWord', pos=[1.1, -0.6], components=[wg.sprite(abc.wordPicture('apple', '-en'), 13)]),
+  wg.obj('CnWord', pos=[1.1, -1.8], components=[wg.sprite(abc.wordPicture('apple', '-sc'), 13)]),
   wg.obj('Icon', pos=[-1.45, -1.1], components=[wg.sprite(abc.iconPicture('apple'), 13, { size: [1.9, 1.9] })]),
   wg.obj('Line', pos=[0, 0.05], components=[wg.sprite('Look/white', 11, { size: [5.2, 0.06], color: look.panel_edge })]),
 ]);

@@ -118,6 +118,26 @@ local marks(name, at) = wg.obj(name, children=[wg.obj('P' + (i + 1), pos=at[i]) 
     abc.sprite('letter_select', 'Look/button_round_yellow'),
   ] + [abc.sprite(x.l, 'ZizizEZA/Board/' + x.l) for x in abc.letters],
 
+  // The spelling letter picker: 26 places and the letter button; a spelled word's letter shines.
+  ZizizEZA_AlphabetForSpell: [
+    abc.template('ZizizEZA_AlphabetForSpell', wg.obj('ZizizEZA_AlphabetForSpell', children=[
+      wg.obj('Board', pos=[-0.5, -0.15], components=[wg.sprite('Look/panel', -700, { mode: 'sliced', size: [11.0, 7.0] })]),
+    ] + [
+      wg.obj(abc.letters[i].l + '2', pos=[-5.0 + 1.5 * (i % 7), 2.35 - 1.65 * std.floor(i / 7)])
+      for i in std.range(0, 25)
+    ] + [
+      wg.obj('Gem', pos=[5.4, -1.0], components=[wg.sprite('Noto/gem-stone', 20, { size: [2.0, 2.0] })]),
+    ])),
+    abc.template('LetterBtn', wg.obj('LetterBtn', components=[
+      wg.sprite('Look/button_round_blue', 10, { size: [1.4, 1.4] }), wg.collider(),
+      { type: 'TouchItem', onDown: 'ZizizEZA_AlphabetForSpellBtn.OnDown', onUp: 'ZizizEZA_AlphabetForSpellBtn.OnUp',
+        onClick: 'ZizizEZA_AlphabetForSpellBtn.OnClick' },
+      { type: 'ZizizEZA_AlphabetForSpellBtn' },
+    ], children=[wg.obj('Letter', pos=[0, 0.03], scale=0.72, components=[wg.sprite('ZizizEZA/Board/a', 11)])])),
+    abc.sprite('btnBg1', 'Look/button_round_blue'),
+    abc.sprite('btnBg2', 'Look/button_round_yellow'),
+  ] + [abc.sprite(x.l + '2', 'ZizizEZA/Board/' + x.l) for x in abc.letters],
+
   // The word-card branch: the list of cards and the spelling game.
   ZizizEZA_WordCardMap: [
     abc.template('ZizizEZA_WordCardMap', wg.obj('ZizizEZA_WordCardMap', children=[
@@ -125,7 +145,7 @@ local marks(name, at) = wg.obj(name, children=[wg.obj('P' + (i + 1), pos=at[i]) 
         wg.sprite('Look/panel', 10, { mode: 'sliced', size: [4.4, 4.0] }), wg.collider(),
         { type: 'TouchItem', onClick: 'ZizizEZA_WordCardMapBtn.OnClick' }, { type: 'ZizizEZA_WordCardMapBtn' },
       ], children=[
-        wg.obj('Icon', pos=[0, 0.35], components=[wg.sprite('Noto/card-index', 11, { size: [2.0, 2.0] })]),
+        wg.obj('Icon', pos=[0, 0.35], components=[wg.sprite('Noto/red-apple', 11, { size: [2.0, 2.0] })]),
         wg.obj('Title', pos=[0, -1.3], components=[wg.label('word cards', 44, look.text_dark, 12, 'latin', { bold: true })]),
       ]),
       wg.obj('Btn2', pos=[2.6, 0.2], components=[
