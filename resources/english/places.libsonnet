@@ -135,7 +135,7 @@ local w(name, picture, en, sc, tc, py, jp, at, ca=null, size=1.3) = {
       sc: '浴室',
       tc: '浴室',
       engine: 'plain',
-      backdrop: 'Look/backdrop_room',
+      backdrop: 'Look/backdrop_bathroom',
       start: "Let's get clean in the bathroom!",
       parts: [
         w('tummy', 'LearnEnglish/Parts/tummy', 'tummy', '肚子', '肚子', 'dù zi', 'tou5', [-3.3, -0.4], ca='肚', size=0.8),

@@ -1,7 +1,7 @@
 // Bathing: the bunny hops into the tub, is soaped, rinsed under the shower and dried.
 local h = import '../habits.libsonnet';
 local wg = h.wg;
-h.gameScene('Habits/backdrop_bathroom', [
+h.gameScene('Look/backdrop_bathroom', [
   wg.obj('BathActor', components=h.animator('Habits/Anim/Ha_Bathe', 'Idle'), children=[
     h.prop('Shower', 'Habits/shower', [2.3, 1.6], 5),
     h.prop('Drops', 'Habits/drops', [1.4, 0.9], 45, active=false),

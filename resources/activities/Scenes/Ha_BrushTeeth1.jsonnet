@@ -2,7 +2,7 @@
 local h = import '../habits.libsonnet';
 local t = import '../teeth.libsonnet';
 local wg = h.wg;
-t.scene(1, 'Habits/backdrop_bathroom', [
+t.scene(1, 'Look/backdrop_bathroom', [
   wg.obj('TeethActor', components=h.animator('Habits/Anim/Ha_BrushTeeth1', 'Idle'), children=[
     t.kid,
     h.prop('Sink', 'Habits/sink', [1.1, -3.4], 30, 1.1),
