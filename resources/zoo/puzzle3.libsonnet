@@ -63,20 +63,23 @@ local plate(name, at) = wg.obj(name, pos=at, components=[wg.sprite('Look/panel',
   cowRoot::
     local at = [-0.8, -0.2];
     local w = 6.6;
-    local udder = onDrawing(at, w, 208, 190);
+    local udder = onDrawing(at, w, 184, 190);
+    // The pail and the milk are drawn in the cow's box, 50 pixels taller below: the pail stands in front of it.
+    local below = [0, -25 / 320 * w];
+    local overlay = { size: [w, w * 300 / 320] };
     wg.obj('Puzzle3_Cow_Click', children=[
       backdrop('Cow'),
       animal('Cow_Normal', pic('Cow'), at, w),
       animal('Cow_Click', pic('Cow_Click'), at, w),
       animal('Cow_Fun', pic('Cow_Right'), at, w, children=[
-        wg.obj('Bucket', pos=[udder[0] - at[0], udder[1] - at[1] - 0.9], components=[wg.sprite(pic('Bucket_Full'), 40, { size: [1.3, 1.35] })]),
+        wg.obj('Bucket', pos=below, components=[wg.sprite(pic('Bucket_Full'), 40, overlay)]),
       ]),
-      wg.obj('Milk_Init', pos=[udder[0], udder[1] - 0.9], components=[wg.sprite(pic('Bucket_Empty'), 40, { size: [1.3, 1.35] })]),
-      wg.obj('Milk_Anim', pos=[udder[0], udder[1] - 0.9 + 0.3], components=[
-        wg.sprite(pic('Milk1'), 40, { size: [1.3, 1.92] }),
-        frames([pic('Milk1'), pic('Milk2'), pic('Milk3')], 3, 0.9),
+      wg.obj('Milk_Init', pos=[at[0], at[1] + below[1]], components=[wg.sprite(pic('Bucket_Empty'), 40, overlay)]),
+      wg.obj('Milk_Anim', pos=[at[0], at[1] + below[1]], components=[
+        wg.sprite(pic('Milk1'), 40, overlay),
+        frames([pic('Milk' + k) for k in std.range(1, 6)], 1, 2.7),
       ]),
-      hand([udder[0] + 0.5, udder[1] - 1.3]),
+      hand([udder[0] + 0.3, udder[1] - 0.1]),
     ]),
   elephantConfig:: {
     DataRoot: ['Puzzle3_Elephant_Click'],

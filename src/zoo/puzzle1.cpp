@@ -1,4 +1,5 @@
 #include "zoo/puzzle1.h"
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
@@ -65,6 +66,13 @@ bool SafeResourcePath(const std::string& path) {
 
 std::string ZooVoicePath(const std::string& folder, const std::string& key) {
   return core::VoiceClipPath(folder, key, core::FamilyVoice("Zoo"));
+}
+
+std::string ZooCallPath(const std::string& animal) {
+  std::string name = animal == "Parrot" ? "bird" : animal;
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  return "Zoo/Calls/" + name;
 }
 
 // ---- Zoo_BtnBack_Control
@@ -278,6 +286,9 @@ void Zoo_Puzzle1_Control::CreateAnimalSelectPuzzle(const std::string& key) {
   auto* drag = piece->Get<Zoo_Puzzle1_Animal>();
   if (!drag) return;
   drag->speakSound = ZooVoicePath(folder_, key);
+  // An animal that has a call gives it as it lands in its own outline.
+  if (std::string call = ZooCallPath(key); SafeResourcePath(call) && GetEngine().Assets().LoadClip(call))
+    drag->effectSound = call;
   drag->OnEnd.Add([this](Object& p) { Match_End(p); }, this);
   bool first = key == animal_keys[0];
   Ref<Object> target = node;

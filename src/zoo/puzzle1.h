@@ -29,6 +29,9 @@ bool SafeResourcePath(const std::string& path);
 // The zoo name voice of a key from a folder: F/EN/K, F/MA/K-ma, F/CA/K-ca.
 std::string ZooVoicePath(const std::string& folder, const std::string& key);
 
+// The built-in call of an animal ("Zoo/Calls/cow" for "Cow"; the parrot's is the bird's).
+std::string ZooCallPath(const std::string& animal);
+
 // The back button of the zoo puzzle scenes. Until the scene's controller takes it over it leads from the
 // silhouettes to the zoo map and does nothing elsewhere.
 class Zoo_BtnBack_Control : public Component {

@@ -1,5 +1,6 @@
 // The silhouette game played by touches: a wrong drop comes home, every animal dragged onto its shadow shows
-// in colour with its name card, and then the animals are buttons that say their name and choose the animal.
+// in colour with its name card and its call, and then the animals are buttons that say their name and choose
+// the animal.
 #include <gtest/gtest.h>
 
 #include "core/global_variable.h"
@@ -60,9 +61,14 @@ TEST(ZooPuzzle1, EveryCategoryIsPlayedToItsButtons) {
         play.Wait(1);
         EXPECT_EQ(play.Piece()["name"], name);
       }
+      play.sounds.clear();
       play.Do("drag " + std::to_string(play.Piece()["x"].get<double>()) + " " +
               std::to_string(play.Piece()["y"].get<double>()) + " " + play.At(key));
       play.Wait(1);
+      // the animal calls as it lands in its outline; one without a call chimes
+      bool calls = key != "Panda" && key != "Hamster";
+      EXPECT_TRUE(play.Heard(calls ? zoo::ZooCallPath(key) : "EffectSounds/Ding1")) << key;
+      EXPECT_EQ(play.Heard("EffectSounds/Ding1"), !calls) << key;
       EXPECT_FALSE(node->Get<Sprite>()->silhouette) << key;
       EXPECT_TRUE(node->Child(0)->Active()) << key;  // the name card shows
       placed.insert(key);
@@ -98,6 +104,8 @@ TEST(ZooPuzzle1, CloseLeadsBackToTheMap) {
 }
 
 TEST(ZooPuzzle1, NamesAreSafeResourcePaths) {
+  EXPECT_EQ(zoo::ZooCallPath("Cow"), "Zoo/Calls/cow");
+  EXPECT_EQ(zoo::ZooCallPath("Parrot"), "Zoo/Calls/bird");
   for (const char* good : {"Zoo/Sounds", "a", "Zoo/Sounds-2/x.y"})
     EXPECT_TRUE(zoo::SafeResourcePath(good)) << good;
   for (const char* bad : {"", "/etc", "../x", "Zoo/../../x", "a//b", "a/", "Zoo/So unds", "a\\b"})
