@@ -352,7 +352,61 @@ local ufo = wg.obj('ufo', components=[wg.collider([2.4, 2.6]) + { offset: [0, -0
 local rock(picture, size) = wg.obj('SpaceObject', components=[{ type: 'Collider', shape: 'circle', radius: size * 0.4 }],
                                    children=[wg.obj('pic', components=[wg.sprite(picture, 70, { size: [size, size] })])]);
 
+// The sound quiz: Bunny listens beside a speaker; three animals wait on the grass and the child taps the one
+// whose call was heard. Its questions, pictures and calls are all set here.
+local soundAnimals = {
+  dog: 'Noto/dog-face', cat: 'Noto/cat-face', bird: 'Noto/bird', rooster: 'Noto/rooster',
+  duck: 'Noto/duck', horse: 'Noto/horse-face', owl: 'Noto/owl',
+};
+local soundQuiz = wg.scene(wg.cameras() + sceneryMeadow + [
+  wg.obj('LowerCenter', components=[wg.anchor('LowerCenter', [0, 1.5])]),
+  wg.obj('BgPos', pos=[0, -3.2]),
+  wg.obj('SceneObjectsPos', pos=[1.3, -0.6]),
+  wg.obj('Controller', components=[{
+    type: 'QNA_Sound_Control', lowerCenter: 'LowerCenter', bg_pos: 'BgPos', sceneObjects_pos: 'SceneObjectsPos',
+    bg_prefab: 'QNA/Sound/Bg', sceneObjects_prefab: 'QNA/Sound/SceneObjects', answerBtn_prefab: 'QNA/Sound/AnswerBtn',
+    awardObject: 'Award', pleaseSelectSound: 'QNA/Sounds/EN/WhoMakesThisSound', questionRoundCount: 3,
+    spriteGroup1: std.objectValues(soundAnimals),
+    configData: std.manifestJsonMinified({ QNA_Sounds: { Quesitons: {
+      [id]: { pic: soundAnimals[id] }
+      for id in std.objectFields(soundAnimals)
+    } } }),
+  }, { type: 'QNA_BackButton' }]),
+  wg.obj('BtnReplay', pos=[1.3, 2.6], components=[wg.sprite('Look/button_round_yellow', 50, { size: [1.4, 1.4] }),
+                                                  wg.collider(), { type: 'Button', onClick: 'QNA_Sound_Control.ReplayQuestion' }],
+         children=[wg.obj('Icon', components=[wg.sprite('Noto/speaker-high-volume', 51, { size: [0.8, 0.8] })])]),
+  wg.character('Bunny', 'bunny', bunnyRig, pos=[-5.2, -3.5], scale=0.95, order=40),
+  bubble('Ear', 'Noto/ear'),
+  wg.obj('Award', active=false, components=[{ type: 'QNA_Award_Control' }], children=[
+    wg.obj('Trophy', pos=[1.3, 0.6], components=[wg.sprite('Noto/trophy', 950, { size: [2.6, 2.6] })]),
+  ]),
+  wg.obj('SayEncourage', components=[{ type: 'SayEncourageForEndGame', delayTimeGoNextScene: 0.5 }]),
+  languageBar(),
+  wg.backButton('QNA_BackButton.GoToQNA_Map'),
+  wg.fadeInOut(),
+]);
+local soundAnswer = wg.obj('SoundAnswer', components=[
+  wg.sprite('Look/panel', 100, { mode: 'sliced', size: [3.0, 3.0] }), wg.collider(),
+  { type: 'Button', onClick: 'QNA_Sound_Button.Click', sound: '', pressScale: 0.9 },
+  { type: 'QNA_Sound_Button', pic: './pic' },
+], children=[wg.obj('pic', components=[wg.sprite('', 101, { size: [2.3, 2.3] })])]);
+local soundBg = wg.obj('SoundBg', children=[
+  wg.obj('Tree1', pos=[-7.4, 2.4], components=[wg.sprite('Look/tree', -800, { size: [2.6, 3.6] })]),
+  wg.obj('Tree2', pos=[7.6, 2.2], components=[wg.sprite('Look/tree', -800, { size: [2.2, 3.1] })]),
+  wg.obj('Bush1', pos=[-2.4, 0.3], components=[wg.sprite('Look/bush', -700, { size: [2.0, 1.1] })]),
+  wg.obj('Bush2', pos=[5.6, 0.2], components=[wg.sprite('Look/bush', -700, { size: [2.2, 1.2] })]),
+  wg.obj('Flower1', pos=[0.6, 0.1], components=[wg.sprite('Look/flower_red', -690, { size: [0.5, 0.7] })]),
+  wg.obj('Flower2', pos=[3.3, 0.0], components=[wg.sprite('Look/flower_yellow', -690, { size: [0.5, 0.7] })]),
+]);
+local soundSceneObjects = wg.obj('SoundSceneObjects', children=[
+  wg.obj('BtnPos1', children=[wg.obj('P' + k, pos=[(k - 1) * 3.6, 0]) for k in [0, 1, 2]]),
+]);
+
 {
+  'Scenes/QNA_Sound': soundQuiz,
+  'QNA/Sound/AnswerBtn': soundAnswer,
+  'QNA/Sound/Bg': soundBg,
+  'QNA/Sound/SceneObjects': soundSceneObjects,
   'Scenes/QNA_Basket': basketGame,
   'Scenes/QNA_Spaceship': spaceGame,
   'QNA/Basket/CardBox_Sprite': basketCard({}),

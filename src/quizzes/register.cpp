@@ -6,6 +6,7 @@
 #include "quizzes/map/quiz_map.h"
 #include "quizzes/match/match_game.h"
 #include "quizzes/report/report.h"
+#include "quizzes/sound/sound_quiz.h"
 #include "quizzes/spaceship/spaceship.h"
 
 namespace wg::quizzes {
@@ -35,6 +36,8 @@ void RegisterQuizzesComponents(Registry& registry) {
   registry.Register<QNA_Bullet_TestCollision>();
   registry.Register<QNA_Spaceship_TestCollision>();
   registry.Register<QNA_Spaceship_Control>();
+  registry.Register<QNA_Sound_Button>();
+  registry.Register<QNA_Sound_Control>();
 }
 
 }  // namespace wg::quizzes

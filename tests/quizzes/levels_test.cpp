@@ -52,6 +52,37 @@ class Quiz : public ::testing::Test {
     for (const Json& s : answer.value("sounds", Json::array())) heard_.push_back(s.get<std::string>());
     return answer;
   }
+  // Opens the cards of a category by its icon on the category map, paging to it: a built-in category has its
+  // own viewer, a downloaded one comes through the loading scene. Answers the viewer's name.
+  std::string OpenCards(int category) {
+    Launch("Flashcard_Map");
+    Do("until Flashcard_Map 10");
+    Do("wait 0.5");
+    int listed = category == 4 ? 5 : category == 5 ? 4 : category;  // these two icons are swapped
+    for (int page = 1; page < (listed - 1) / 6 + 1; ++page) {
+      Do("drag 1000 400 300 400");
+      Do("wait 0.5");
+    }
+    EXPECT_TRUE(Tap("Icon" + std::to_string(listed))) << "icon " << listed;
+    std::string viewer = category < 7 ? "Card" + std::to_string(category) : "Card_Net";
+    EXPECT_TRUE(WaitFor([&] { return Scene() == viewer; }, 30)) << viewer;
+    Do("until " + viewer + " 10");
+    EXPECT_TRUE(WaitFor([&] { return !Touchable("QNA_Btn").is_null(); })) << "no quiz button";
+    return viewer;
+  }
+  // Opens the quiz map of a category: a built-in one straight away, a downloaded one by the quiz button of
+  // its card viewer.
+  void OpenMap(int category) {
+    if (category < 7) {
+      Launch("QNA_Map");
+    } else {
+      OpenCards(category);
+      ASSERT_EQ(core::GlobalVariable::current_cardId, category);
+      ASSERT_TRUE(Tap("QNA_Btn"));
+      ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_Map"; }));
+    }
+    Do("until QNA_Map 10");
+  }
   Json Touchables() { return Do("state")["touchables"]; }
   Json Objects() { return Do("tree")["objects"]; }
   std::string Scene() { return Do("wait 0.02")["scene"].get<std::string>(); }
@@ -86,10 +117,12 @@ class Quiz : public ::testing::Test {
       if (o["path"].get<std::string>().ends_with(pathEnd) && o["text"].is_string()) return o["text"];
     return "";
   }
-  // The word last spoken in the quiz's voice: "Flashcards/Card1/MA/apple-ma" -> "apple".
+  // The word last spoken in the quiz's voice: "Flashcards/Card1/MA/apple-ma" -> "apple"; the later
+  // downloaded categories speak their own clips, "apple-ma".
   std::string AskedWord() {
     for (auto it = heard_.rbegin(); it != heard_.rend(); ++it)
-      if (it->starts_with("Flashcards/Card")) {
+      if (it->starts_with("Flashcards/Card") ||
+          (it->find('/') == std::string::npos && (it->ends_with("-ma") || it->ends_with("-ca")))) {
         std::string key = it->substr(it->rfind('/') + 1);
         for (const char* suffix : {"-ma", "-ca"})
           if (key.ends_with(suffix)) key.resize(key.size() - 3);
@@ -235,8 +268,9 @@ class Quiz : public ::testing::Test {
 };
 
 struct Level {
+  int category;
   const char* choice;  // the level window's button
-  const char* key;     // the game-open key for category 1, simplified script
+  const char* key;     // the game-open key, simplified script, without the category
   const char* done;    // its stored text once the level is complete
   std::vector<std::string> games;
 };
@@ -245,8 +279,8 @@ class QuizLevels : public Quiz, public ::testing::WithParamInterface<Level> {};
 
 TEST_P(QuizLevels, PlayedFromTheMapToTheReportKeepsScoresAndProgressAcrossARestart) {
   const Level& level = GetParam();
-  Launch("QNA_Map");
-  Do("until QNA_Map 10");
+  const std::string key = level.key + std::to_string(level.category);
+  OpenMap(level.category);
   ASSERT_TRUE(Tap(level.choice));
   Do("wait 2.5");
   ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_Map"; }));
@@ -271,7 +305,7 @@ TEST_P(QuizLevels, PlayedFromTheMapToTheReportKeepsScoresAndProgressAcrossAResta
   }
   ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_Report"; }));
   Do("until QNA_Report 10");
-  EXPECT_EQ(Do(std::string("pref ") + level.key)["value"], level.done);
+  EXPECT_EQ(Do("pref " + key)["value"], level.done);
   // One wrong tap before the right one: half of the taps were right, in Mandarin only.
   auto lineOf = [&](const std::string& key) { return "Line_" + key + "/Cell2/n2"; };
   bool found = false;
@@ -285,8 +319,7 @@ TEST_P(QuizLevels, PlayedFromTheMapToTheReportKeepsScoresAndProgressAcrossAResta
   EXPECT_EQ(Text("Line_" + wrong + "/Cell3/n3"), "-");
 
   // A restart: the map opens on the stored level with its report reached, and the scores are still there.
-  Launch("QNA_Map");
-  Do("until QNA_Map 10");
+  OpenMap(level.category);
   EXPECT_FALSE(Locked(route + "/Btn_Report"));
   ASSERT_TRUE(Tap("Btn_Report"));
   ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_Report"; }));
@@ -297,24 +330,79 @@ TEST_P(QuizLevels, PlayedFromTheMapToTheReportKeepsScoresAndProgressAcrossAResta
     if (!found) Tap("BtnDown");
   }
   EXPECT_TRUE(found);
-  EXPECT_EQ(Do(std::string("pref ") + level.key)["value"], level.done);
+  EXPECT_EQ(Do("pref " + key)["value"], level.done);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllLevels, QuizLevels,
-    ::testing::Values(Level{"L1_Btn",
-                            "V2_QNA_GameOpen_L1_SimplifiedChinese_1",
-                            "AQEAAAABAAAAAQAAAAIAAAA=",
-                            {"QNA_CardTest1", "QNA_MatchGame", "QNA_CardTest1"}},
-                      Level{"L2_Btn",
-                            "V2_QNA_GameOpen_L2_SimplifiedChinese_1",
-                            "AQEAAAABAAAAAQAAAAEAAAACAAAA",
-                            {"QNA_CardTest1", "QNA_MatchGame", "QNA_CardTest1", "QNA_Basket"}},
-                      Level{"L3_Btn",
-                            "V2_QNA_GameOpen_L3_SimplifiedChinese_1",
-                            "AQEAAAABAAAAAQAAAAEAAAACAAAA",
-                            {"QNA_CardTest2", "QNA_MatchGame", "QNA_CardTest2", "QNA_Spaceship"}}),
-    [](const auto& info) { return std::string(info.param.choice).substr(0, 2); });
+const std::vector<std::string> kL1 = {"QNA_CardTest1", "QNA_MatchGame", "QNA_CardTest1"};
+const std::vector<std::string> kL2 = {"QNA_CardTest1", "QNA_MatchGame", "QNA_CardTest1", "QNA_Basket"};
+const std::vector<std::string> kL3 = {"QNA_CardTest2", "QNA_MatchGame", "QNA_CardTest2", "QNA_Spaceship"};
+constexpr char kDone3[] = "AQEAAAABAAAAAQAAAAIAAAA=";
+constexpr char kDone4[] = "AQEAAAABAAAAAQAAAAEAAAACAAAA";
+
+// A built-in category, a downloaded one, one that carries its own voices, and category 16, whose third
+// level ends with a second matching game.
+INSTANTIATE_TEST_SUITE_P(AllLevels, QuizLevels,
+                         ::testing::ValuesIn(std::vector<Level>{
+                             {1, "L1_Btn", "V2_QNA_GameOpen_L1_SimplifiedChinese_", kDone3, kL1},
+                             {1, "L2_Btn", "V2_QNA_GameOpen_L2_SimplifiedChinese_", kDone4, kL2},
+                             {1, "L3_Btn", "V2_QNA_GameOpen_L3_SimplifiedChinese_", kDone4, kL3},
+                             {9, "L1_Btn", "V2_QNA_GameOpen_L1_SimplifiedChinese_", kDone3, kL1},
+                             {9, "L2_Btn", "V2_QNA_GameOpen_L2_SimplifiedChinese_", kDone4, kL2},
+                             {9, "L3_Btn", "V2_QNA_GameOpen_L3_SimplifiedChinese_", kDone4, kL3},
+                             {22, "L1_Btn", "V2_QNA_GameOpen_L1_SimplifiedChinese_", kDone3, kL1},
+                             {22, "L2_Btn", "V2_QNA_GameOpen_L2_SimplifiedChinese_", kDone4, kL2},
+                             {22, "L3_Btn", "V2_QNA_GameOpen_L3_SimplifiedChinese_", kDone4, kL3},
+                             {16, "L1_Btn", "V2_QNA_GameOpen_L1_SimplifiedChinese_", kDone3, kL1},
+                             {16,
+                              "L3_Btn",
+                              "V2_QNA_GameOpen_L3_SimplifiedChinese_",
+                              kDone4,
+                              {"QNA_CardTest2", "QNA_MatchGame", "QNA_CardTest2", "QNA_MatchGame"}},
+                         }),
+                         [](const auto& info) {
+                           return "Category" + std::to_string(info.param.category) + "_" +
+                                  std::string(info.param.choice).substr(0, 2);
+                         });
+
+// Every category with a quiz: from its cards into the quiz, and its first question answered.
+class FirstQuestion : public Quiz, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FirstQuestion, IsAskedAndAnsweredFromTheCards) {
+  const int id = GetParam();
+  OpenCards(id);
+  ASSERT_EQ(core::GlobalVariable::current_cardId, id);
+  ASSERT_TRUE(Tap("QNA_Btn"));
+  // A built-in category's quiz button opens the picture quiz; a downloaded one's opens the quiz map, where
+  // the first visit asks for the level.
+  std::string quiz = id < 7 ? "QNA_CardTest" : "QNA_CardTest1";
+  if (id >= 7) {
+    ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_Map"; }));
+    Do("until QNA_Map 10");
+    ASSERT_TRUE(Tap("L1_Btn"));
+    Do("wait 2.5");
+    ASSERT_TRUE(WaitFor([&] { return !Touchable("Btn_Q1").is_null(); }));
+    ASSERT_TRUE(Tap("Btn_Q1"));
+  }
+  ASSERT_TRUE(WaitFor([&] { return Scene() == quiz; }));
+  Do("until " + quiz + " 10");
+  std::string asked;
+  ASSERT_TRUE(WaitFor([&] {
+    asked = AskedWord();
+    return !asked.empty() && !Touchable("QT-" + asked).is_null();
+  })) << "no question asked";
+  std::string first = Text("QuestionNum");
+  EXPECT_TRUE(first.starts_with("1/")) << first;
+  ASSERT_TRUE(Tap("QT-" + asked));
+  EXPECT_TRUE(WaitFor([&] { return Text("QuestionNum").starts_with("2/"); })) << Text("QuestionNum");
+}
+
+std::vector<int> CategoriesWithAQuiz() {
+  std::vector<int> ids;
+  for (int id = 1; id <= 30; ++id)
+    if (id != 7 && id != 24 && id != 25) ids.push_back(id);  // these three have no quiz button
+  return ids;
+}
+INSTANTIATE_TEST_SUITE_P(Categories, FirstQuestion, ::testing::ValuesIn(CategoriesWithAQuiz()));
 
 TEST_F(Quiz, ClosingTwiceDuringTheFadeSkipsOneGameAndTheLastOneCompletesTheLevel) {
   Launch("QNA_Map");
