@@ -1,5 +1,7 @@
 #include "core/game_utility.h"
 
+#include <cctype>
+
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
@@ -283,6 +285,21 @@ std::string GameUtility::LimitStringLength(const std::string& input, int maxLeng
 
 void GameUtility::PrintStringArray(const std::vector<std::string>& array) {
   for (const std::string& line : array) log::Info(line);
+}
+
+bool SafeResourcePath(const std::string& path) {
+  if (path.empty() || path.size() > 200 || path.front() == '/') return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    std::string part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    for (char c : part)
+      if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
+    start = end + 1;
+  }
+  return true;
 }
 
 }  // namespace wg::core

@@ -125,4 +125,8 @@ void GameUtility::ArrayListRandomSort(std::vector<T>& list, std::mt19937& random
   }
 }
 
+// A text from downloaded or configured data that becomes a resource path: only plain names (letters, digits,
+// "_", "-", ".") joined by "/", never climbing out of the resources.
+bool SafeResourcePath(const std::string& path);
+
 }  // namespace wg::core

@@ -49,21 +49,6 @@ audio::Voice Play(Engine& engine, const std::string& path) {
 }
 }  // namespace
 
-bool SafeResourcePath(const std::string& path) {
-  if (path.empty() || path.size() > 200 || path.front() == '/') return false;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find('/', start);
-    if (end == std::string::npos) end = path.size();
-    std::string part = path.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    for (char c : part)
-      if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
-    start = end + 1;
-  }
-  return true;
-}
-
 std::string ZooVoicePath(const std::string& folder, const std::string& key) {
   return core::VoiceClipPath(folder, key, core::FamilyVoice("Zoo"));
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_utility.h"
 #include "core/kit/drag_and_snap.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/registry.h"
@@ -22,9 +23,7 @@ class LoadNetAsset_ForZip;
 
 namespace wg::zoo {
 
-// A text from downloaded or configured data that becomes a resource path: only plain names joined by "/",
-// never climbing out of the resources.
-bool SafeResourcePath(const std::string& path);
+using core::SafeResourcePath;
 
 // The zoo name voice of a key from a folder: F/EN/K, F/MA/K-ma, F/CA/K-ca.
 std::string ZooVoicePath(const std::string& folder, const std::string& key);

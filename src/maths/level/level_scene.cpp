@@ -42,21 +42,6 @@ bool SafeResourceName(const std::string& name) {
   return true;
 }
 
-bool SafeResourcePath(const std::string& path) {
-  if (path.empty() || path.size() > 200 || path.front() == '/') return false;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find('/', start);
-    if (end == std::string::npos) end = path.size();
-    std::string part = path.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    for (char c : part)
-      if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
-    start = end + 1;
-  }
-  return true;
-}
-
 std::optional<float> NumberIn(const Json& value) {
   if (value.is_number()) return value.get<float>();
   if (!value.is_string()) return std::nullopt;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/game_utility.h"
+
 #include "engine/audio/audio.h"
 #include "engine/scene/registry.h"
 #include "engine/time/routine.h"
@@ -21,8 +23,7 @@ namespace wg::maths {
 // A name from downloaded data joined into a resource path: only a plain name inside the built-in resources
 // counts; ".." or an absolute path is treated as missing.
 bool SafeResourceName(const std::string& name);
-// The same for a path of plain names joined by "/".
-bool SafeResourcePath(const std::string& path);
+using core::SafeResourcePath;
 // A whole number or a decimal from level data (a JSON number or its text); none when it is neither.
 std::optional<float> NumberIn(const nlohmann::ordered_json& value);
 // "x|y|z" or "x|y": none unless every part is a number.
