@@ -302,4 +302,14 @@ bool SafeResourcePath(const std::string& path) {
   return true;
 }
 
+audio::Voice PlaySceneMusic(Engine& engine, const std::string& clip) {
+  if (clip.empty()) return {};
+  audio::PlayOptions options;
+  options.bus = audio::Bus::Music;
+  options.loop = true;
+  options.volume = 0.15f;
+  options.muted = !GlobalVariable::CanMusicAction();
+  return engine.Sound().Play(engine.Assets().LoadClip(clip), options);
+}
+
 }  // namespace wg::core

@@ -129,4 +129,7 @@ void GameUtility::ArrayListRandomSort(std::vector<T>& list, std::mt19937& random
 // "_", "-", ".") joined by "/", never climbing out of the resources.
 bool SafeResourcePath(const std::string& path);
 
+// A scene's background music: looped, quiet, muted unless music is on; nothing for an empty clip name.
+audio::Voice PlaySceneMusic(Engine& engine, const std::string& clip);
+
 }  // namespace wg::core

@@ -78,12 +78,7 @@ void SettingsBase::StartShared() {
                                                     ? GlobalVariable_Flashcard::FC_CardPinyinShow::Off
                                                     : GlobalVariable_Flashcard::FC_CardPinyinShow::On;
   ShowAllObjects();
-  audio::PlayOptions options;
-  options.bus = audio::Bus::Music;
-  options.loop = true;
-  options.volume = 0.15f;
-  options.muted = !GlobalVariable::CanMusicAction();
-  if (!music.empty()) music_ = engine.Sound().Play(engine.Assets().LoadClip(music), options);
+  music_ = core::PlaySceneMusic(engine, music);
 }
 
 bool SettingsBase::EnglishLabels() {

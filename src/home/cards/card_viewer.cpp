@@ -283,12 +283,7 @@ void CardScene::Awake() {
   pageMoveFinish = true;
   GlobalVariable::CheckUserOSLanguage(engine);
   GlobalVariable::canMusic = settings.GetMusicOnOff();
-  audio::PlayOptions options;
-  options.bus = audio::Bus::Music;
-  options.loop = true;
-  options.volume = 0.15f;
-  options.muted = !GlobalVariable::CanMusicAction();
-  if (!music.empty()) music_ = engine.Sound().Play(engine.Assets().LoadClip(music), options);
+  music_ = core::PlaySceneMusic(engine, music);
   GlobalVariable_Flashcard::fc_CardPinyinShow = settings.GetPinyinShow() == "On"
                                                     ? GlobalVariable_Flashcard::FC_CardPinyinShow::On
                                                     : GlobalVariable_Flashcard::FC_CardPinyinShow::Off;
@@ -615,12 +610,7 @@ void Net_CardScene::InitData() {
   pageMoveFinish = true;
   GlobalVariable::CheckUserOSLanguage(engine);
   GlobalVariable::canMusic = GameManager::Of(engine).GetMusicOnOff();
-  audio::PlayOptions options;
-  options.bus = audio::Bus::Music;
-  options.loop = true;
-  options.volume = 0.15f;
-  options.muted = !GlobalVariable::CanMusicAction();
-  if (!music.empty()) music_ = engine.Sound().Play(engine.Assets().LoadClip(music), options);
+  music_ = core::PlaySceneMusic(engine, music);
   const std::string& deck =
       GlobalVariable::soundMode == GlobalVariable::SoundMode::Ca_En ? configTxt_ca : configTxt_ma;
   log::Trace(deck);

@@ -62,12 +62,7 @@ void HomeScene::Start() {
   GlobalVariable::CheckUserOSLanguage(engine);
   GameManager settings = GameManager::Of(engine);
   GlobalVariable::canMusic = settings.GetMusicOnOff();
-  audio::PlayOptions options;
-  options.bus = audio::Bus::Music;
-  options.loop = true;
-  options.volume = 0.15f;
-  options.muted = !GlobalVariable::CanMusicAction();
-  if (!music.empty()) music_ = engine.Sound().Play(engine.Assets().LoadClip(music), options);
+  music_ = PlaySceneMusic(engine, music);
   pages.clear();
   if (icons_page)
     for (const auto& child : icons_page->Children()) pages.push_back(child.get());

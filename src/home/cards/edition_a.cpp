@@ -57,12 +57,7 @@ void HomeSceneForA::Start() {
   GlobalVariable::CheckUserOSLanguage(engine);
   GameManager settings = GameManager::Of(engine);
   GlobalVariable::canMusic = settings.GetMusicOnOff();
-  audio::PlayOptions options;
-  options.bus = audio::Bus::Music;
-  options.loop = true;
-  options.volume = 0.15f;
-  options.muted = !GlobalVariable::CanMusicAction();
-  if (!music.empty()) music_ = engine.Sound().Play(engine.Assets().LoadClip(music), options);
+  music_ = PlaySceneMusic(engine, music);
   pageNo = 1;
   std::string mode = settings.GetSoundMode();
   log::Trace("soundMode:" + mode);
