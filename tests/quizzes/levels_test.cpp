@@ -198,18 +198,29 @@ class Quiz : public ::testing::Test {
       Json basket;
       for (const Json& o : objects)
         if (o["path"] == "Catcher/Basket") basket = o;
-      Json next;  // the lowest card still above the basket
+      Json next;     // the lowest card still above the basket
+      Json falling;  // the card to let fall, while it is above the basket
       for (const Json& o : objects) {
         std::string path = o["path"];
         if (!path.ends_with("/pic") || path.find('/') != path.rfind('/') || path.starts_with("Catcher"))
           continue;
         std::string key = path.substr(0, path.find('/'));
         if (seen.insert(key).second && missed.empty()) missed = key;
-        if (key == missed || basket.is_null() || Y(o) >= Y(basket)) continue;
+        if (basket.is_null() || Y(o) >= Y(basket)) continue;
+        if (key == missed) {
+          falling = o;
+          continue;
+        }
         if (next.is_null() || Y(o) > Y(next)) next = o;
       }
-      if (!next.is_null() && !catcher.is_null() && std::abs(X(next) - X(basket)) > 20)
-        Drag(catcher, X(catcher) + X(next) - X(basket));
+      if (!catcher.is_null() && !basket.is_null()) {
+        if (!next.is_null() && std::abs(X(next) - X(basket)) > 20) {
+          Drag(catcher, X(catcher) + X(next) - X(basket));
+        } else if (next.is_null() && !falling.is_null() && std::abs(X(falling) - X(basket)) < 250) {
+          // Nothing else to catch yet: step out from under the card that is to fall past.
+          Drag(catcher, X(catcher) + (X(falling) < 640 ? 400 : -400));
+        }
+      }
       std::string shown = Text("Score/Text");
       if (!shown.empty()) score = std::stoi(shown);
       Do("wait 0.1");
@@ -353,6 +364,7 @@ INSTANTIATE_TEST_SUITE_P(AllLevels, QuizLevels,
                              {22, "L2_Btn", "V2_QNA_GameOpen_L2_SimplifiedChinese_", kDone4, kL2},
                              {22, "L3_Btn", "V2_QNA_GameOpen_L3_SimplifiedChinese_", kDone4, kL3},
                              {16, "L1_Btn", "V2_QNA_GameOpen_L1_SimplifiedChinese_", kDone3, kL1},
+                             {16, "L2_Btn", "V2_QNA_GameOpen_L2_SimplifiedChinese_", kDone4, kL2},
                              {16,
                               "L3_Btn",
                               "V2_QNA_GameOpen_L3_SimplifiedChinese_",
