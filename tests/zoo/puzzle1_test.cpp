@@ -66,7 +66,7 @@ TEST(ZooPuzzle1, EveryCategoryIsPlayedToItsButtons) {
               std::to_string(play.Piece()["y"].get<double>()) + " " + play.At(key));
       play.Wait(1);
       // the animal calls as it lands in its outline; one without a call chimes
-      bool calls = key != "Panda" && key != "Hamster";
+      bool calls = key != "Panda";
       EXPECT_TRUE(play.Heard(calls ? zoo::ZooCallPath(key) : "EffectSounds/Ding1")) << key;
       EXPECT_EQ(play.Heard("EffectSounds/Ding1"), !calls) << key;
       EXPECT_FALSE(node->Get<Sprite>()->silhouette) << key;
