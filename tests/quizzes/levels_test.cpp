@@ -162,6 +162,7 @@ class Quiz : public ::testing::Test {
         Do("wait 0.5");
       }
       EXPECT_TRUE(Tap("QT-" + asked)) << asked;
+      asked_.push_back(asked);
       if (first) Tap("QT-" + asked);  // ignored: the question is answered
       first = false;
       WaitFor([&] { return Scene() != scene || Touchable("QT-" + asked).is_null(); });
@@ -276,6 +277,7 @@ class Quiz : public ::testing::Test {
   std::unique_ptr<app::App> app_;
   std::unique_ptr<app::Driver> driver_;
   std::vector<std::string> heard_;
+  std::vector<std::string> asked_;  // every word a picture quiz asked, in order
 };
 
 struct Level {
@@ -415,6 +417,56 @@ std::vector<int> CategoriesWithAQuiz() {
   return ids;
 }
 INSTANTIATE_TEST_SUITE_P(Categories, FirstQuestion, ::testing::ValuesIn(CategoriesWithAQuiz()));
+
+// The report keeps a column for each voice: the quiz played in English or Cantonese fills that column alone.
+struct VoiceColumn {
+  const char* voice;  // the voice bar's button
+  int column;         // the report's cell: 1 English, 2 Mandarin, 3 Cantonese
+};
+class ReportColumns : public Quiz, public ::testing::WithParamInterface<VoiceColumn> {};
+
+TEST_P(ReportColumns, HoldTheFiguresOfTheVoiceTheQuizWasPlayedIn) {
+  const VoiceColumn& param = GetParam();
+  Launch("QNA_Map");
+  Do("until QNA_Map 10");
+  ASSERT_TRUE(Tap("L1_Btn"));
+  Do("wait 2.5");
+  ASSERT_TRUE(Tap("Btn_Q1"));
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_CardTest1"; }));
+  Do("until QNA_CardTest1 10");
+  ASSERT_TRUE(Tap(param.voice));
+  Do("wait 0.5");
+  heard_.clear();
+  std::string wrong = PlayPictureQuiz();
+  ASSERT_FALSE(wrong.empty());
+  ASSERT_GE(asked_.size(), 2u);
+  const std::string right = asked_[1];  // the second word, answered right at the first tap
+  for (int leftToClose = 2; leftToClose > 0; --leftToClose) {
+    ASSERT_TRUE(WaitFor([&] { return !Touchable("BtnClose").is_null(); }));
+    Do("wait 1");
+    ASSERT_TRUE(Tap("BtnClose"));
+    Do("wait 1.5");
+  }
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_Report"; }));
+  Do("until QNA_Report 10");
+  auto cell = [&](const std::string& key, int c) {
+    return Text("Line_" + key + "/Cell" + std::to_string(c) + "/n" + std::to_string(c));
+  };
+  for (const auto& [key, figure] : {std::pair{wrong, "50"}, std::pair{right, "100"}}) {
+    bool found = false;
+    for (int page = 0; page < 3 && !found; ++page) {
+      found = !cell(key, param.column).empty();
+      if (!found) Tap("BtnDown");
+    }
+    ASSERT_TRUE(found) << key;
+    for (int c = 1; c <= 3; ++c)
+      EXPECT_EQ(cell(key, c), c == param.column ? figure : "-") << key << " cell " << c;
+    for (int page = 0; page < 3; ++page) Tap("BtnUp");  // back to the first page
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Voices, ReportColumns, ::testing::Values(VoiceColumn{"En", 1}, VoiceColumn{"Ca", 3}),
+                         [](const auto& info) { return std::string(info.param.voice); });
 
 TEST_F(Quiz, ClosingTwiceDuringTheFadeSkipsOneGameAndTheLastOneCompletesTheLevel) {
   Launch("QNA_Map");
