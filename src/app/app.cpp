@@ -88,8 +88,9 @@ void App::Configure() {
 }
 
 void App::Start() {
-  // The tunes are long; they are decoded while the first screens show.
-  engine_->Assets().PreloadClips("Sounds/Music");
+  // The tunes are long; they are decoded while the first screens show (in a window, once the first frame is
+  // up, so that they do not slow it down).
+  if (mode_ != Mode::Window) engine_->Assets().PreloadClips("Sounds/Music");
   std::string first = options_.scene.empty() ? "PrivateTip" : options_.scene;
   StartRoad(*engine_, first);
   engine_->Step();  // the load happens at the frame's end
@@ -236,7 +237,10 @@ int App::RunWindow() {
     // A still screen costs nothing: the draw list is made again only after a step that changed something.
     if (stepped && engine_->DrawDirty() && engine_->PrepareFrame()) {
       engine_->DrawFrame();
-      if (engine_->FrameCount() == 1) log::Trace("first frame");
+      if (engine_->FrameCount() == 1) {
+        log::Trace("first frame");
+        engine_->Assets().PreloadClips("Sounds/Music");
+      }
       quietSteps = 0;
     } else {
       quietSteps += steps;

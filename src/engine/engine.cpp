@@ -389,6 +389,13 @@ void Engine::SwitchScene(const std::string& name) {
     if (root.ActiveSelf()) Activated(root);
   }
   RunStarts();
+  // What the scene shows first is read side by side, not one picture after another at the first draw.
+  std::vector<std::string> shown;
+  current_->ForEach([&](Object& o) {
+    for (Sprite* s : o.GetAll<Sprite>())
+      if (s->PictureToRead()) shown.push_back(s->picture);
+  });
+  resources_->PrefetchPictures(shown);
   drawDirty_ = true;
   sceneLoaded.Raise(name);
 }

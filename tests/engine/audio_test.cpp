@@ -72,7 +72,7 @@ TEST_F(AudioFiles, WavRoundTripKeepsFormatAndSamples) {
     EXPECT_EQ(read.Data()->channels, 2);
     ASSERT_EQ(read.Data()->samples.size(), original.Data()->samples.size());
     for (size_t i = 0; i < read.Data()->samples.size(); ++i) {
-      ASSERT_NEAR(read.Data()->samples[i], original.Data()->samples[i], 1.0 / 16384) << i;
+      ASSERT_EQ(read.Data()->samples[i], original.Data()->samples[i]) << i;
     }
   }
   EXPECT_FALSE(original.WriteWav(dir_ / "no_such_folder" / "x.wav"));

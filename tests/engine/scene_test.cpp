@@ -1,4 +1,7 @@
 // The object tree's promises: life-cycle order, lifetimes of references, finds, copies and re-parenting.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
 #include <glm/glm.hpp>
 
 #include <cmath>
@@ -190,6 +193,40 @@ TEST_F(SceneTest, KeptObjectsSurviveSceneLoadsAndAreFound) {
   EXPECT_EQ(t.Name(), "T");
   ASSERT_NE(t.Find("Keeper"), nullptr);
   EXPECT_NE(t.FindComponent<Recorder>(), nullptr);
+}
+
+// A scene's shown pictures are read as it loads; hidden ones wait until they are needed, and a missing one is
+// reported once, when it is drawn, as before.
+TEST_F(SceneTest, LoadingReadsTheShownPicturesAndLeavesTheRest) {
+  auto png = [&](const std::string& name, uint32_t colour) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_FillRect(s, nullptr, colour);
+    std::filesystem::create_directories(root_ / "builtin" / "P");
+    ASSERT_EQ(IMG_SavePNG(s, (root_ / "builtin" / "P" / (name + ".png")).c_str()), 0);
+    SDL_FreeSurface(s);
+  };
+  png("a", 0xff0000ff);
+  png("b", 0xff00ff00);
+  png("hidden", 0xffff0000);
+  WriteScene("S", R"({"objects": [
+    {"name": "A", "components": [{"type": "Sprite", "picture": "P/a"}]},
+    {"name": "B", "components": [{"type": "Sprite", "picture": "P/b"}]},
+    {"name": "Off", "active": false, "children": [{"name": "H", "components": [{"type": "Sprite", "picture": "P/hidden"}]}]},
+    {"name": "Gone", "components": [{"type": "Sprite", "picture": "P/none"}]}]})");
+  Make();
+  Open("S");
+  EXPECT_TRUE(log::TakeErrors().empty());
+  // The files go: what was read at the load is still there, what was not has to be read and cannot be.
+  std::filesystem::remove_all(root_ / "builtin" / "P");
+  Picture a = engine_->Assets().LoadPicture("P/a");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->Pixels().width, 4);
+  EXPECT_EQ(a->Pixels().rgba[0], 0xff0000ffu);
+  ASSERT_TRUE(engine_->Assets().LoadPicture("P/b"));
+  EXPECT_FALSE(engine_->Assets().LoadPicture("P/hidden"));
+  EXPECT_EQ(log::TakeErrors().size(), 1u);
+  EXPECT_FALSE(engine_->Assets().LoadPicture("P/none"));
+  EXPECT_EQ(log::TakeErrors().size(), 1u);
 }
 
 }  // namespace

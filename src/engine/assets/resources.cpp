@@ -4,10 +4,13 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "engine/base/log.h"
 
@@ -169,12 +172,45 @@ Picture Resources::LoadPicture(const std::string& path) {
     log::Error("picture cannot be read: " + path + ": " + IMG_GetError());
     return nullptr;
   }
-  Picture picture = MakePicture(entry->path, std::move(*pixels), entry->width, entry->height);
-  picture->slices = entry->slices;
-  std::filesystem::path file = entry->file;
+  return Cache(key, *entry, std::move(*pixels));
+}
+
+Picture Resources::Cache(const std::string& key, const Entry& entry, PixelData pixels) {
+  Picture picture = MakePicture(entry.path, std::move(pixels), entry.width, entry.height);
+  picture->slices = entry.slices;
+  std::filesystem::path file = entry.file;
   picture->reload = [file] { return DecodePicture(file).value_or(PixelData{}); };
   pictures_[key] = picture;
   return picture;
+}
+
+void Resources::PrefetchPictures(const std::vector<std::string>& paths) {
+  struct Job {
+    std::string key;
+    const Entry* entry;
+    std::optional<PixelData> pixels;
+  };
+  std::vector<Job> jobs;
+  std::set<std::string> seen;
+  for (const std::string& path : paths) {
+    std::string key = ToLower(path);
+    if (pictures_.count(key) || !seen.insert(key).second) continue;
+    if (const Entry* entry = Lookup(path)) jobs.push_back({key, entry, std::nullopt});
+  }
+  if (jobs.size() < 2) return;  // one picture gains nothing from a thread of its own
+  // The decoders are set up once, here, before any thread uses them.
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
+  size_t threads = std::min<size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next++) < jobs.size();) jobs[i].pixels = DecodePicture(jobs[i].entry->file);
+  };
+  std::vector<std::thread> helpers;
+  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& t : helpers) t.join();
+  for (Job& job : jobs)
+    if (job.pixels) Cache(job.key, *job.entry, std::move(*job.pixels));
 }
 
 void Resources::PreloadClips(const std::string& folder) {

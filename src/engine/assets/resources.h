@@ -54,7 +54,11 @@ class Resources {
   bool Exists(const std::string& path) const { return File(path).has_value(); }
   static bool SafePath(const std::string& path);
 
-  Picture LoadPicture(const std::string& path);   // cached; null when missing (logged)
+  Picture LoadPicture(const std::string& path);  // cached; null when missing (logged)
+  // Reads the pictures that are not cached yet side by side, on as many threads as there are cores, so that
+  // a scene's first frame does not decode them one by one. Missing or damaged ones are left for LoadPicture
+  // to report.
+  void PrefetchPictures(const std::vector<std::string>& paths);
   audio::Clip LoadClip(const std::string& path);  // cached; invalid when missing (silent)
   // Decodes clips on worker threads ahead of their first use (long music would stall a scene's start).
   void PreloadClips(const std::string& folder);
@@ -73,6 +77,7 @@ class Resources {
     std::vector<float> slices;
   };
   const Entry* Lookup(const std::string& path) const;
+  Picture Cache(const std::string& key, const Entry& entry, PixelData pixels);
   std::filesystem::path root_;
   std::map<std::string, Entry> entries_;  // by lower-case path
   std::map<std::string, Picture> pictures_;

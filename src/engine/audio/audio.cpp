@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <unordered_map>
 #include <utility>
 
@@ -55,9 +56,12 @@ std::shared_ptr<const ClipData> Decode(SNDFILE* file, const SF_INFO& info, std::
   auto data = std::make_shared<ClipData>();
   data->sampleRate = info.samplerate;
   data->channels = info.channels;
-  std::vector<float> chunk(static_cast<size_t>(kChunkFrames * info.channels));
+  // Floats that decode past full scale are clipped rather than wrapped around.
+  sf_command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+  if (info.frames > 0) data->samples.reserve(static_cast<size_t>(info.frames * info.channels));
+  std::vector<int16_t> chunk(static_cast<size_t>(kChunkFrames * info.channels));
   for (;;) {
-    sf_count_t frames = sf_readf_float(file, chunk.data(), kChunkFrames);
+    sf_count_t frames = sf_readf_short(file, chunk.data(), kChunkFrames);
     if (frames <= 0) break;
     data->samples.insert(data->samples.end(), chunk.begin(), chunk.begin() + frames * info.channels);
   }
@@ -72,11 +76,11 @@ std::shared_ptr<const ClipData> Decode(SNDFILE* file, const SF_INFO& info, std::
   // The device takes mono or stereo: anything wider is folded down to mono.
   if (data->channels > 2) {
     size_t channels = static_cast<size_t>(data->channels);
-    std::vector<float> mono(data->Frames());
+    std::vector<int16_t> mono(data->Frames());
     for (size_t frame = 0; frame < mono.size(); ++frame) {
-      float sum = 0;
+      int sum = 0;
       for (size_t c = 0; c < channels; ++c) sum += data->samples[frame * channels + c];
-      mono[frame] = sum / static_cast<float>(channels);
+      mono[frame] = static_cast<int16_t>(sum / static_cast<int>(channels));
     }
     data->samples = std::move(mono);
     data->channels = 1;
@@ -184,7 +188,11 @@ Clip Clip::FromSamples(std::vector<float> samples, int sampleRate, int channels,
   if (sampleRate <= 0 || channels <= 0 || samples.size() < static_cast<size_t>(channels)) return clip;
   samples.resize(samples.size() - samples.size() % static_cast<size_t>(channels));
   auto data = std::make_shared<ClipData>();
-  data->samples = std::move(samples);
+  data->samples.resize(samples.size());
+  std::transform(samples.begin(), samples.end(), data->samples.begin(), [](float sample) {
+    return static_cast<int16_t>(
+        std::lround(std::clamp(std::isfinite(sample) ? sample : 0.0f, -1.0f, 1.0f) * 32767.0f));
+  });
   data->sampleRate = sampleRate;
   data->channels = channels;
   clip.data_ = std::move(data);
@@ -202,10 +210,8 @@ bool Clip::WriteWav(const std::filesystem::path& file) const {
     log::Warn(fmt::format("Cannot write {}: {}", file.string(), sf_strerror(nullptr)));
     return false;
   }
-  // Samples past full scale are clipped rather than wrapped around.
-  sf_command(handle.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
   auto frames = static_cast<sf_count_t>(data_->Frames());
-  bool written = sf_writef_float(handle.get(), data_->samples.data(), frames) == frames;
+  bool written = sf_writef_short(handle.get(), data_->samples.data(), frames) == frames;
   if (sf_close(handle.release()) != 0) written = false;
   if (!written) log::Warn(fmt::format("Cannot write {}", file.string()));
   return written;
@@ -240,8 +246,15 @@ struct Mixer::Impl {
   std::vector<std::string> started;
   bool paused = false;
 
+  // The device is opened on a thread of its own while the window comes up; it is waited for at first use.
+  mutable std::future<void> opening;
+  void Opened() const {
+    if (opening.valid()) opening.get();
+  }
+
   // Another mixer may have made its own context current.
   bool Use() const {
+    Opened();
     if (!context) return false;
     if (alcGetCurrentContext() != context.get()) alcMakeContextCurrent(context.get());
     return true;
@@ -269,10 +282,7 @@ struct Mixer::Impl {
     if (cached.buffer && cached.data.lock() == data) return cached.buffer.Id();
     cached.buffer.Reset();
     cached.data = data;
-    std::vector<int16_t> pcm(data->samples.size());
-    std::transform(data->samples.begin(), data->samples.end(), pcm.begin(), [](float sample) {
-      return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
-    });
+    const std::vector<int16_t>& pcm = data->samples;
     alGetError();
     ALuint id = 0;
     alGenBuffers(1, &id);
@@ -353,7 +363,8 @@ struct Mixer::Impl {
 };
 
 Mixer::Mixer(bool wantDevice) : impl_(std::make_unique<Impl>()) {
-  if (wantDevice) impl_->OpenDevice();
+  if (wantDevice)
+    impl_->opening = std::async(std::launch::async, [impl = impl_.get()] { impl->OpenDevice(); });
 }
 
 Mixer::~Mixer() {
@@ -361,6 +372,7 @@ Mixer::~Mixer() {
 }
 
 bool Mixer::HasDevice() const {
+  impl_->Opened();
   return impl_->context != nullptr;
 }
 

@@ -12,9 +12,10 @@
 
 namespace wg::audio {
 
-// Decoded sound, shared by every clip and voice that plays it.
+// Decoded sound, shared by every clip and voice that plays it. Kept as 16-bit samples, the form the device
+// takes, so a clip costs half of what floats would and needs no copy to be played.
 struct ClipData {
-  std::vector<float> samples;  // interleaved, -1..1
+  std::vector<int16_t> samples;  // interleaved
   int sampleRate = 0;
   int channels = 0;
   size_t Frames() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
@@ -33,8 +34,8 @@ class Clip {
   // Decodes Opus, Vorbis, MP3, FLAC or WAV. Invalid (and logged) when the file is missing or damaged.
   static Clip Load(const std::filesystem::path& file, std::string name);
   static Clip FromMemory(std::span<const std::byte> bytes, std::string name);
-  // Made sound (tones, tests); invalid when there is no whole frame or the rate or channel count is not
-  // positive.
+  // Made sound (tones, tests), -1..1 and clipped beyond; invalid when there is no whole frame or the rate or
+  // channel count is not positive.
   static Clip FromSamples(std::vector<float> samples, int sampleRate, int channels, std::string name);
   // Writes 16-bit PCM WAV; false on any failure.
   bool WriteWav(const std::filesystem::path& file) const;

@@ -51,6 +51,7 @@ class Sprite : public Component, public Tinted, public Drawable {
   void SetPicture(const std::string& name);
   void SetPicture(Picture picture);
   const Picture& GetPicture();
+  bool PictureToRead() const { return !picture.empty() && loadedName_ != picture; }
   glm::vec2 DrawSize(float pixelsPerUnit);
 
   glm::vec4 GetColor() const override { return color; }
