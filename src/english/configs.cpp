@@ -166,30 +166,8 @@ bool PuzzlePartsInit_Configs::PlaceScenery(const PartEntry& entry) {
     log::Error("the scenery has no registered target: " + targetName);
     return false;
   }
-  std::string disable = entry.Text("Disable_Parts");
-  size_t start = 0;
-  while (!disable.empty()) {
-    size_t bar = disable.find('|', start);
-    std::string name = disable.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-    if (!name.empty()) {
-      if (Object* o = GetScene().Find(name))
-        o->SetActive(false);
-      else
-        log::Error("groupDisableObject not find: " + name);
-    }
-    if (bar == std::string::npos) break;
-    start = bar + 1;
-  }
-  auto* fader = target->Get<core::FadeChangeControlForSprite>();
-  if (fader && fader->fadeInTime > 0) {
-    target->SetActive(true);
-    fader->SetTransparent();
-    fader->FadeIn();
-  } else {
-    if (fader) fader->BeginChangeFaceIn = false;
-    core::ChangeSpriteAlphaColor(*target, 1);
-    target->SetActive(true);
-  }
+  HideListedParts(GetScene(), entry.Text("Disable_Parts"));
+  ShowFinishedPart(*target);
   RunActions(*target, entry);
   if (auto* logic = target->Get<LE_ConfigPartLogic>()) {
     if (entry.Kind() == "2") {

@@ -103,18 +103,7 @@ bool MakeBodyPartsInit::PlaceScenery(const PartEntry& entry) {
     log::Error("the scenery has no registered target: " + name);
     return false;
   }
-  std::string disable = entry.Text("Disable_Parts");
-  size_t start = 0;
-  while (!disable.empty()) {
-    size_t bar = disable.find('|', start);
-    std::string n = disable.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-    if (Object* o = n.empty() ? nullptr : GetScene().Find(n))
-      o->SetActive(false);
-    else if (!n.empty())
-      log::Error("Disable_Parts names no object: " + n);
-    if (bar == std::string::npos) break;
-    start = bar + 1;
-  }
+  HideListedParts(GetScene(), entry.Text("Disable_Parts"));
   target->SetActive(true);
   if (!entry.Has("fadeInTime")) log::Error("the scenery has no fadeInTime: " + entry.key);
   float fade = entry.Number("fadeInTime", 0);

@@ -697,13 +697,18 @@ bool PuzzlePartsInit::PlaceScenery(const PartEntry& entry) {
     log::Error("the scenery has no registered target: " + target);
     return false;
   }
-  std::string disable = entry.Text("Disable_Parts");
+  HideListedParts(GetScene(), entry.Text("Disable_Parts"));
+  ShowFinishedPart(*shown);
+  return true;
+}
+
+void HideListedParts(Scene& scene, const std::string& list) {
   size_t start = 0;
-  while (!disable.empty() && start <= disable.size()) {
-    size_t bar = disable.find('|', start);
-    std::string name = disable.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+  while (!list.empty()) {
+    size_t bar = list.find('|', start);
+    std::string name = list.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
     if (!name.empty()) {
-      if (Object* o = GetScene().Find(name))
+      if (Object* o = scene.Find(name))
         o->SetActive(false);
       else
         log::Error("Disable_Parts names no object: " + name);
@@ -711,17 +716,19 @@ bool PuzzlePartsInit::PlaceScenery(const PartEntry& entry) {
     if (bar == std::string::npos) break;
     start = bar + 1;
   }
-  auto* fader = shown->Get<core::FadeChangeControlForSprite>();
+}
+
+void ShowFinishedPart(Object& part) {
+  auto* fader = part.Get<core::FadeChangeControlForSprite>();
   if (fader && fader->fadeInTime > 0) {
-    shown->SetActive(true);
+    part.SetActive(true);
     fader->SetTransparent();
     fader->FadeIn();
   } else {
     if (fader) fader->BeginChangeFaceIn = false;
-    core::ChangeSpriteAlphaColor(*shown, 1);
-    shown->SetActive(true);
+    core::ChangeSpriteAlphaColor(part, 1);
+    part.SetActive(true);
   }
-  return true;
 }
 
 bool PuzzlePartsInit::PlacePart(const PartEntry& entry, int slot) {

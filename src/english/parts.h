@@ -252,6 +252,12 @@ std::string WordFor(int voice, const std::string& en, const std::string& cn, con
 std::string VoiceDir(int voice);
 int EnglishVoice();  // the first voice of the English scenes: 0 En, 1 Ma, 2 Ca
 
+// Hides the objects named in a "|"-separated list (an entry's "Disable_Parts"); a name that finds nothing is
+// logged and passed over.
+void HideListedParts(Scene& scene, const std::string& list);
+// Shows a finished part: faded in by its fader when that has a fade time, otherwise opaque at once.
+void ShowFinishedPart(Object& part);
+
 void RegisterParts(Registry& registry);
 
 }  // namespace wg::english
