@@ -60,6 +60,21 @@ std::string ZooCallPath(const std::string& animal) {
   return "Zoo/Calls/" + name;
 }
 
+content::LoadNetAsset_ForZip* WhenPackageLoaded(Component& owner, std::function<void()> loaded) {
+  auto* loader = owner.GetScene().FindComponent<content::LoadNetAsset_ForZip>();
+  if (!loader) {
+    log::Warn("not found loadNetAsset");
+    return nullptr;
+  }
+  loader->OnNetLoadComplete.event.Add(
+      [loaded = std::move(loaded)] {
+        log::Trace("LoadedNetDataComplete");
+        loaded();
+      },
+      &owner);
+  return loader;
+}
+
 // ---- Zoo_BtnBack_Control
 
 void Zoo_BtnBack_Control::Describe(Schema<Zoo_BtnBack_Control>& s) {
@@ -159,17 +174,10 @@ void Zoo_Puzzle1_Control::Describe(Schema<Zoo_Puzzle1_Control>& s) {
 }
 
 void Zoo_Puzzle1_Control::Awake() {
-  auto* loader = GetScene().FindComponent<content::LoadNetAsset_ForZip>();
-  if (!loader) {
-    log::Warn("not found loadNetAsset");
-    return;
-  }
-  loadNetAsset_ = loader;
-  loader->OnNetLoadComplete.event.Add([this] { LoadedNetDataComplete(); }, this);
+  loadNetAsset_ = WhenPackageLoaded(*this, [this] { LoadedNetDataComplete(); });
 }
 
 void Zoo_Puzzle1_Control::LoadedNetDataComplete() {
-  log::Trace("LoadedNetDataComplete");
   InitData();
   if (auto* back = GetScene().FindComponent<Zoo_BtnBack_Control>())
     back->TakeOver([self = Ref<Zoo_Puzzle1_Control>(this)] {

@@ -30,6 +30,9 @@ std::string ZooVoicePath(const std::string& folder, const std::string& key);
 
 // The built-in call of an animal ("Zoo/Calls/cow" for "Cow"; the parrot's is the bird's).
 std::string ZooCallPath(const std::string& animal);
+// Finds the scene's package loader and has `owner` hear when its package is ready; null, and logged, when the
+// scene has none.
+content::LoadNetAsset_ForZip* WhenPackageLoaded(Component& owner, std::function<void()> loaded);
 
 // The back button of the zoo puzzle scenes. Until the scene's controller takes it over it leads from the
 // silhouettes to the zoo map and does nothing elsewhere.

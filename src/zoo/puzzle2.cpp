@@ -71,17 +71,10 @@ void SpawnPuzzleObjects_Zoo::Describe(Schema<SpawnPuzzleObjects_Zoo>& s) {
 }
 
 void SpawnPuzzleObjects_Zoo::Awake() {
-  auto* loader = GetScene().FindComponent<content::LoadNetAsset_ForZip>();
-  if (!loader) {
-    log::Warn("not found loadNetAsset");
-    return;
-  }
-  loadNetAsset_ = loader;
-  loader->OnNetLoadComplete.event.Add([this] { LoadedNetDataComplete(); }, this);
+  loadNetAsset_ = WhenPackageLoaded(*this, [this] { LoadedNetDataComplete(); });
 }
 
 void SpawnPuzzleObjects_Zoo::LoadedNetDataComplete() {
-  log::Trace("LoadedNetDataComplete");
   InitData();
 }
 

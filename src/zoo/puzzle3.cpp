@@ -67,17 +67,10 @@ void OnAnimationEndOnce(Component& owner, Object& o, std::function<void()> then)
 // ---- Puzzle3Builder
 
 void Puzzle3Builder::Awake() {
-  auto* loader = GetScene().FindComponent<content::LoadNetAsset_ForZip>();
-  if (!loader) {
-    log::Warn("not found loadNetAsset");
-    return;
-  }
-  loadNetAsset_ = loader;
-  loader->OnNetLoadComplete.event.Add([this] { LoadedNetDataComplete(); }, this);
+  loadNetAsset_ = WhenPackageLoaded(*this, [this] { LoadedNetDataComplete(); });
 }
 
 void Puzzle3Builder::LoadedNetDataComplete() {
-  log::Trace("LoadedNetDataComplete");
   InitData();
 }
 
