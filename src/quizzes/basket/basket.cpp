@@ -368,12 +368,7 @@ void QNA_Basket_Control::CheckGameEnd() {
 }
 
 Routine QNA_Basket_Control::ShowAward() {
-  float before = 2.1f, after = 2;
-  co_await Seconds(before);
-  if (Object* award = GetScene().Instantiate(awardObjectPrefab))
-    award->SetPosition(lowerCenter ? lowerCenter->Position() : glm::vec2(0, 0));
-  co_await Seconds(after);
-  GoNextScence();
+  return ShowAwardThen(*this, awardObjectPrefab, lowerCenter, 2.1f, [this] { GoNextScence(); });
 }
 
 void QNA_Basket_Control::GoNextScence() {

@@ -337,12 +337,7 @@ Routine QNA_CardTest_Control::Answer(std::string key, Ref<Object> btn) {
 }
 
 Routine QNA_CardTest_Control::ShowAward() {
-  float before = 1, after = 2;
-  co_await Seconds(before);
-  if (Object* award = GetScene().Instantiate(awardObjectPrefab))
-    award->SetPosition(lowerCenter ? lowerCenter->Position() : glm::vec2(0, 0));
-  co_await Seconds(after);
-  GoNextScence();
+  return ShowAwardThen(*this, awardObjectPrefab, lowerCenter, 1, [this] { GoNextScence(); });
 }
 
 void QNA_CardTest_Control::GoNextScence() {

@@ -171,6 +171,16 @@ float Effect(Engine& engine, const std::string& clip) {
   return c.Length();
 }
 
+Routine ShowAwardThen(Component& game, std::string awardPrefab, Ref<Object> lowerCenter, float before,
+                      std::function<void()> next) {
+  co_await Seconds(before);
+  if (Object* award = game.GetScene().Instantiate(awardPrefab))
+    award->SetPosition(lowerCenter ? lowerCenter->Position() : glm::vec2(0, 0));
+  float after = 2;
+  co_await Seconds(after);
+  next();
+}
+
 int CurrentGameIndex() {
   GlobalVariable_Flashcard::SetCurrent_QNA_GameScenes();
   int& i = GlobalVariable_Flashcard::fc_QNA_CurrentGameIdx;

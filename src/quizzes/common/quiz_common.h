@@ -13,6 +13,7 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/registry.h"
 #include "engine/storage/database.h"
+#include "engine/time/routine.h"
 
 namespace wg::content {
 class NetAssetLoader;
@@ -65,6 +66,11 @@ float Say(Engine& engine, const std::string& clip, audio::Voice* previous = null
 float Effect(Engine& engine, const std::string& clip);
 // The game's place in the running level: an index outside the level's list counts as 0.
 int CurrentGameIndex();
+
+// A game's end: after `before` seconds the award shows at the lower centre (or the middle), and two seconds
+// later `next` goes on to the level's next game.
+Routine ShowAwardThen(Component& game, std::string awardPrefab, Ref<Object> lowerCenter, float before,
+                      std::function<void()> next);
 
 // Access to the per-word answer counts, table QNA_TestData1 in a file of the data folder. A database that
 // cannot be opened is logged once and the games play on; the report then shows "-".

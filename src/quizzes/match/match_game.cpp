@@ -292,12 +292,7 @@ void QNA_Match_Control::SetCanClickCards() {
 }
 
 Routine QNA_Match_Control::ShowAward() {
-  float before = 1, after = 2;
-  co_await Seconds(before);
-  if (Object* award = GetScene().Instantiate(awardObjectPrefab))
-    award->SetPosition(lowerCenter ? lowerCenter->Position() : glm::vec2(0, 0));
-  co_await Seconds(after);
-  GoNextScence();
+  return ShowAwardThen(*this, awardObjectPrefab, lowerCenter, 1, [this] { GoNextScence(); });
 }
 
 void QNA_Match_Control::GoNextScence() {

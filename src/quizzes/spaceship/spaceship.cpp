@@ -408,12 +408,7 @@ Routine QNA_Spaceship_Control::WordTextShow() {
 }
 
 Routine QNA_Spaceship_Control::ShowAward() {
-  float before = 0.5f, after = 2;
-  co_await Seconds(before);
-  if (Object* award = GetScene().Instantiate(awardObjectPrefab))
-    award->SetPosition(lowerCenter ? lowerCenter->Position() : glm::vec2(0, 0));
-  co_await Seconds(after);
-  GoNextScence();
+  return ShowAwardThen(*this, awardObjectPrefab, lowerCenter, 0.5f, [this] { GoNextScence(); });
 }
 
 void QNA_Spaceship_Control::GoNextScence() {
