@@ -97,6 +97,7 @@ void NetAssetLoader::Gather(Bundle& bundle, bool templatesOnly) {
     prefabList.push_back(name);
   }
   if (templatesOnly) return;
+  bundle.DecodeAll(bundle.Names("sprite"), bundle.Names("audio"));
   for (const std::string& name : bundle.Names("sprite"))
     if (Picture picture = bundle.LoadPicture(name)) spriteGroup1.push_back(picture);
   for (const std::string& name : bundle.Names("audio"))

@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include <nlohmann/json.hpp>
 
 #include <glm/common.hpp>
@@ -372,6 +374,8 @@ void Engine::SwitchScene(const std::string& name) {
   doomed_.clear();
   unsettled_ = 0;
   current_.reset();
+  // What the old scene held goes back to the system, also from the arenas of the threads that read pictures.
+  malloc_trim(0);
   current_ = std::make_unique<Scene>(*this, name);
   for (auto& kept : kept_) kept->SetSceneRecursive(current_.get());
   building_ = true;

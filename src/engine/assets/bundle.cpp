@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/base/log.h"
+#include "engine/base/parallel.h"
 
 namespace wg {
 using Json = nlohmann::ordered_json;
@@ -226,6 +227,50 @@ Picture Bundle::LoadPicture(const std::string& name) {
   picture->slices = asset->slices;
   impl_->pictures[name] = picture;
   return picture;
+}
+
+void Bundle::DecodeAll(const std::vector<std::string>& pictures, const std::vector<std::string>& clips) {
+  // The archive is read in turn; only the decoding runs side by side.
+  struct Job {
+    const Asset* asset;
+    bool picture;
+    std::string bytes;
+    std::optional<PixelData> pixels;
+    audio::Clip clip;
+  };
+  std::vector<Job> jobs;
+  for (const std::string& name : pictures) {
+    const Asset* asset = impl_->pictures.count(name) ? nullptr : Find(name, "sprite");
+    std::optional<std::string> bytes = asset ? impl_->Read(asset->file) : std::nullopt;
+    if (bytes && PngLooksSane(*bytes, impl_->limits.maxPixels))
+      jobs.push_back({asset, true, std::move(*bytes)});
+  }
+  for (const std::string& name : clips) {
+    const Asset* asset = impl_->clips.count(name) ? nullptr : Find(name, "audio");
+    std::optional<std::string> bytes = asset ? impl_->Read(asset->file) : std::nullopt;
+    if (bytes) jobs.push_back({asset, false, std::move(*bytes)});
+  }
+  IMG_Init(IMG_INIT_PNG);
+  ForEachOnCores(jobs.size(), [&](size_t i) {
+    Job& job = jobs[i];
+    if (job.picture)
+      job.pixels = DecodePictureBytes(job.bytes, true);
+    else
+      job.clip = audio::Clip::FromMemory(
+          std::span(reinterpret_cast<const std::byte*>(job.bytes.data()), job.bytes.size()), job.asset->name);
+  });
+  for (Job& job : jobs) {
+    if (!job.picture) {
+      impl_->clips[job.asset->name] = job.clip;
+      continue;
+    }
+    if (!job.pixels || uint64_t(job.pixels->width) * uint64_t(job.pixels->height) > impl_->limits.maxPixels)
+      continue;
+    Picture picture =
+        MakePicture(job.asset->name, std::move(*job.pixels), job.asset->width, job.asset->height);
+    picture->slices = job.asset->slices;
+    impl_->pictures[job.asset->name] = picture;
+  }
 }
 
 audio::Clip Bundle::LoadClip(const std::string& name) {

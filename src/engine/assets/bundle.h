@@ -51,6 +51,9 @@ class Bundle {
 
   Picture LoadPicture(const std::string& name);   // null when missing or not decodable
   audio::Clip LoadClip(const std::string& name);  // invalid when missing
+  // Decodes the named pictures and clips side by side on the cores, for a loader that takes them all; later
+  // look-ups find them decoded. What is missing or not decodable is passed over, as above.
+  void DecodeAll(const std::vector<std::string>& pictures, const std::vector<std::string>& clips);
   std::optional<std::string> LoadText(const std::string& name, const std::string& kind = "text");
   // Frees the archive; assets already loaded stay valid.
   void Unload();

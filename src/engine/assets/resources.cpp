@@ -4,15 +4,14 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-#include <thread>
 
 #include "engine/base/log.h"
+#include "engine/base/parallel.h"
 
 namespace wg {
 namespace fs = std::filesystem;
@@ -78,9 +77,14 @@ namespace {
 std::optional<PixelData> FromSurface(SDL_Surface* surface) {
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(surface, SDL_FreeSurface);
   if (!loaded) return std::nullopt;
-  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgba(
-      SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface);
-  if (!rgba) return std::nullopt;
+  // Most pictures decode as RGBA already, and are copied once.
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> converted(
+      loaded->format->format == SDL_PIXELFORMAT_ABGR8888
+          ? nullptr
+          : SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0),
+      SDL_FreeSurface);
+  SDL_Surface* rgba = converted ? converted.get() : loaded.get();
+  if (rgba->format->format != SDL_PIXELFORMAT_ABGR8888) return std::nullopt;
   PixelData pixels;
   pixels.width = rgba->w;
   pixels.height = rgba->h;
@@ -200,15 +204,7 @@ void Resources::PrefetchPictures(const std::vector<std::string>& paths) {
   if (jobs.size() < 2) return;  // one picture gains nothing from a thread of its own
   // The decoders are set up once, here, before any thread uses them.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
-  size_t threads = std::min<size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i; (i = next++) < jobs.size();) jobs[i].pixels = DecodePicture(jobs[i].entry->file);
-  };
-  std::vector<std::thread> helpers;
-  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
-  work();
-  for (std::thread& t : helpers) t.join();
+  ForEachOnCores(jobs.size(), [&](size_t i) { jobs[i].pixels = DecodePicture(jobs[i].entry->file); });
   for (Job& job : jobs)
     if (job.pixels) Cache(job.key, *job.entry, std::move(*job.pixels));
 }
