@@ -49,7 +49,10 @@ void ZizizEZA_StoreLetter::Landed() {
   PlayClip(effectSound);
   PlayClip(speakSound);
   Object* slot = targetObject.Get();
-  if (slot) GetObject().SetParent(slot, true);
+  if (slot) {
+    GetObject().SetParent(slot, true);
+    GetEngine().Tweening().Scale(GetObject(), kPlacedScale, 0.15f);
+  }
   OnEnd.Raise(GetObject());
   core::SetSpriteSortingOrder(GetObject(), kPlacedOrder);
   if (slot) core::SetSpriteSortingOrder(*slot, kSlotOrder);

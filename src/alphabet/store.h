@@ -20,6 +20,8 @@ class ZizizEZA_StoreLetter : public core::DragAndSnap {
   static void Describe(Schema<ZizizEZA_StoreLetter>& s);
   static constexpr int kPlacedOrder = 14;  // a placed letter covers its slot
   static constexpr int kSlotOrder = -100;
+  static constexpr float kPlacedScale =
+      0.75f;  // of its slot: two placed letters stand side by side in the box
   std::string letter, targetName;
   ZizizEZA_StoreLetter() {
     snapOntoHit = true;

@@ -43,7 +43,7 @@ local fruit(name, picture) =
                       wg.obj('LetterPos', children=[wg.obj('P' + (i + 1), pos=[0.1 + 1.35 * i, -0.45]) for i in std.range(0, 4)]),
                       wg.obj('ShelfHigh', pos=[-0.4, 2.55], components=[wg.sprite(art('shelf'), -800, { size: [9.0, 1.7] })]),
                       wg.obj('ShelfLow', pos=[3.6, 1.05], components=[wg.sprite(art('shelf'), -800, { size: [6.0, 1.3], flipX: true })]),
-                      wg.obj('Counter', pos=[3.0, -2.55], components=[wg.sprite(art('counter'), -700, { size: [7.8, 2.9] })]),
+                      wg.obj('Counter', pos=[3.0, -3.0], components=[wg.sprite(art('counter'), -700, { size: [7.8, 3.8] })]),
                       wg.obj('Door', pos=[-5.75, -0.45], components=[wg.sprite(art('door'), -750, { size: [1.9, 4.2] })]),
                     ])),
                     abc.template('LetterBtn', wg.obj('LetterBtn', components=[
