@@ -118,10 +118,10 @@ local fruit(name, picture) =
       wg.obj('Glow3', pos=[-2.6, -1.2], components=[wg.sprite('Noto/sparkles', -800, { size: [0.6, 0.6] })]),
     ])),
     abc.template('Spaceship', wg.obj('Spaceship', children=[
-      wg.obj('Raccoon', pos=[0, 0.55], children=[
-        wg.obj('Cheer', active=false, components=[wg.sprite(art('raccoon_cheer'), 18, { size: [1.6, 2.47] })]),
-        wg.obj('Worry', components=[wg.sprite(art('raccoon_worry'), 18, { size: [1.6, 2.47] })]),
-        wg.obj('Watch', active=false, components=[wg.sprite(art('raccoon_watch'), 18, { size: [1.6, 2.47] })]),
+      wg.obj('Raccoon', pos=[0, 0.25], children=[
+        wg.obj('Cheer', active=false, components=[wg.sprite(art('raccoon_cheer'), 18, { size: [1.75, 2.7] })]),
+        wg.obj('Worry', components=[wg.sprite(art('raccoon_worry'), 18, { size: [1.75, 2.7] })]),
+        wg.obj('Watch', active=false, components=[wg.sprite(art('raccoon_watch'), 18, { size: [1.75, 2.7] })]),
       ]),
       wg.obj('Photo', components=[wg.sprite(art('st0001'), 20, { size: [6.0, 3.0] })]),
       wg.obj('Word_Double', children=[wg.obj('Upper', pos=[-1.0, -0.35]), wg.obj('Lower', pos=[1.0, -0.35])]),
