@@ -219,6 +219,17 @@ TEST(AlphabetSpaceship, TenShipsEachTakeTheirSmallLetter) {
   EXPECT_TRUE(play.errors.empty()) << play.errors.front();
 }
 
+TEST(AlphabetReview, TheBackButtonLeadsToTheMapMidGame) {
+  for (const char* scene : {"ZizizEZA_Store", "ZizizEZA_Cart", "ZizizEZA_Spaceship"}) {
+    AlphabetPlay play(scene);
+    ASSERT_TRUE(play.AwaitScene(scene, 30));
+    play.Wait(5);
+    ASSERT_TRUE(play.Tap("BtnBack")) << scene;
+    EXPECT_TRUE(play.AwaitScene("ZizizEZA_Map", 30)) << scene;
+    EXPECT_EQ(core::GlobalVariable_Flashcard::NetLoading_PrevScene, scene);
+  }
+}
+
 // Every spoken line of the reviews is there in all three voices.
 TEST(AlphabetReview, TheLinesAreSpokenInEveryVoice) {
   AlphabetPlay play("ZizizEZA_Map");
