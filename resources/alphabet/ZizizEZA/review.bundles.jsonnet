@@ -67,9 +67,9 @@ local fruit(name, picture) =
       wg.obj('Bear', pos=[-0.2, -1.75], components=[wg.sprite(art('cart'), 20, { size: [3.4, 2.1] })], children=[
         wg.obj('cart_i',
                pos=[0.15, 0.8],
-               scale=0.8,
-               components=[wg.sprite(abc.letterPicture('i'), 23), wg.collider([2.3, 2.1])],
-               children=[wg.obj('Board', pos=[0, 0.1], components=[wg.sprite(art('sign'), 22, { size: [1.95, 1.72] })])]),
+               scale=0.6,
+               components=[wg.sprite(abc.letterPicture('i'), 23), wg.collider([3.0, 2.8])],
+               children=[wg.obj('Board', pos=[0, 0.1], components=[wg.sprite(art('sign'), 22, { size: [2.6, 2.3] })])]),
         wg.obj('Normal', pos=[-2.0, 0.55], components=[wg.sprite(art('bear1'), 18, { size: [2.2, 3.5] })]),
         wg.obj('Watch', pos=[-2.0, 0.55], active=false, components=[wg.sprite(art('bear_watch'), 18, { size: [2.2, 3.5] })]),
         wg.obj('Happy', pos=[-2.0, 0.55], active=false, components=[wg.sprite(art('bear4'), 18, { size: [2.2, 3.5] })]),
@@ -80,7 +80,8 @@ local fruit(name, picture) =
       wg.obj('Marks', children=[
         wg.obj('M' + i,
                pos=[-2.24 + 0.64 * (i % 8), 0.85 - 0.95 * std.floor(i / 8)],
-               components=[wg.sprite('Look/dot', -640, { size: [0.4, 0.4], color: look.grey_light })])
+               scale=0.42,
+               components=[wg.sprite(art('pale_' + (if i < 8 then abc.upper(letters(8, 15)[i]) + 'x' else letters(8, 15)[i - 8])), -640)])
         for i in std.range(0, 15)
       ]),
       wg.obj('Alphabet', children=[
