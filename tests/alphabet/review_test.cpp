@@ -145,6 +145,10 @@ TEST(AlphabetCart, SixteenLettersEachGoIntoTheCartOnTheirFruit) {
     asked.insert(letter);
     std::map<std::string, Json> fruits = Draggables(play);
     ASSERT_TRUE(fruits.count("fruit_" + letter)) << letter;
+    if (round == 0) {
+      play.Wait(0.6);  // the fruits are in play
+      EXPECT_TRUE(play.Spot("fruit_" + letter + " (hint)").is_object()) << "the first cart's hint";
+    }
     // The same letter in the other case is not taken; nor is any other letter.
     std::string twin = alphabet::IsUpper(letter) ? alphabet::Lower(letter) : alphabet::Upper(letter);
     std::string wrong = fruits.count("fruit_" + twin) ? "fruit_" + twin : "";
@@ -194,6 +198,9 @@ TEST(AlphabetSpaceship, TenShipsEachTakeTheirSmallLetter) {
     std::map<std::string, Json> buttons = Draggables(play);
     ASSERT_EQ(buttons.size(), 5u);
     ASSERT_TRUE(buttons.count("btn_" + letter));
+    if (round == 0) {
+      EXPECT_TRUE(play.Spot("btn_" + letter + " (hint)").is_object()) << "the first ship's hint";
+    }
     std::string wrong;
     for (const auto& [name, b] : buttons)
       if (name != "btn_" + letter) wrong = name;
