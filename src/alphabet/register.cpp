@@ -3,8 +3,11 @@
 #include "alphabet/alphabet.h"
 #include "alphabet/board.h"
 #include "alphabet/car.h"
+#include "alphabet/cart.h"
 #include "alphabet/lesson.h"
 #include "alphabet/match.h"
+#include "alphabet/spaceship.h"
+#include "alphabet/store.h"
 #include "alphabet/tracing.h"
 #include "alphabet/writemap.h"
 
@@ -35,6 +38,12 @@ void RegisterAlphabetComponents(Registry& registry) {
   registry.Register<ZizizEZA_CarGame>();
   registry.Register<ZizizEZA_Match_Card>();
   registry.Register<ZizizEZA_Match_Control>();
+  registry.Register<ZizizEZA_StoreLetter>();
+  registry.Register<ZizizEZA_StoreGame>();
+  registry.Register<ZizizEZA_CartFruit>();
+  registry.Register<ZizizEZA_CartGame>();
+  registry.Register<ZizizEZA_SpaceshipSelectLetterBtn>();
+  registry.Register<ZizizEZA_Spaceship>();
   registry.Register<ZizizEZA_AlphabetBtn>();
   registry.Register<ZizizEZA_Alphabet>();
   registry.Register<ZizizEZA_AlphabetForSpellBtn>();

@@ -100,24 +100,17 @@ TEST(AlphabetMap, ItemsLeadToTheirScenesAndTheMapKeepsItsPlace) {
 namespace wg::test {
 namespace {
 
-// A map item whose scene the content index does not name: the fault is logged, the map stays and its way
-// back still works.
-TEST(AlphabetMap, AnItemWithoutABundleKeepsTheMap) {
-  alphabet::ZizizEZA_GlobalVariable::Map_HomePageOffetX = 100000;  // the far end: the reviews
+// A hop to a scene the content index does not name: the fault is logged, the map stays and its way back
+// still works.
+TEST(AlphabetMap, AHopWithoutABundleKeepsTheMap) {
   AlphabetPlay play("ZizizEZA_Map");
   ASSERT_TRUE(play.AwaitScene("ZizizEZA_Map", 20));
   play.Wait(1.5);
-  nlohmann::json state = play.Do("state");
-  nlohmann::json last;
-  for (const nlohmann::json& t : state["touchables"])
-    if (t.value("name", "") == "n1" && (last.is_null() || t["x"].get<double>() > last["x"].get<double>()))
-      last = t;
-  ASSERT_FALSE(last.is_null());
-  ASSERT_TRUE(play.Do("tap " + AlphabetPlay::At(last))["ok"].get<bool>());
+  EXPECT_FALSE(alphabet::HopTo(play.GetEngine(), "ZizizEZA_Map", "ZizizEZA_Nowhere"));
   play.Wait(2);
   EXPECT_EQ(play.scene, "ZizizEZA_Map");
   ASSERT_FALSE(play.errors.empty());
-  EXPECT_NE(play.errors.back().find("ZizizEZA_Spaceship"), std::string::npos) << play.errors.back();
+  EXPECT_NE(play.errors.back().find("ZizizEZA_Nowhere"), std::string::npos) << play.errors.back();
   ASSERT_TRUE(play.Tap("BtnBack"));
   EXPECT_TRUE(play.AwaitScene("ZizizEZA_Home", 20));
 }

@@ -139,6 +139,7 @@ void DragAndSnap::MoveToTargetPosition() {
     return;
   }
   log::Info("drag target: " + target->Name());
+  Gliding();
   GetEngine()
       .Tweening()
       .Move(Moved(), target->Position(), moveTime)

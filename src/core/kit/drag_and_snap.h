@@ -107,6 +107,7 @@ class DragAndSnap : public Component {
   // Hooks; the defaults are the common cycle.
   virtual bool Accepts(Object& hit) const { return hit.Name() == matchName; }
   virtual void Pressed() {}   // after the press sounds, before OnDown
+  virtual void Gliding() {}   // the glide onto the target starts
   virtual void Landed();      // on arrival: sounds, the star burst, then OnEnd
   virtual void CameHome() {}  // back home, before OnMoveInitPos
   void PlayClip(const std::string& path, float volume = 1);
