@@ -425,9 +425,12 @@ void Tovanix_Huawei::SignInByHuawei(std::function<void(const std::string&)> onCo
   Engine& engine = GetEngine();
   if (!TovanixUntil::OnAndroid(engine)) return;
   Dialog dialog;
-  dialog.title = "华为账号（示例）";
-  dialog.message = "这台电脑上没有华为账号服务。\n用示例身份“" + std::string(kSampleName) + "”登录吗？";
-  dialog.buttons = {"取消", "登录"};
+  bool traditional = GlobalVariable::osLanguage == GlobalVariable::OSLanguage::TraditionalChinese;
+  dialog.title = traditional ? "華為賬號（示例）" : "华为账号（示例）";
+  dialog.message = (traditional ? "這台電腦上沒有華為賬號服務。\n用示例身份“"
+                                : "这台电脑上没有华为账号服务。\n用示例身份“") +
+                   std::string(kSampleName) + (traditional ? "”登錄嗎？" : "”登录吗？");
+  dialog.buttons = {"取消", traditional ? "登錄" : "登录"};
   Ref<Tovanix_Huawei> self(this);
   dialog.done = [self, onComplete](int button, const std::string&) {
     Tovanix_Huawei* me = self.Get();

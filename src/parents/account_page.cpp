@@ -146,6 +146,14 @@ void MaskPassword(Object* root, const char* toggle, const char* field) {
       if (Sprite* sprite = i->Get<Sprite>()) sprite->SetPicture(kShowPasswordPicture);
 }
 
+// A field that cannot be edited shows its text greyed.
+void LockInput(TextInput* input, bool locked) {
+  if (!input) return;
+  input->SetEnabled(!locked);
+  input->color = locked ? glm::vec4{0.55f, 0.52f, 0.5f, 1} : glm::vec4{0.2f, 0.17f, 0.14f, 1};
+  input->SetText(input->text);
+}
+
 void ClearInput(Object* root, const char* name) {
   if (TextInput* input = Input(root, name)) input->SetText("");
 }
@@ -207,7 +215,10 @@ Window* ParentZone_V1_Control::Create_Window(Ref<Window>& field, const std::stri
     field = window;
   }
   window->shade = 0.4f;
-  window->SetContent(packageName + "/" + item);
+  // A package item may have a branch for the Traditional script.
+  std::string made = packageName + "/" + item;
+  if (Traditional() && GetScene().HasTemplate(made + "-tc")) made += "-tc";
+  window->SetContent(made);
   return window;
 }
 
@@ -297,7 +308,10 @@ void ParentZone_V1_Control::ShowHuaweiUserInfo() {
   Object* regsiter = Part(page, "Btn_Regsiter");
   if (!regsiter) return;
   std::string name = GetEngine().Prefs().GetString(GlobalVariable::accountInfo_save_DisplayName_flag, "");
-  SetLabel(regsiter->Find("title"), GameUtility::LimitStringLength(name, 20, "..."));
+  if (Object* title = regsiter->Find("title")) {
+    SetLabel(title, GameUtility::LimitStringLength(name, 20, "..."));
+    title->SetLocalPosition({title->LocalPosition().x, 0});  // alone on its row now
+  }
   for (const char* part :
        {"Icon_avatar", "Icon_OrangeAdd", "Img_Text_Regsiter", "Icon_Arrow", "huawei_login_bg"})
     Show(regsiter->Find(part), false);
@@ -687,7 +701,7 @@ void ParentZone_V1_Control::Init_UserForgotPassword() {
                          "驗證碼已發送到您的郵箱，如果沒有收到，請檢查一下您的郵件垃圾箱，謝謝"),
                        font_color_black);
               forgetPwdStep = 2;
-              if (TextInput* in = Input(c2, "input_email")) in->SetEnabled(false);
+              LockInput(Input(c2, "input_email"), true);
               Show(Part(c2, "Group_Pwd"), true);
               toStep(2);
             } else {
@@ -742,7 +756,7 @@ void ParentZone_V1_Control::Init_UserForgotPassword() {
     for (const char* field : {"input_email", "input_code", "input_password"}) ClearInput(c, field);
     SetLabel(Part(c, "Text_Warn_Email"), "", font_color_red);
     SetLabel(Part(c, "Text_Warn_Code"), "", font_color_red);
-    if (TextInput* in = Input(c, "input_email")) in->SetEnabled(true);
+    LockInput(Input(c, "input_email"), false);
     MaskPassword(c, "Btn_ShowHidePwd", "input_password");
     Show(Part(c, "checked_password"), false);
     ResetRuleLines(c);

@@ -27,13 +27,6 @@ local message(name, pos, size=20, wrap=0, left=true) =
 
 local mark(name, pos, size=26) = ui(name, pos, [wg.sprite('Noto/check-mark-button', 32, { size: [size, size] })], active=false);
 
-// A text field on a soft rounded ground; a password field has its eye at the right.
-local input(name, pos, sc, tc, width=520, password=false) =
-  ui(name, pos, [
-    wg.sprite('Look/white', 20, { size: [width, 64], color: field_bg }),
-    { type: 'TextInput', size: [width, 64], placeholder: sc, password: password, fontSize: 26, order: 24,
-      script: 'sc', maxLength: 64 },
-  ]);
 
 local eye(name, pos) =
   ui(name, pos, [wg.collider([56, 56]), { type: 'Button', pressScale: 0.92 }],
@@ -137,7 +130,18 @@ local flat(list) = std.foldl(function(a, b) a + b, list, []);
 
   // ---- the windows (templates)
 
-  templates:: {
+  // Each window in Simplified script, and a "-tc" branch whose field hints are in Traditional script.
+  templates:: $.windows('sc') + { [k + '-tc']: $.windows('tc')[k] for k in std.objectFields($.windows('sc')) },
+
+  windows(script)::
+    // A text field on a soft ground; a password field has its eye at the right.
+    local input(name, pos, sc, tc, width=520, password=false) =
+      ui(name, pos, [
+        wg.sprite('Look/white', 20, { size: [width, 64], color: field_bg }),
+        { type: 'TextInput', size: [width, 64], placeholder: if script == 'tc' then tc else sc, password: password,
+          fontSize: 26, order: 24, script: script, maxLength: 64 },
+      ]);
+    {
     [pkg + 'Dox_TipForHuaweiLogin1']: ui('Dox_TipForHuaweiLogin1', children=[
       panel([640, 380], '欢迎来到家长中心', '歡迎來到家長中心', 'Noto/waving-hand', [
         text('Message', '用华为账号登录后，就可以注册会员账号，\n在新设备上也能找回您的设置。',
@@ -181,18 +185,18 @@ local flat(list) = std.foldl(function(a, b) a + b, list, []);
     ]),
 
     [pkg + 'Dox_ForgetPassword']: ui('Dox_ForgetPassword', children=[
-      panel([760, 640], '找回密码', '找回密碼', 'Noto/incoming-envelope', [
+      panel([760, 670], '找回密码', '找回密碼', 'Noto/incoming-envelope', [
         text('Hint', '我们会把验证码发到您的电子邮箱。', '我們會把驗證碼發到您的電子郵箱。', [0, -200], 22, look.text_soft),
         input('input_email', [0, -140], '注册时用的电子邮件', '註冊時用的電子郵件'),
         message('Text_Warn_Email', [-260, -94], 20, 540),
-        ui('bg_pos2', [0, 240]),
+        ui('bg_pos2', [0, 252]),
         ui('Group_Pwd', [0, 0], active=false, children=[
           input('input_code', [0, -30], '邮件里的验证码', '郵件裡的驗證碼'),
           message('Text_Warn_Code', [-260, 16], 19, 540),
-          input('input_password', [0, 80], '新的密码', '新的密碼', password=true),
-          eye('Btn_ShowHidePwd', [225, 80]),
-          mark('checked_password', [300, 80]),
-        ] + flat(ruleLines(-250, 128))),
+          input('input_password', [0, 106], '新的密码', '新的密碼', password=true),
+          eye('Btn_ShowHidePwd', [225, 106]),
+          mark('checked_password', [300, 106]),
+        ] + flat(ruleLines(-250, 152))),
         pill('Btn_Sumbit', '获取邮件验证码', '獲取郵件驗證碼', [0, -30], 360),
       ]),
     ]),
