@@ -10,10 +10,13 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <regex>
 #include <sstream>
 #include <thread>
 
+#include "core/bridges.h"
+#include "engine/host/host.h"
 #include "engine/render/label.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/secrets.h"
@@ -84,10 +87,26 @@ class StandIn {
 // A server on the loopback with the stand-in's certificate that answers every call the same bad way.
 class BadServer {
  public:
-  enum class Kind { ServerError, NotJson, MissingField, Silent };
+  enum class Kind { ServerError, NotJson, MissingField, Silent, Recorder };
   BadServer(const StandIn& certs, Kind kind) : server_(certs.Cert().c_str(), certs.Key().c_str()) {
-    auto answer = [kind](const httplib::Request&, httplib::Response& response) {
+    auto answer = [this, kind](const httplib::Request& request, httplib::Response& response) {
       switch (kind) {
+        case Kind::Recorder: {
+          // Answers as the service would, and keeps what each call sent.
+          std::lock_guard<std::mutex> hold(lock_);
+          calls.push_back({request.method + " " + request.path, request.body,
+                           request.get_header_value("Authorization"),
+                           request.get_header_value("Content-Type")});
+          std::string reply =
+              request.path == "/store/auth/token"
+                  ? R"({"access_token": "tok-recorded", "email": "PARENT@example.org", "token_id": "id-1"})"
+              : request.path == "/store/customers"       ? R"({"customer": {"email": "parent@example.org"}})"
+              : request.path.starts_with("/store/auth/") ? R"({"exists": false})"
+              : request.path == "/store/logout/"         ? R"({"message": "Successfully logged out"})"
+                                                         : R"({"message": "Reset code sent to email"})";
+          response.set_content(reply, "application/json");
+          break;
+        }
         case Kind::ServerError:
           response.status = 500;
           response.set_content("<html>Internal Server Error</html>", "text/html");
@@ -114,8 +133,17 @@ class BadServer {
     thread_.join();
   }
   std::string Url() const { return "https://127.0.0.1:" + std::to_string(port_); }
+  struct Call {
+    std::string what, body, authorization, contentType;
+  };
+  std::vector<Call> Calls() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return calls;
+  }
 
  private:
+  std::mutex lock_;
+  std::vector<Call> calls;
   httplib::SSLServer server_;
   int port_ = 0;
   std::thread thread_;
@@ -139,7 +167,8 @@ class Account : public ParentsPlay {
 
   // A run of the app on the same data folder, talking to `url` (the stand-in unless given), trusting the
   // stand-in's certificate unless told not to.
-  void Start(const std::string& scene, std::string url = "", bool trusted = true, bool verbose = false) {
+  void Start(const std::string& scene, std::string url = "", bool trusted = true, bool verbose = false,
+             const std::function<void(app::Options&, Engine*)>& tweak = {}) {
     driver_.reset();
     app_.reset();
     GlobalVariable::Reset();
@@ -151,7 +180,9 @@ class Account : public ParentsPlay {
     options.accountUrl = url.empty() ? server_->Url() : url;
     if (trusted) options.caFile = server_->Cert();
     options.verbose = verbose;
+    if (tweak) tweak(options, nullptr);
     app_ = std::make_unique<app::App>(options, app::App::Mode::InProcess);
+    if (tweak) tweak(options, &GetEngine());
     app_->Start();
     driver_ = std::make_unique<app::Driver>(*app_);
     Do("wait 0.5");
@@ -592,6 +623,69 @@ TEST_F(Account, AnErasedPasswordIsNotSentAndTheTokenLeavesThePlainStore) {
   EXPECT_EQ(TextOf("Text_Warn_Email"), "");
   EXPECT_FALSE(SignedIn());
   EXPECT_TRUE(Touchable("Btn_Sumbit"));
+}
+
+// What goes over the wire: the fields in their order, the headers, the installation's identifier on every
+// run, and the e-mail kept as sent.
+TEST_F(Account, RequestsCarryTheProtocolsFieldsAndHeaders) {
+  BadServer recorder(*server_, BadServer::Kind::Recorder);
+  Start("ParentZone_V1", recorder.Url());
+  SignInToTheStore();
+  Register(kEmail, "Garden2024");
+  ASSERT_TRUE(WaitFor([&] { return SignedIn(); }));
+  EXPECT_EQ(Pref(GlobalVariable::accountInfo_save_Email_flag), kLowerEmail);  // as sent, not as answered
+  std::string guid = core::AdsUnitl::GetKeyInfo(GetEngine(), GlobalVariable::accountInfo_randomGuid_flag);
+  EXPECT_TRUE(
+      std::regex_match(guid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")));
+  // A later run logs out and asks for a reset code; its log-in sends the same identifier.
+  Start("ParentZone_V1", recorder.Url());
+  Tap("btn_logout");
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "Home"; }));
+  Start("ParentZone_V1", recorder.Url());
+  LogIn(kEmail, "Garden2024");
+  ASSERT_TRUE(WaitFor([&] { return SignedIn(); }));
+  std::vector<BadServer::Call> calls = recorder.Calls();
+  std::vector<std::string> what;
+  for (const auto& c : calls) what.push_back(c.what);
+  std::vector<std::string> expected = {"GET /store/auth/parent@example.org", "POST /store/customers",
+                                       "POST /store/auth/token", "POST /store/logout/",
+                                       "POST /store/auth/token"};
+  EXPECT_EQ(what, expected);
+  ASSERT_EQ(calls.size(), 5u);
+  std::string unionId = GetEngine().Prefs().GetString(GlobalVariable::accountInfo_save_UnionId_flag, "");
+  EXPECT_EQ(calls[1].body,
+            R"x({"user_name":"示例家长 (sample)","author_email":"","union_id":")x" + unionId +
+                R"x(","email":"parent@example.org","password":"Garden2024","channel":"huawei",)x" +
+                R"x("user_language":")x" + Member_BackEnd_Api::SystemLanguageName(GetEngine()) + "\"}");
+  EXPECT_EQ(calls[1].contentType, "application/json");
+  Json login = Json::parse(calls[4].body);
+  EXPECT_EQ(login["dev_info"]["dev_rand_guid"], guid);
+  EXPECT_EQ(Json::parse(calls[2].body)["dev_info"]["dev_rand_guid"], guid);
+  EXPECT_EQ(calls[3].authorization, "Bearer tok-recorded");
+  EXPECT_EQ(calls[3].body, R"({"token_id":"id-1"})");
+  EXPECT_EQ(calls[0].authorization, "");
+}
+
+// Off the device there is no store sign-in: the register window opens at once, and a registration without a
+// store identity ends signed in all the same. On a channel without the store's sign-in its button does
+// nothing.
+TEST_F(Account, WithoutAStoreIdentityRegisteringStillEndsSignedIn) {
+  auto desktop = [](app::Options&, Engine* engine) {
+    if (engine) engine->Platform().answers.platform = "Linux";
+  };
+  Start("ParentZone_V1", "", true, false, desktop);
+  Tap("closeButton");
+  Register(kEmail, "Garden2024");
+  EXPECT_TRUE(WaitFor([&] { return SignedIn(); })) << TextOf("Text_Warn_Email");
+  EXPECT_FALSE(Shown("win_UserRegister/Content"));
+
+  auto otherChannel = [](app::Options& options, Engine*) { options.channel = "GooglePlay"; };
+  fs::remove_all(data_);
+  Start("ParentZone_V1", "", true, false, otherChannel);
+  Tap("btn_huawei_login");
+  Do("wait 0.5");
+  EXPECT_TRUE(Do("state")["dialog"].is_null());
+  EXPECT_TRUE(Shown("win_TipUserRegister/Content"));
 }
 
 }  // namespace
