@@ -609,6 +609,13 @@ TEST_F(Account, AnErasedPasswordIsNotSentAndTheTokenLeavesThePlainStore) {
   EXPECT_TRUE(SignedIn());
   Api()->SaveAccessToken("", "");
   Start("ParentZone_V1");
+  driver_.reset();
+  app_.reset();
+  for (const auto& entry : fs::recursive_directory_iterator(data_))
+    if (entry.is_regular_file()) {
+      EXPECT_EQ(ReadAll(entry.path()).find("old-plain-token"), std::string::npos) << entry.path();
+    }
+  Start("ParentZone_V1");
   ASSERT_FALSE(SignedIn());
 
   // A valid password typed, checked, then erased: the submit tests what the fields hold now.
