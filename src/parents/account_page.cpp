@@ -158,6 +158,13 @@ void ClearInput(Object* root, const char* name) {
   if (TextInput* input = Input(root, name)) input->SetText("");
 }
 
+// The forgotten-password window's second part (code and new password), or its picture while it asks for the
+// address.
+void ShowCodeStep(Object* root, bool shown) {
+  Show(Part(root, "Group_Pwd"), shown);
+  Show(Part(root, "Img_Mail"), !shown);
+}
+
 struct RuleLine {
   const char* text;
   const char* mark;
@@ -635,7 +642,7 @@ void ParentZone_V1_Control::Init_UserForgotPassword() {
   Ref<Object> contentRef(content);
   Ref<Window> windowRef(window);
   forgetPwdStep = 1;
-  Show(Part(content, "Group_Pwd"), forgetPwdStep != 1);
+  ShowCodeStep(content, forgetPwdStep != 1);
   TextInput* email = Input(content, "input_email");
   OnFocusLost(email, [this, contentRef] {
     Object* c = contentRef.Get();
@@ -702,7 +709,7 @@ void ParentZone_V1_Control::Init_UserForgotPassword() {
                        font_color_black);
               forgetPwdStep = 2;
               LockInput(Input(c2, "input_email"), true);
-              Show(Part(c2, "Group_Pwd"), true);
+              ShowCodeStep(c2, true);
               toStep(2);
             } else {
               forgetPwdStep = 1;
@@ -728,7 +735,7 @@ void ParentZone_V1_Control::Init_UserForgotPassword() {
           SetLabel(Part(c2, "Text_Warn_Code"), "");
           forgetPwdStep = 2;
           if (message == "Password changed successfully") {
-            Show(Part(c2, "Group_Pwd"), false);
+            ShowCodeStep(c2, false);
             SetLabel(Part(c2, "Text_Warn_Email"),
                      T("密码修改完成, 请重新登录账号，谢谢！", "密碼修改完成, 請重新登錄賬號，謝謝！"),
                      font_color_green);
@@ -750,7 +757,7 @@ void ParentZone_V1_Control::Init_UserForgotPassword() {
   OnClick(content, "closeButton", [this, contentRef, toStep] {
     Object* c = contentRef.Get();
     isValidEmail = isValidPassword = false;
-    Show(Part(c, "Group_Pwd"), false);
+    ShowCodeStep(c, false);
     forgetPwdStep = 1;
     toStep(1);
     for (const char* field : {"input_email", "input_code", "input_password"}) ClearInput(c, field);

@@ -190,6 +190,7 @@ local flat(list) = std.foldl(function(a, b) a + b, list, []);
         input('input_email', [0, -140], '注册时用的电子邮件', '註冊時用的電子郵件'),
         message('Text_Warn_Email', [-260, -94], 20, 540),
         ui('bg_pos2', [0, 252]),
+        ui('Img_Mail', [0, 150], [wg.sprite('Noto/love-letter', 14, { size: [150, 150] })]),
         ui('Group_Pwd', [0, 0], active=false, children=[
           input('input_code', [0, -30], '邮件里的验证码', '郵件裡的驗證碼'),
           message('Text_Warn_Code', [-260, 16], 19, 540),
