@@ -83,6 +83,7 @@ void App::Configure() {
   GlobalVariable::contentServerRoot = base;
   GlobalVariable::adsServerRoot = base;
   GlobalVariable::test_network_url = base + "net.json";
+  GlobalVariable::accountServerRoot = options_.accountUrl;
   auto channel = std::find(kChannels.begin(), kChannels.end(), options_.channel);
   GlobalVariable_Android::appChannel = GlobalVariable_Android::AppChannel(channel - kChannels.begin());
 }

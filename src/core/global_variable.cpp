@@ -114,6 +114,7 @@ void GlobalVariable::Reset() {
   fd_CategoryPageNo = FlashcardCategoryPageNo::p1;
   soundPathFolder.clear();
   contentServerRoot = adsServerRoot = parentsZoneWebRoot = "http://localhost/";
+  accountServerRoot.clear();
   test_network_url = "http://localhost/net.json";
   SharePhoto_SC = "http://localhost/share/share-sc.png";
   SharePhoto_TC = "http://localhost/share/share-tc.png";
@@ -471,6 +472,14 @@ void GlobalVariable_Flashcard::fc_QNA_GoToScene(Engine& engine, bool isUseTk2d, 
 
 void GlobalVariable_Flashcard::fc_QNA_GoToReport(Engine& engine, bool isUseTk2d) {
   fc_QNA_Open(engine, isUseTk2d, "QNA_Map", "QNA_Report");
+}
+
+std::string GlobalVariable_Android::AppChannelName() {
+  static const char* const names[] = {"AppStore",   "Mall360",     "XiaoMi", "Baidu", "QQ",
+                                      "GooglePlay", "Amazon",      "lenovo", "uc",    "flyme",
+                                      "mm",         "xiaomistore", "play",   "Huawei"};
+  size_t index = size_t(appChannel);
+  return index < std::size(names) ? names[index] : "Huawei";
 }
 
 }  // namespace wg::core

@@ -93,6 +93,8 @@ class GlobalVariable {
   inline static std::string contentServerRoot = "http://localhost/";
   inline static std::string adsServerRoot = "http://localhost/";
   inline static std::string parentsZoneWebRoot = "http://localhost/";
+  // The member-account service when given at start (https, no trailing "/"); empty: the zone's configuration.
+  inline static std::string accountServerRoot;
   inline static std::string test_network_url = "http://localhost/net.json";
   inline static std::string SharePhoto_SC = "http://localhost/share/share-sc.png";
   inline static std::string SharePhoto_TC = "http://localhost/share/share-tc.png";
@@ -173,6 +175,8 @@ class GlobalVariable_Android {
 
   static void Reset();
   static bool IsHuawei() { return appChannel == AppChannel::Huawei; }
+  // The member name of the store channel ("Huawei", "GooglePlay", ...).
+  static std::string AppChannelName();
 };
 
 class GlobalVariable_Flashcard {

@@ -1,5 +1,6 @@
 #include "parents/register.h"
 
+#include "parents/account.h"
 #include "parents/settings.h"
 #include "parents/time_limit.h"
 #include "parents/zone.h"
@@ -18,6 +19,9 @@ void RegisterParentsComponents(Registry& registry) {
   registry.Register<ParentZone_V1_Control>();
   registry.Register<ParentsText>();
   registry.Register<StandAlonePage>();
+  registry.Register<Member_BackEnd_Api>();
+  registry.Register<Huawei_CheckOrder>();
+  registry.Register<Tovanix_Huawei>();
 }
 
 }  // namespace wg::parents

@@ -16,6 +16,9 @@
 #include "engine/host/host.h"
 #include "engine/input/input.h"
 #include "engine/render/label.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/window.h"
+#include "parents/account.h"
 
 namespace wg::parents {
 
@@ -243,10 +246,17 @@ std::string ParentZone_V1_Control::NavLabel(const std::string& key) {
   return "";
 }
 
+void ParentZone_V1_Control::Awake() {
+  member_BackEnd_Api = GetScene().FindComponent<Member_BackEnd_Api>();
+}
+
 void ParentZone_V1_Control::Start() {
   Engine& engine = GetEngine();
   GlobalVariable::CheckUserOSLanguage(engine);
+  // The store's sign-in is there on its channel only.
+  huawei_CheckOrder = GetScene().FindComponent<Huawei_CheckOrder>();
   FGUI_DataInit();
+  if (engine.Prefs().GetInt(GlobalVariable::accountInfo_firstRegister_flag, 0) == 0) Init_TipUserRegister();
   GlobalVariable::moreApps_FromPage = GlobalVariable::MoreApps_FromPage::ParentZone;
   GlobalVariable::setting_FromPage = GlobalVariable::Setting_FromPage::ParentZone;
   // The settings scene goes back by where it was opened from: from here that is the zone, never a card.
@@ -272,6 +282,10 @@ void ParentZone_V1_Control::FGUI_DataInit() {
     if (std::string back = Text(*config, "backSceneName"); !back.empty()) backSceneName = back;
     icpNumber = Text(*config, "ICP_NO-sc");
     icpUrl = Text(*config, "ICP_NO_URL");
+    webUrlUserPrivacy = Text(*config, "UserPrivacy_URL");
+    webUrlUserTerms = Text(*config, "UserTerms_URL");
+    webUrlKidsPrivacy = Text(*config, "ChildrenPrivacy_URL");
+    if (std::string package = Text(*config, "fgui_packageName"); !package.empty()) packageName = package;
   } else {
     log::Error("ParentZone: no configuration " + GlobalVariable::ParentZone_dataConfig_flag);
   }
@@ -283,6 +297,7 @@ void ParentZone_V1_Control::FGUI_DataInit() {
   SetText("Heading", Pick("家长中心", "家長中心"));
   Init_Page_AppSetting();
   Init_Page_FAQ();
+  Init_Page_MyAccount(GetScene().FindPath("Pages/Page_MyAccount"));
   SwitchToClickNav(GlobalVariable::ParentZoneClickedNavName, true);
 }
 
@@ -340,6 +355,7 @@ void ParentZone_V1_Control::GoToFunctionScene(std::string scene) {
 }
 
 void ParentZone_V1_Control::GoToHome() {
+  ClearAccountFlags();
   GlobalVariable::ParentZoneClickedNavName = "MyAccount";
   if (isGoingNextScene) return;
   isGoingNextScene = true;

@@ -5,9 +5,19 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/engine.h"
 
+namespace wg {
+class Window;
+class TextInput;
+}  // namespace wg
+
 namespace wg::parents {
+
+class Member_BackEnd_Api;
+class Huawei_CheckOrder;
 
 // Asks the parents' question in a prompt. `then` runs once when the typed text is the answer; with fixed
 // buttons ("取消", "确定") the second button must be pressed too, otherwise either button passes.
@@ -102,10 +112,52 @@ class ParentZone_V1_Control : public Component {
   Routine Button_FixErrors_Click();
   static std::string NavLabel(const std::string& key);
 
+  // ---- the member account (its page and windows)
+  std::string packageName = "Parents/Zone";
+  std::string webUrlUserPrivacy, webUrlUserTerms, webUrlKidsPrivacy;
+  Ref<Member_BackEnd_Api> member_BackEnd_Api;
+  Ref<Huawei_CheckOrder> huawei_CheckOrder;
+  Ref<Object> panel_AccountCenter, panel_UserReadyLogin, btn_Login;
+  Ref<Window> win_TipUserRegister, win_UserRegister, winUserLogin, win_ForgetPassword, win_ChangePassword;
+  bool isValidEmail = false, isValidPassword = false, isValidUserTerms = false;
+  int forgetPwdStep = 1;
+  nlohmann::ordered_json accountInfo_data;
+  static constexpr const char* font_color_green = "#6FCA2C";
+  static constexpr const char* font_color_red = "#990000";
+  static constexpr const char* font_color_black = "#333333";
+
+  void Awake() override;
+  void Init_Page_MyAccount(Object* view_myAccount);
+  void ShowLoginedUserPanel(bool showFlag, Object* view_Page_MyAccount);
+  void ShowAccountCenterUserProfile(Object* view);
+  void ShowHuaweiUserInfo();
+  void Init_TipUserRegister();
+  void Huawei_SignIn();
+  void OnHuaweiSignInFinished(const std::string& msg);
+  void Init_UserRegsiter(Object* page_myAccount);
+  void UserRegister_Action(const std::string& email, const std::string& password, Object* page_myAccount,
+                           Object* text_Warn_Email);
+  void Init_UserLogin(Object* page_myAccount);
+  void UserLogin_Action(const std::string& email, const std::string& password,
+                        std::function<void(bool)> done);
+  void UserLogout_Action(Object* panel_accountCenter);
+  void ShowHideMessageBox(Object* view, bool showFlag);
+  void CheckPasswordValid(Object* icon_checked, Object* text_Warn, int rule, const std::string& input_text);
+  void GoToPrivacySceneForUserRegsiter(const std::string& buttonName);
+  void Init_UserForgotPassword();
+  void Init_UserChangePassword(Object* page_myAccount);
+  void UserChangePwd_Action(const std::string& old_pwd, const std::string& new_pwd,
+                            std::function<void(std::string)> done);
+  Routine DelayCloseWin(Ref<Window> win, float delay);
+  Window* Create_Window(Ref<Window>& field, const std::string& name, const std::string& item);
+  void ClearAccountFlags();
+
  private:
   void Init_Page_AppSetting();
   void Init_Page_FAQ();
   void SetText(const std::string& path, const std::string& text);
+  Object* MyAccountPage();
+  bool isChangingPassword_ = false;
 };
 
 }  // namespace wg::parents

@@ -2,6 +2,7 @@
 // back from the screens it opens, fix errors, and the parents' page with its feedback and report pages.
 #include "core/game_manager.h"
 #include "core/global_variable.h"
+#include "engine/storage/preferences.h"
 #include "parents_play.h"
 
 namespace wg::test {
@@ -12,6 +13,12 @@ using core::GlobalVariable_Android;
 
 class Zone : public ParentsPlay {
  protected:
+  // These runs have seen the store sign-in tip before: it is closed and stays closed.
+  void Launch(const std::string& scene) {
+    ParentsPlay::Launch(scene);
+    GetEngine().Prefs().SetInt(GlobalVariable::accountInfo_firstRegister_flag, 1);
+    if (Touchable("closeButton")) Tap("closeButton");
+  }
   // Only the page of `key` is shown, and only its topic button is highlighted.
   void ExpectOnPage(const std::string& key) {
     for (const char* k : {"MyAccount", "AppSetting", "FAQ", "PrivacyPolicy", "RateUs", "ContactUs"}) {
@@ -154,7 +161,8 @@ TEST_F(Zone, TraditionalScriptShowsEveryTextInTraditional) {
   Tap("Btn1B");
   Launch("ParentZone_V1");
   EXPECT_EQ(TextOf("Nav/Nav_AppSetting/text"), "系統設置");
-  EXPECT_EQ(TextOf("Pages/Page_MyAccount/title"), "我的賬號");
+  EXPECT_EQ(TextOf("Panel_UserReadyLogin/Heading"), "會員賬號");
+  EXPECT_EQ(TextOf("Panel_UserReadyLogin/Btn_Login/title"), "會員賬號註冊登錄");
   Tap("Nav_FAQ");
   EXPECT_NE(TextOf("Pages/Page_FAQ/content/html_content/item0").find("護眼"), std::string::npos);
 }

@@ -1,6 +1,7 @@
 // The parent zone: a column of topics on the left, the chosen topic's page on a white card on the right.
 local wg = import 'wg.libsonnet';
 local z = import 'zone.libsonnet';
+local account = import 'account.libsonnet';
 local look = wg.look;
 local C = 'ParentZone_V1_Control.';
 
@@ -24,13 +25,7 @@ local nav(k, i) =
 local page(k, children) = wg.obj('Page_' + k, children=children);
 
 local pages = [
-  page('MyAccount', [
-    wg.obj('Picture', pos=[0, 130], components=[wg.sprite('Noto/key', 30, { size: [130, 130] })]),
-    z.text('title', '我的账号', '我的賬號', [0, 10], 36, look.text_dark, true),
-    z.text('message', '会员账号即将开放。', '會員賬號即將開放。', [0, -48], 26, look.text_soft),
-    z.text('message2', '现在不用注册，也能使用全部内置的卡片和游戏。', '現在不用註冊，也能使用全部內置的卡片和遊戲。',
-           [0, -90], 26, look.text_soft),
-  ]),
+  page('MyAccount', account.page(C)),
   page('AppSetting', [
     z.row('Btn_Flashcards', 195, 'Noto/card-index', '卡片设置', '卡片設置', '字体、配音、先读哪种语言、音乐、翻卡方式、拼音',
           '字體、配音、先讀哪種語言、音樂、翻卡方式、拼音', C + 'GoToFunctionScene:SettingScene'),
@@ -79,6 +74,7 @@ wg.scene(wg.cameras(z.cream, pixelLike=true) + [
   z.card('RightWhiteBg', [190, -20], [900, 640]),
   wg.obj('Pages', pos=[190, -20], children=pages),
   wg.obj('Controller', components=[{ type: 'ParentZone_V1_Control', backSceneName: 'Home' }]),
+  wg.obj('Member_BackEnd_Api', components=[{ type: 'Member_BackEnd_Api', timeoutSeconds: 15 }]),
   wg.backButton(C + 'GoToHome', name='Btn_BackHome'),
   wg.fadeInOut(),
-])
+], templates=account.templates)

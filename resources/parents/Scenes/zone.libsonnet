@@ -27,7 +27,7 @@ local look = wg.look;
   row(name, y, icon, sc, tc, hintSc, hintTc, onClick, width=760, x=0)::
     wg.obj(name, pos=[x, y], components=[
       wg.sprite('Look/white', 20, { size: [width, 96], color: '#FFFFFF' }), wg.collider([width, 96]),
-      { type: 'Button', onClick: onClick },
+      { type: 'Button' } + (if onClick != '' then { onClick: onClick } else {}),
     ], children=[
       wg.obj('Shadow', pos=[0, -5], components=[wg.sprite('Look/white', 19, { size: [width, 96], color: '#F2DFC0' })]),
       wg.obj('Icon', pos=[-width / 2 + 56, 0], components=[wg.sprite(icon, 22, { size: [56, 56] })]),

@@ -1,0 +1,449 @@
+#include "parents/account.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+
+#include "core/bridges.h"
+#include "core/global_variable.h"
+#include "engine/assets/resources.h"
+#include "engine/base/log.h"
+#include "engine/host/host.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/secrets.h"
+
+namespace wg::parents {
+
+using core::AdsUnitl;
+using core::GlobalVariable;
+using core::GlobalVariable_Android;
+using core::TovanixUntil;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr const char* kSecretsFile = "secrets.json";
+constexpr const char* kSecretKeyFile = "secret.key";
+
+storage::SecretStore Secrets(Engine& engine) {
+  const auto& dir = engine.Config().dataDir;
+  return storage::SecretStore(dir / kSecretsFile, dir / kSecretKeyFile);
+}
+
+// How a request ended: no answer at all, an error status, or an answer.
+enum class Outcome { NoConnection, HttpError, Answer };
+
+Outcome Classify(const std::optional<net::Response>& response) {
+  if (!response || !response->answered || !response->error.empty()) return Outcome::NoConnection;
+  return response->status >= 400 ? Outcome::HttpError : Outcome::Answer;
+}
+
+// The body as a JSON object, or nothing.
+std::optional<Json> ObjectOf(const std::optional<net::Response>& response) {
+  if (!response) return std::nullopt;
+  Json json = Json::parse(response->body, nullptr, false);
+  if (!json.is_object()) return std::nullopt;
+  return json;
+}
+
+// A text member of a reply; nothing when absent or of another type.
+std::optional<std::string> TextOf(const Json& json, const char* key) {
+  auto it = json.find(key);
+  if (it == json.end() || !it->is_string()) return std::nullopt;
+  return it->get<std::string>();
+}
+
+// The message of a reply of the password calls, or nothing when the reply cannot be read.
+std::optional<std::string> MessageOf(const std::optional<net::Response>& response) {
+  if (Classify(response) == Outcome::NoConnection) return std::nullopt;
+  std::optional<Json> json = ObjectOf(response);
+  if (!json) return std::nullopt;
+  return TextOf(*json, "message");
+}
+
+std::string NewGuid() {
+  unsigned char bytes[16];
+  randombytes_buf(bytes, sizeof bytes);
+  bytes[6] = (bytes[6] & 0x0f) | 0x40;  // version 4
+  bytes[8] = (bytes[8] & 0x3f) | 0x80;
+  static const char* digits = "0123456789abcdef";
+  std::string out;
+  for (int i = 0; i < 16; ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10) out += '-';
+    out += digits[bytes[i] >> 4];
+    out += digits[bytes[i] & 15];
+  }
+  return out;
+}
+
+template <class T>
+void Answer(const Member_BackEnd_Api::Reply<T>& reply, T value) {
+  if (reply) reply(value);
+}
+
+}  // namespace
+
+void Member_BackEnd_Api::Describe(Schema<Member_BackEnd_Api>& s) {
+  s.Field("host_server", &Member_BackEnd_Api::host_server);
+  s.Field("timeoutSeconds", &Member_BackEnd_Api::timeoutSeconds);
+}
+
+void Member_BackEnd_Api::Awake() {
+  // Log-ins of an older installation may have left the credentials in the plain store.
+  TakeOverPlainCredentials();
+}
+
+void Member_BackEnd_Api::Start() {
+  Engine& engine = GetEngine();
+  std::optional<Json> config = engine.Assets().LoadJson(GlobalVariable::ParentZone_dataConfig_flag);
+  std::string backend;
+  if (config && config->is_object()) {
+    config_data = *config;
+    if (config_data.contains("Config") && config_data["Config"].is_object())
+      backend = config_data["Config"].value("web_backend", "");
+  }
+  EnsureRandomGuid();
+  // The address given at start wins over the built-in one.
+  if (!GlobalVariable::accountServerRoot.empty())
+    host_server = GlobalVariable::accountServerRoot;
+  else if (!backend.empty())
+    host_server = backend;
+  while (host_server.ends_with("/")) host_server.pop_back();
+}
+
+void Member_BackEnd_Api::TakeOverPlainCredentials() {
+  Engine& engine = GetEngine();
+  storage::Preferences& prefs = engine.Prefs();
+  for (const std::string* key : {&GlobalVariable::accountInfo_save_AccessToken_flag,
+                                 &GlobalVariable::accountInfo_save_AccessTokenId_flag}) {
+    if (!prefs.HasKey(*key)) continue;
+    std::string value = prefs.GetString(*key, "");
+    if (!value.empty()) Secrets(engine).Set(*key, value);
+    prefs.DeleteKey(*key);
+    log::Info("account: a credential moved from the preferences to the secret store");
+  }
+}
+
+void Member_BackEnd_Api::EnsureRandomGuid() {
+  Engine& engine = GetEngine();
+  const std::string& key = GlobalVariable::accountInfo_randomGuid_flag;
+  bool android = TovanixUntil::OnAndroid(engine);
+  std::string stored = android ? AdsUnitl::GetKeyInfo(engine, key) : engine.Prefs().GetString(key, "");
+  if (!stored.empty()) {
+    // Later runs send the identifier the first one made.
+    dev_randomGuid = stored;
+    return;
+  }
+  dev_randomGuid = NewGuid();
+  if (android)
+    AdsUnitl::SaveKeyInfo(engine, key, dev_randomGuid);
+  else
+    engine.Prefs().SetString(key, dev_randomGuid);
+}
+
+void Member_BackEnd_Api::SaveAccessToken(const std::string& accessToken, const std::string& tokenId) {
+  storage::SecretStore secrets = Secrets(GetEngine());
+  secrets.Set(GlobalVariable::accountInfo_save_AccessToken_flag, accessToken);
+  secrets.Set(GlobalVariable::accountInfo_save_AccessTokenId_flag, tokenId);
+}
+
+std::string Member_BackEnd_Api::LoadAccessToken() {
+  return Secrets(GetEngine()).Get(GlobalVariable::accountInfo_save_AccessToken_flag);
+}
+
+std::string Member_BackEnd_Api::LoadAccessTokenId() {
+  return Secrets(GetEngine()).Get(GlobalVariable::accountInfo_save_AccessTokenId_flag);
+}
+
+std::string Member_BackEnd_Api::SystemLanguageName(Engine& engine) {
+  std::string locale = engine.Platform().Locale();
+  std::string lower = locale;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (lower.starts_with("zh")) {
+    bool traditional = lower.find("tw") != std::string::npos || lower.find("hk") != std::string::npos ||
+                       lower.find("mo") != std::string::npos || lower.find("hant") != std::string::npos;
+    return traditional ? "chinesetraditional" : "chinesesimplified";
+  }
+  if (lower.starts_with("ja")) return "japanese";
+  if (lower.starts_with("ko")) return "korean";
+  if (lower.starts_with("fr")) return "french";
+  if (lower.starts_with("de")) return "german";
+  if (lower.starts_with("es")) return "spanish";
+  return "english";
+}
+
+Member_BackEnd_Api::UserDevInfo Member_BackEnd_Api::GetDevInfo() {
+  Engine& engine = GetEngine();
+  UserDevInfo info;
+  info.dev_uid = engine.Prefs().GetString(GlobalVariable_Android::DevUniqueIDKey, "");
+  info.dev_model = "Linux PC";
+  info.dev_name = "Word Garden";
+  info.dev_rand_guid = dev_randomGuid;
+  info.dev_sys_language = SystemLanguageName(engine);
+  return info;
+}
+
+std::string Member_BackEnd_Api::Body(const UserRegsiterData& u) {
+  Json body;
+  body["user_name"] = u.user_name;
+  body["author_email"] = u.author_email;
+  body["union_id"] = u.union_id;
+  body["email"] = u.email;
+  body["password"] = u.password;
+  body["channel"] = u.channel;
+  body["user_language"] = u.user_language;
+  return body.dump();
+}
+
+std::string Member_BackEnd_Api::Body(const UserLoginData& u) {
+  Json body, dev;
+  body["email"] = u.email;
+  body["password"] = u.password;
+  dev["dev_uid"] = u.dev_info.dev_uid;
+  dev["dev_model"] = u.dev_info.dev_model;
+  dev["dev_name"] = u.dev_info.dev_name;
+  dev["dev_rand_guid"] = u.dev_info.dev_rand_guid;
+  dev["dev_sys_language"] = u.dev_info.dev_sys_language;
+  body["dev_info"] = dev;
+  return body.dump();
+}
+
+net::RequestId Member_BackEnd_Api::Send(const std::string& method, const std::string& path, std::string body,
+                                        const std::string& bearer, bool withBearer) {
+  net::Request request;
+  request.url = host_server + path;
+  request.method = method;
+  request.body = std::move(body);
+  if (method == "POST") request.headers.push_back({"Content-Type", "application/json"});
+  if (withBearer) request.headers.push_back({"Authorization", "Bearer " + bearer});
+  request.timeoutSeconds = timeoutSeconds;
+  request.stallSeconds = std::min(double(timeoutSeconds), 10.0);
+  request.maxBytes = 1 << 20;
+  return GetEngine().Requests().Start(std::move(request));
+}
+
+// Each routine waits for its request on the main thread; the wait is a statement of its own.
+#define WG_AWAIT_REQUEST(id, response)                     \
+  net::Http* http_ = &GetEngine().Requests();              \
+  co_await Until([http_, id] { return http_->Done(id); }); \
+  std::optional<net::Response> response = http_->Take(id)
+
+Routine Member_BackEnd_Api::CheckEmailExists(std::string email, Reply<bool> reply) {
+  net::RequestId id = Send("GET", "/store/auth/" + net::Escape(email), "", "", false);
+  WG_AWAIT_REQUEST(id, response);
+  bool exists = true;  // without an answer the address counts as taken
+  if (Classify(response) != Outcome::NoConnection)
+    if (std::optional<Json> json = ObjectOf(response)) {
+      auto it = json->find("exists");
+      if (it != json->end() && it->is_boolean()) exists = it->get<bool>();
+    }
+  log::Info(std::string("account: check e-mail -> ") + (exists ? "taken" : "free"));
+  OnCheckEmailFinish.Raise(exists);
+  Answer(reply, exists);
+}
+
+Routine Member_BackEnd_Api::UserRegsiter(UserRegsiterData user, Reply<bool> reply) {
+  net::RequestId id = Send("POST", "/store/customers", Body(user), "", false);
+  WG_AWAIT_REQUEST(id, response);
+  bool registered = false;
+  if (Classify(response) == Outcome::Answer)
+    if (std::optional<Json> json = ObjectOf(response)) {
+      auto customer = json->find("customer");
+      if (customer != json->end() && customer->is_object())
+        registered = TextOf(*customer, "email") == user.email;
+    }
+  log::Info(std::string("account: register -> ") + (registered ? "done, logging in" : "failed"));
+  if (!registered) {
+    OnUserRegsiterFinish.Raise(false);
+    Answer(reply, false);
+    co_return;
+  }
+  co_await Seconds(0.1f);
+  UserLoginData login;
+  login.email = user.email;
+  login.password = user.password;
+  GetEngine().StartRoutine(*this, UserLogin(std::move(login), true, std::move(reply)));
+}
+
+Routine Member_BackEnd_Api::UserLogin(UserLoginData user, bool isFromRegsiter, Reply<bool> reply) {
+  user.dev_info = GetDevInfo();
+  net::RequestId id = Send("POST", "/store/auth/token", Body(user), "", false);
+  WG_AWAIT_REQUEST(id, response);
+  bool loggedIn = false;
+  if (Classify(response) == Outcome::Answer)
+    if (std::optional<Json> json = ObjectOf(response)) {
+      std::optional<std::string> token = TextOf(*json, "access_token");
+      std::optional<std::string> tokenId = TextOf(*json, "token_id");
+      if (token && !token->empty()) {
+        SaveAccessToken(*token, tokenId.value_or(""));
+        GetEngine().Prefs().SetString(GlobalVariable::accountInfo_save_Email_flag, user.email);
+        loggedIn = true;
+      }
+    }
+  log::Info(std::string("account: log in -> ") + (loggedIn ? "done" : "failed"));
+  (isFromRegsiter ? OnUserRegsiterFinish : OnUserLoginFinish).Raise(loggedIn);
+  Answer(reply, loggedIn);
+}
+
+Routine Member_BackEnd_Api::Authorization(std::string token, Reply<bool> reply) {
+  net::RequestId id = Send("GET", "/store/customer/", "", token, true);
+  WG_AWAIT_REQUEST(id, response);
+  bool accepted = false;
+  if (Classify(response) == Outcome::Answer)
+    if (std::optional<Json> json = ObjectOf(response)) accepted = TextOf(*json, "email").has_value();
+  log::Info(std::string("account: token check -> ") + (accepted ? "accepted" : "refused"));
+  OnUserAuthFinish.Raise(accepted);
+  Answer(reply, accepted);
+}
+
+Routine Member_BackEnd_Api::UserLogout(Reply<bool> reply) {
+  Json body;
+  body["token_id"] = LoadAccessTokenId();
+  net::RequestId id = Send("POST", "/store/logout/", body.dump(), LoadAccessToken(), true);
+  WG_AWAIT_REQUEST(id, response);
+  bool loggedOut = false;
+  if (Classify(response) == Outcome::Answer)
+    if (std::optional<Json> json = ObjectOf(response))
+      loggedOut = TextOf(*json, "message") == std::optional<std::string>("Successfully logged out");
+  if (loggedOut) SaveAccessToken("", "");
+  log::Info(std::string("account: log out -> ") + (loggedOut ? "done" : "failed, still logged in"));
+  OnUserLogoutFinish.Raise(loggedOut);
+  Answer(reply, loggedOut);
+}
+
+Routine Member_BackEnd_Api::UserChangePwd(std::string currentPwd, std::string newPwd,
+                                          Reply<std::string> reply) {
+  Json body;
+  body["current_password"] = currentPwd;
+  body["new_password"] = newPwd;
+  net::RequestId id = Send("POST", "/store/modipwd/", body.dump(), LoadAccessToken(), true);
+  WG_AWAIT_REQUEST(id, response);
+  std::string message = MessageOf(response).value_or(kNoConnection);
+  log::Info("account: change password -> " + message);
+  OnUserChangePwdFinish.Raise(message);
+  Answer(reply, message);
+}
+
+Routine Member_BackEnd_Api::GetPwdResetCode(std::string email, Reply<std::string> reply) {
+  Json body;
+  body["email"] = email;
+  body["user_language"] = SystemLanguageName(GetEngine());
+  net::RequestId id = Send("POST", "/store/send-pwd-reset-code/", body.dump(), "", false);
+  WG_AWAIT_REQUEST(id, response);
+  std::string message = MessageOf(response).value_or(kNoConnection);
+  log::Info("account: reset code -> " + message);
+  OnGetVerifyCodeFinish.Raise(message);
+  Answer(reply, message);
+}
+
+Routine Member_BackEnd_Api::VerifyPwdCode(std::string email, std::string verfiy_code,
+                                          std::string new_password, Reply<std::string> reply) {
+  Json body;
+  body["email"] = email;
+  body["code"] = verfiy_code;
+  body["new_password"] = new_password;
+  body["user_language"] = "";
+  net::RequestId id = Send("POST", "/store/verify-pwd-reset-code/", body.dump(), "", false);
+  WG_AWAIT_REQUEST(id, response);
+  std::string message = MessageOf(response).value_or(kNoConnection);
+  log::Info("account: reset password -> " + message);
+  OnVerifyCodeFinish.Raise(message);
+  Answer(reply, message);
+}
+
+#undef WG_AWAIT_REQUEST
+
+// ---- the store's sign-in
+
+void Huawei_CheckOrder::Describe(Schema<Huawei_CheckOrder>& s) {
+  s.Handler("HideProgressDialog", &Huawei_CheckOrder::HideProgressDialog);
+}
+
+void Huawei_CheckOrder::Awake() {
+  if (huawei) return;
+  Object& bridge = GetScene().CreateObject("Huawei_JavaObject", &GetObject());
+  bridge.Add<Tovanix_Huawei>();
+  huawei = &bridge;
+}
+
+void Huawei_CheckOrder::SignInByHuawei(std::function<void(const std::string&)> reply) {
+  Tovanix_Huawei* bridge = huawei ? huawei->Get<Tovanix_Huawei>() : nullptr;
+  if (!bridge) return;
+  Ref<Huawei_CheckOrder> self(this);
+  bridge->SignInByHuawei([self, reply](const std::string& result) {
+    if (Huawei_CheckOrder* me = self.Get()) me->GetSignInByHuaweiResult(result);
+    if (reply) reply(result);
+  });
+}
+
+void Huawei_CheckOrder::GetSignInByHuaweiResult(const std::string& result) {
+  OnSignInFinished.Raise(result);
+}
+
+void Huawei_CheckOrder::CheckSignIn() {
+  Tovanix_Huawei* bridge = huawei ? huawei->Get<Tovanix_Huawei>() : nullptr;
+  if (!bridge) return;
+  Ref<Huawei_CheckOrder> self(this);
+  bridge->CheckSignIn([self](const std::string& result) {
+    if (Huawei_CheckOrder* me = self.Get()) me->GetSilentSignInResult(result);
+  });
+}
+
+void Huawei_CheckOrder::GetSilentSignInResult(const std::string& result) {
+  storage::Preferences& prefs = GetEngine().Prefs();
+  if (result == "user not sign in" || result == "user cancel sign in") {
+    prefs.SetString(GlobalVariable::accountInfo_save_UnionId_flag, "");
+    prefs.SetString(GlobalVariable::accountInfo_save_DisplayName_flag, "");
+  } else if (Json json = Json::parse(result, nullptr, false); json.is_object()) {
+    prefs.SetString(GlobalVariable::accountInfo_save_DisplayName_flag, json.value("DisplayName", ""));
+    prefs.SetString(GlobalVariable::accountInfo_save_UnionId_flag, json.value("UnionId", ""));
+  }
+  OnCheckSiginFinished.Raise(result);
+}
+
+std::string Tovanix_Huawei::SampleResult() {
+  Engine& engine = GetEngine();
+  constexpr const char* kUnionKey = "sampleStoreUnionId";
+  std::string unionId = AdsUnitl::GetKeyInfo(engine, kUnionKey);
+  if (unionId.empty()) {
+    unsigned char bytes[12];
+    randombytes_buf(bytes, sizeof bytes);
+    char hex[25];
+    sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
+    unionId = std::string("MDFAM") + hex;
+    AdsUnitl::SaveKeyInfo(engine, kUnionKey, unionId);
+  }
+  Json result;
+  result["IdToken"] = "";
+  result["AccessToken"] = "";
+  result["DisplayName"] = kSampleName;
+  result["UnionId"] = unionId;
+  return result.dump();
+}
+
+void Tovanix_Huawei::SignInByHuawei(std::function<void(const std::string&)> onComplete) {
+  Engine& engine = GetEngine();
+  if (!TovanixUntil::OnAndroid(engine)) return;
+  Dialog dialog;
+  bool traditional = GlobalVariable::osLanguage == GlobalVariable::OSLanguage::TraditionalChinese;
+  dialog.title = traditional ? "華為賬號（示例）" : "华为账号（示例）";
+  dialog.message = (traditional ? "這台電腦上沒有華為賬號服務。\n用示例身份“"
+                                : "这台电脑上没有华为账号服务。\n用示例身份“") +
+                   std::string(kSampleName) + (traditional ? "”登錄嗎？" : "”登录吗？");
+  dialog.buttons = {"取消", traditional ? "登錄" : "登录"};
+  Ref<Tovanix_Huawei> self(this);
+  dialog.done = [self, onComplete](int button, const std::string&) {
+    Tovanix_Huawei* me = self.Get();
+    if (!me || !onComplete) return;
+    onComplete(button == 1 ? me->SampleResult() : "signIn failed");
+  };
+  engine.Platform().Show(std::move(dialog));
+}
+
+void Tovanix_Huawei::CheckSignIn(std::function<void(const std::string&)> onComplete) {
+  if (!TovanixUntil::OnAndroid(GetEngine()) || !onComplete) return;
+  std::string unionId = AdsUnitl::GetKeyInfo(GetEngine(), "sampleStoreUnionId");
+  onComplete(unionId.empty() ? "user not sign in" : SampleResult());
+}
+
+}  // namespace wg::parents

@@ -1,0 +1,699 @@
+// The member account played by touches and typing: against the account service on the loopback (the road from
+// the store sign-in to a reset password, and wrong input), and against a loopback server that answers badly,
+// late or not at all. Afterwards no file of the data folder and no log line holds a password or a token.
+#include <fcntl.h>
+#include <httplib.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "core/bridges.h"
+#include "engine/host/host.h"
+#include "engine/render/label.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/secrets.h"
+#include "engine/ui/text_input.h"
+#include "parents/account.h"
+#include "parents/account_rules.h"
+#include "parents_play.h"
+
+namespace wg::test {
+namespace {
+
+namespace fs = std::filesystem;
+using core::GlobalVariable;
+using parents::Member_BackEnd_Api;
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+// The account service as a child process on a port of its choosing.
+class StandIn {
+ public:
+  explicit StandIn(const fs::path& dir) : dir_(dir) {
+    int out[2];
+    if (pipe(out) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(out[1], 1);
+      close(out[0]);
+      execl(WG_ACCOUNT_SERVER, "account_server", "--data", dir.c_str(), "--port", "0", nullptr);
+      _exit(127);
+    }
+    close(out[1]);
+    std::string line;
+    char c;
+    while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
+    close(out[0]);
+    if (line.starts_with("listening on ")) url_ = line.substr(13);
+  }
+  ~StandIn() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  const std::string& Url() const { return url_; }
+  fs::path Cert() const { return dir_ / "cert.pem"; }
+  fs::path Key() const { return dir_ / "key.pem"; }
+  // The code of the latest mail in the outbox.
+  std::string LatestCode() const {
+    fs::path latest;
+    for (const auto& entry : fs::directory_iterator(dir_ / "outbox"))
+      if (latest.empty() || entry.path().filename() > latest.filename()) latest = entry.path();
+    std::smatch m;
+    std::string mail = ReadAll(latest);
+    return std::regex_search(mail, m, std::regex("password: (\\d{6})")) ? m[1].str() : "";
+  }
+
+ private:
+  fs::path dir_;
+  pid_t pid_ = -1;
+  std::string url_;
+};
+
+// A server on the loopback with the stand-in's certificate that answers every call the same bad way.
+class BadServer {
+ public:
+  enum class Kind { ServerError, NotJson, MissingField, Silent, Recorder };
+  BadServer(const StandIn& certs, Kind kind) : server_(certs.Cert().c_str(), certs.Key().c_str()) {
+    auto answer = [this, kind](const httplib::Request& request, httplib::Response& response) {
+      switch (kind) {
+        case Kind::Recorder: {
+          // Answers as the service would, and keeps what each call sent.
+          std::lock_guard<std::mutex> hold(lock_);
+          calls.push_back({request.method + " " + request.path, request.body,
+                           request.get_header_value("Authorization"),
+                           request.get_header_value("Content-Type")});
+          std::string reply =
+              request.path == "/store/auth/token"
+                  ? R"({"access_token": "tok-recorded", "email": "PARENT@example.org", "token_id": "id-1"})"
+              : request.path == "/store/customers"       ? R"({"customer": {"email": "parent@example.org"}})"
+              : request.path.starts_with("/store/auth/") ? R"({"exists": false})"
+              : request.path == "/store/logout/"         ? R"({"message": "Successfully logged out"})"
+                                                         : R"({"message": "Reset code sent to email"})";
+          response.set_content(reply, "application/json");
+          break;
+        }
+        case Kind::ServerError:
+          response.status = 500;
+          response.set_content("<html>Internal Server Error</html>", "text/html");
+          break;
+        case Kind::NotJson:
+          response.set_content("Welcome to our service!", "text/plain");
+          break;
+        case Kind::MissingField:
+          response.set_content("{\"detail\": \"ok\"}", "application/json");
+          break;
+        case Kind::Silent:
+          std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+          response.set_content("{\"message\": \"Successfully logged out\"}", "application/json");
+          break;
+      }
+    };
+    server_.Get(".*", answer);
+    server_.Post(".*", answer);
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+  }
+  ~BadServer() {
+    server_.stop();
+    thread_.join();
+  }
+  std::string Url() const { return "https://127.0.0.1:" + std::to_string(port_); }
+  struct Call {
+    std::string what, body, authorization, contentType;
+  };
+  std::vector<Call> Calls() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return calls;
+  }
+
+ private:
+  std::mutex lock_;
+  std::vector<Call> calls;
+  httplib::SSLServer server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+constexpr const char* kEmail = "Parent@Example.org";
+constexpr const char* kLowerEmail = "parent@example.org";
+
+class Account : public ParentsPlay {
+ protected:
+  void SetUp() override {
+    ParentsPlay::SetUp();
+    server_ = std::make_unique<StandIn>(data_.string() + "-server");
+    ASSERT_FALSE(server_->Url().empty());
+  }
+  void TearDown() override {
+    ParentsPlay::TearDown();
+    server_.reset();
+    fs::remove_all(data_.string() + "-server");
+  }
+
+  // A run of the app on the same data folder, talking to `url` (the stand-in unless given), trusting the
+  // stand-in's certificate unless told not to.
+  void Start(const std::string& scene, std::string url = "", bool trusted = true, bool verbose = false,
+             const std::function<void(app::Options&, Engine*)>& tweak = {}) {
+    driver_.reset();
+    app_.reset();
+    GlobalVariable::Reset();
+    core::GlobalVariable_Flashcard::Reset();
+    app::Options options;
+    options.contentDir = WG_CONTENT_DIR;
+    options.dataDir = data_;
+    options.scene = scene;
+    options.accountUrl = url.empty() ? server_->Url() : url;
+    if (trusted) options.caFile = server_->Cert();
+    options.verbose = verbose;
+    if (tweak) tweak(options, nullptr);
+    app_ = std::make_unique<app::App>(options, app::App::Mode::InProcess);
+    if (tweak) tweak(options, &GetEngine());
+    app_->Start();
+    driver_ = std::make_unique<app::Driver>(*app_);
+    Do("wait 0.5");
+  }
+
+  Member_BackEnd_Api* Api() { return GetEngine().Current()->FindComponent<Member_BackEnd_Api>(); }
+
+  // Waits (game time, and the wall clock while a request runs) until `done` holds.
+  bool WaitFor(const std::function<bool()>& done, double seconds = 20) {
+    for (double t = 0; t < seconds; t += 0.2) {
+      if (done()) return true;
+      Do("wait 0.2");
+    }
+    return done();
+  }
+  bool WaitForText(const std::string& name, const std::string& text, double seconds = 20) {
+    return WaitFor([&] { return TextOf(name) == text; }, seconds);
+  }
+
+  void Fill(const std::string& field, const std::string& text) {
+    Tap(field);
+    Do("type " + text);
+  }
+
+  // The store sign-in through its tip, answered in the host's dialog.
+  void SignInToTheStore() {
+    ASSERT_TRUE(Touchable("btn_huawei_login"));
+    Tap("btn_huawei_login");
+    Do("press 登录");
+    Do("wait 0.3");
+  }
+  void OpenRegister() {
+    Tap("Btn_Login");
+    ASSERT_TRUE(Shown("win_UserRegister/Content"));
+  }
+  void OpenLogin() {
+    OpenRegister();
+    Tap("Btn_Login");  // the register window's own link
+    ASSERT_TRUE(Shown("winUserLogin/Content"));
+  }
+  void Register(const std::string& email, const std::string& password, bool tick = true) {
+    OpenRegister();
+    Fill("input_email", email);
+    Fill("input_password", password);
+    if (tick) Tap("Btn_Checked");
+    Tap("Btn_Sumbit");
+  }
+  void LogIn(const std::string& email, const std::string& password) {
+    OpenLogin();
+    Fill("input_email", email);
+    Fill("input_password", password);
+    Tap("Btn_Sumbit");
+  }
+  bool SignedIn() { return Shown("Page_MyAccount/Panel_AccountCenter"); }
+  // A member made and signed in through the windows, from a fresh data folder.
+  void SignedInMember(const std::string& password) {
+    Start("ParentZone_V1");
+    SignInToTheStore();
+    Register(kEmail, password);
+    ASSERT_TRUE(WaitFor([&] { return SignedIn(); }));
+  }
+  // The shown object of that name (the last one made, as taps find them).
+  Object* Named(const std::string& name) {
+    Object* found = nullptr;
+    GetEngine().Current()->ForEach([&](Object& o) {
+      if (o.Active() && o.Name() == name) found = &o;
+    });
+    return found;
+  }
+  std::string Colour(const std::string& name) {
+    Object* o = Named(name);
+    Label* label = o ? o->Get<Label>() : nullptr;
+    if (!label) return "";
+    char hex[8];
+    auto byte = [](float v) { return int(v * 255 + 0.5f); };
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", byte(label->color.r), byte(label->color.g),
+                  byte(label->color.b));
+    return hex;
+  }
+
+  std::unique_ptr<StandIn> server_;
+};
+
+TEST(AccountRules, EmailAndPasswordRulesOnWholeTexts) {
+  using parents::rules::Email;
+  using parents::rules::Holds;
+  using parents::rules::Line;
+  using parents::rules::Password;
+  struct Case {
+    const char* text;
+    bool valid;
+  };
+  for (const Case& c : std::initializer_list<Case>{{"parent@example.org", true},
+                                                   {"a.b-c_d@mail.example.co", true},
+                                                   {"家长@例子.com", true},
+                                                   {"parent@example", false},
+                                                   {"parent@example.o", false},
+                                                   {"parent@example.abcdefgh", false},
+                                                   {"par..ent@example.org", false},
+                                                   {"parent@@example.org", false},
+                                                   {"par ent@example.org", false},
+                                                   {" parent@example.org", false},
+                                                   {"parent@example.org ", false},
+                                                   {"parent@例子.中国", false}})
+    EXPECT_EQ(Email(c.text), c.valid) << c.text;
+  for (const Case& c :
+       std::initializer_list<Case>{{"Garden2024", true},
+                                   {"aB345678", true},
+                                   {"Garden2024Garden2024", true},
+                                   {"Garden2024Garden20245", false},  // 21 characters
+                                   {"garden2024", false},
+                                   {"GARDEN2024", false},
+                                   {"GardenGarden", false},
+                                   {"Garden 2024", false},
+                                   {"Garden2024!", false},
+                                   {"Gardén2024", false},
+                                   {"Garden٢٠٢٤", true},  // any decimal digit counts as a digit
+                                   {"Ab1", false}})
+    EXPECT_EQ(Password(c.text), c.valid) << c.text;
+  // The lines shown under the field tell which part fails.
+  EXPECT_FALSE(Holds(Line::Length, "Garden2024Garden20245"));
+  EXPECT_TRUE(Holds(Line::LowerLetter, "Garden2024Garden20245"));
+  EXPECT_FALSE(Holds(Line::UpperLetter, "garden24"));
+  EXPECT_TRUE(Holds(Line::Number, "Garden٢"));
+  EXPECT_FALSE(Holds(Line::Symbols, "Garden٢"));
+  EXPECT_FALSE(Holds(Line::Symbols, "Garden2024!"));
+  EXPECT_FALSE(Holds(Line::Length, "😀😀😀😀😀😀😀😀😀😀😀"));  // 22 UTF-16 units
+}
+
+TEST(AccountSecrets, SealedValuesOpenOnlyWithTheirKeyAndName) {
+  fs::path dir = fs::temp_directory_path() / ("wg-secrets-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  storage::SecretStore store(dir / "secrets.json", dir / "secret.key");
+  store.Set("userAccount_AccessToken", "tok-0123456789abcdef");
+  EXPECT_EQ(store.Get("userAccount_AccessToken"), "tok-0123456789abcdef");
+  EXPECT_EQ(ReadAll(dir / "secrets.json").find("tok-0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(fs::status(dir / "secret.key").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  // A sealed value copied under another name does not open.
+  std::string sealed = ReadAll(dir / "secrets.json");
+  std::ofstream(dir / "secrets.json")
+      << std::regex_replace(sealed, std::regex("userAccount_AccessToken"), "userAccount_Other");
+  EXPECT_EQ(store.Get("userAccount_Other"), "");
+  // Without its key nothing opens, and a new key starts over.
+  store.Set("userAccount_AccessToken", "tok-0123456789abcdef");
+  fs::remove(dir / "secret.key");
+  EXPECT_EQ(store.Get("userAccount_AccessToken"), "");
+  store.Set("userAccount_AccessToken", "");
+  EXPECT_FALSE(store.Has("userAccount_AccessToken"));
+  fs::remove_all(dir);
+}
+
+TEST_F(Account, RoadFromTheStoreSignInToAResetPasswordLeavesNoSecretInTheClear) {
+  std::vector<std::string> passwords = {"Garden2024", "Garden2025", "Garden2026"};
+  std::vector<std::string> tokens;
+  testing::internal::CaptureStderr();
+  // The first visit shows the tip; the sample store identity signs in.
+  Start("ParentZone_V1", "", true, true);
+  ASSERT_TRUE(Shown("win_TipUserRegister/Content"));
+  SignInToTheStore();
+  EXPECT_FALSE(Shown("win_TipUserRegister/Content"));
+  EXPECT_EQ(TextOf("Btn_Regsiter/title"), parents::Tovanix_Huawei::kSampleName);
+  EXPECT_FALSE(Touchable("Btn_Regsiter"));
+  EXPECT_EQ(Pref(GlobalVariable::accountInfo_firstRegister_flag), 1);
+
+  // Register: a new address is registered and then logged in.
+  Register(kEmail, passwords[0]);
+  ASSERT_TRUE(WaitFor([&] { return SignedIn(); })) << TextOf("Text_Warn_Email");
+  EXPECT_FALSE(Shown("win_UserRegister/Content"));
+  EXPECT_EQ(TextOf("txt_useremail"), kLowerEmail);
+  EXPECT_EQ(TextOf("txt_huawei_user"), parents::Tovanix_Huawei::kSampleName);
+  tokens.push_back(Api()->LoadAccessToken());
+  ASSERT_EQ(tokens.back().size(), 64u);
+
+  // A restart: still logged in, and the tip is not shown again.
+  Start("ParentZone_V1", "", true, true);
+  EXPECT_FALSE(Shown("win_TipUserRegister/Content"));
+  EXPECT_TRUE(SignedIn());
+  EXPECT_EQ(TextOf("txt_useremail"), kLowerEmail);
+
+  // Change the password; the window closes itself and opens empty again.
+  Tap("Btn_ResetPwd");
+  Fill("input_old_pwd", passwords[0]);
+  Fill("input_new_pwd", passwords[1]);
+  Tap("Btn_Sumbit");
+  ASSERT_TRUE(WaitForText("Text_Warn_NewPwd", "密码修改成功！"));
+  EXPECT_EQ(Colour("Text_Warn_NewPwd"), "#6fca2c");
+  EXPECT_TRUE(SignedIn());
+  Do("wait 2.2");
+  EXPECT_FALSE(Shown("win_ChangePassword/Content"));
+  Tap("Btn_ResetPwd");
+  EXPECT_EQ(TextOf("input_old_pwd/Text"), "当前密码");
+  Tap("closeButton");
+
+  // Log out: home, the e-mail forgotten, the token gone.
+  Tap("btn_logout");
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "Home"; }));
+  EXPECT_EQ(Pref(GlobalVariable::accountInfo_save_Email_flag), "");
+
+  // Forgotten password: a code by mail, then a new password with it.
+  Start("ParentZone_V1", "", true, true);
+  EXPECT_FALSE(SignedIn());
+  EXPECT_EQ(Api()->LoadAccessToken(), "");
+  OpenLogin();
+  Tap("Btn_ForgetPwd");
+  ASSERT_TRUE(Shown("win_ForgetPassword/Content"));
+  EXPECT_EQ(TextOf("win_ForgetPassword/Content/Panel/Btn_Sumbit/title"), "获取邮件验证码");
+  Fill("input_email", kEmail);
+  Tap("Btn_Sumbit");
+  ASSERT_TRUE(
+      WaitForText("Text_Warn_Code", "验证码已发送到您的邮箱，如果没有收到，请检查一下您的邮件垃圾箱，谢谢"));
+  EXPECT_EQ(TextOf("win_ForgetPassword/Content/Panel/Btn_Sumbit/title"), "提交");
+  std::string code = server_->LatestCode();
+  ASSERT_EQ(code.size(), 6u);
+  Fill("input_code", code);
+  Fill("input_password", passwords[2]);
+  Tap("Btn_Sumbit");
+  ASSERT_TRUE(WaitForText("Text_Warn_Email", "密码修改完成, 请重新登录账号，谢谢！"));
+  Do("wait 2.2");
+  EXPECT_FALSE(Shown("win_ForgetPassword/Content"));
+
+  // The old password no longer opens the account; the new one does.
+  LogIn(kEmail, passwords[1]);
+  ASSERT_TRUE(WaitForText("Text_Warn_Msg", "Email或者密码不正确！请重新输入！"));
+  Tap("closeButton");
+  LogIn(kEmail, passwords[2]);
+  ASSERT_TRUE(WaitFor([&] { return SignedIn(); })) << TextOf("Text_Warn_Msg");
+  tokens.push_back(Api()->LoadAccessToken());
+  Start("Home", "", true, true);
+  driver_.reset();
+  app_.reset();
+  std::string log = testing::internal::GetCapturedStderr();
+
+  EXPECT_NE(log.find("account: log in -> done"), std::string::npos) << "the verbose log was not captured";
+  std::vector<std::string> secrets = passwords;
+  secrets.insert(secrets.end(), tokens.begin(), tokens.end());
+  secrets.push_back(code);
+  for (const std::string& secret : secrets) {
+    ASSERT_FALSE(secret.empty());
+    EXPECT_EQ(log.find(secret), std::string::npos) << "the log holds " << secret;
+    for (const auto& entry : fs::recursive_directory_iterator(data_))
+      if (entry.is_regular_file()) {
+        EXPECT_EQ(ReadAll(entry.path()).find(secret), std::string::npos)
+            << entry.path() << " holds " << secret;
+      }
+  }
+}
+
+TEST_F(Account, WrongInputAndTheServicesRefusalsShowTheirMessages) {
+  SignedInMember("Garden2024");
+  struct Case {
+    const char* what;
+    std::function<void()> play;
+    const char* field;
+    const char* shown;
+  };
+  std::vector<Case> cases = {
+      {"same password twice",
+       [&] {
+         Tap("Btn_ResetPwd"), Fill("input_old_pwd", "Garden2024"), Fill("input_new_pwd", "Garden2024"),
+             Tap("Btn_Sumbit");
+       },
+       "Text_Warn_NewPwd", "当前密码与修改密码一样，请重新输入！"},
+      {"new password breaks the rules",
+       [&] {
+         Tap("Btn_ResetPwd"), Fill("input_old_pwd", "Garden2024"), Fill("input_new_pwd", "garden2025"),
+             Tap("Btn_Sumbit");
+       },
+       "Text_Warn_NewPwd", "修改密码格式不正确！请重新输入！"},
+      {"wrong current password",
+       [&] {
+         Tap("Btn_ResetPwd"), Fill("input_old_pwd", "Garden2099"), Fill("input_new_pwd", "Garden2025"),
+             Tap("Btn_Sumbit");
+       },
+       "Text_Warn_NewPwd", "当前密码有错误，请重新输入！"},
+  };
+  for (Case& c : cases) {
+    c.play();
+    EXPECT_TRUE(WaitForText(c.field, c.shown)) << c.what << ": " << TextOf(c.field);
+    EXPECT_EQ(Colour(c.field), "#990000") << c.what;
+    EXPECT_TRUE(Touchable("Btn_Sumbit")) << c.what;
+    Tap("closeButton");
+  }
+
+  // Signed out, the other windows.
+  Tap("btn_logout");
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "Home"; }));
+  Start("ParentZone_V1");
+  cases = {
+      {"log in with an address that is not one", [&] { LogIn("parent@example", "Garden2024"); },
+       "Text_Warn_Msg", "Email或者密码不正确！请重新输入！"},
+      {"log in with a wrong password", [&] { LogIn(kEmail, "Garden2099"); }, "Text_Warn_Msg",
+       "Email或者密码不正确！请重新输入！"},
+      {"register a taken address with a wrong password", [&] { Register(kEmail, "Garden2099"); },
+       "Text_Warn_Email", "Email账号已经存在！请重新输入"},
+      {"register an address that is not one", [&] { Register("parent@", "Garden2024"); }, "Text_Warn_Email",
+       "不是有效的Email！"},
+      {"reset for an address without account",
+       [&] {
+         OpenLogin(), Tap("Btn_ForgetPwd"), Fill("input_email", "nobody@example.org"), Tap("Btn_Sumbit");
+       },
+       "Text_Warn_Email", "email账号不存在, 请重新注册会员账号！"},
+  };
+  for (Case& c : cases) {
+    c.play();
+    EXPECT_TRUE(WaitForText(c.field, c.shown)) << c.what << ": " << TextOf(c.field);
+    EXPECT_TRUE(Touchable("Btn_Sumbit")) << c.what;
+    Tap("closeButton");
+  }
+  EXPECT_FALSE(SignedIn());
+
+  // Terms not ticked: nothing is sent and the agreement turns red.
+  Register("new@example.org", "Garden2024", false);
+  Do("wait 1");
+  EXPECT_EQ(Colour("Text_AgreePrivacy"), "#990000");
+  EXPECT_EQ(TextOf("Text_Warn_Email"), "");
+  Tap("closeButton");
+
+  // A wrong code keeps the second step; the e-mail cannot be changed until the window is closed.
+  OpenLogin();
+  Tap("Btn_ForgetPwd");
+  Fill("input_email", kEmail);
+  Tap("Btn_Sumbit");
+  ASSERT_TRUE(WaitFor([&] { return Shown("Group_Pwd"); }));
+  EXPECT_FALSE(Touchable("input_email"));
+  std::string code = server_->LatestCode();
+  Fill("input_code", code == "000000" ? "111111" : "000000");
+  Fill("input_password", "Garden2026");
+  Tap("Btn_Sumbit");
+  EXPECT_TRUE(WaitForText("Text_Warn_Code", "无效的验证码"));
+  EXPECT_TRUE(Shown("Group_Pwd"));
+  Tap("closeButton");
+  OpenLogin();
+  Tap("Btn_ForgetPwd");
+  EXPECT_FALSE(Shown("Group_Pwd"));
+  EXPECT_TRUE(Touchable("input_email"));
+  EXPECT_EQ(TextOf("win_ForgetPassword/Content/Panel/Btn_Sumbit/title"), "获取邮件验证码");
+}
+
+// What each call shows when the answer is bad or missing.
+TEST_F(Account, FailedRequestsShowTheirMessagesAndNothingHangs) {
+  SignedInMember("Garden2024");
+  using Kind = BadServer::Kind;
+  struct Case {
+    const char* what;
+    std::optional<Kind> kind;  // none: the stand-in, untrusted
+  } cases[] = {{"server error", Kind::ServerError},
+               {"not JSON", Kind::NotJson},
+               {"a needed field missing", Kind::MissingField},
+               {"no answer in time", Kind::Silent},
+               {"untrusted certificate", std::nullopt}};
+  for (const Case& c : cases) {
+    std::unique_ptr<BadServer> bad;
+    if (c.kind) bad = std::make_unique<BadServer>(*server_, *c.kind);
+    Start("ParentZone_V1", bad ? bad->Url() : "", c.kind.has_value());
+    Api()->timeoutSeconds = 1;
+    ASSERT_TRUE(SignedIn()) << c.what;
+    // The change of password says the network failed, and the window can try again.
+    Tap("Btn_ResetPwd");
+    Fill("input_old_pwd", "Garden2024");
+    Fill("input_new_pwd", "Garden2025");
+    Tap("Btn_Sumbit");
+    EXPECT_TRUE(WaitForText("Text_Warn_NewPwd", "网络连接失败！", 10))
+        << c.what << ": " << TextOf("Text_Warn_NewPwd");
+    EXPECT_TRUE(Touchable("Btn_Sumbit")) << c.what;
+    Tap("closeButton");
+    // A failed logout takes its busy box away and keeps the member signed in.
+    Tap("btn_logout");
+    if (c.kind == Kind::Silent) {
+      EXPECT_TRUE(Shown("message_box")) << c.what;
+    }
+    EXPECT_TRUE(WaitFor([&] { return !Shown("message_box"); }, 10)) << c.what;
+    EXPECT_TRUE(Shown("txt_logout_failed")) << c.what;
+    EXPECT_TRUE(SignedIn()) << c.what;
+    EXPECT_FALSE(Api()->LoadAccessToken().empty()) << c.what;
+    EXPECT_EQ(Scene(), "ParentZone_V1") << c.what;
+  }
+  // Without a network the address counts as taken, so registering tries to log in and says so.
+  BadServer silent(*server_, Kind::Silent);
+  Api()->SaveAccessToken("", "");
+  Start("ParentZone_V1", silent.Url());
+  Api()->timeoutSeconds = 1;
+  Register("new@example.org", "Garden2024");
+  EXPECT_TRUE(WaitForText("Text_Warn_Email", "Email账号已经存在！请重新输入", 10))
+      << TextOf("Text_Warn_Email");
+  Tap("closeButton");
+  OpenLogin();
+  Tap("Btn_ForgetPwd");
+  Fill("input_email", kEmail);
+  Tap("Btn_Sumbit");
+  EXPECT_TRUE(WaitForText("Text_Warn_Email", "网络连接失败！", 10)) << TextOf("Text_Warn_Email");
+  EXPECT_FALSE(Shown("Group_Pwd"));
+}
+
+// Each answer is handled by the window content that asked: one that comes after the window was closed and
+// made anew changes nothing, and a second press while waiting sends nothing more.
+TEST_F(Account, AnAnswerGoesOnlyToTheWindowThatAsked) {
+  SignedInMember("Garden2024");
+  Tap("btn_logout");
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "Home"; }));
+  BadServer silent(*server_, BadServer::Kind::Silent);
+  Start("ParentZone_V1", silent.Url());
+  Api()->timeoutSeconds = 2;
+  LogIn(kEmail, "Garden2024");
+  EXPECT_EQ(TextOf("Text_Warn_Msg"), "登录中...");
+  EXPECT_FALSE(Touchable("Btn_Sumbit"));
+  Tap("closeButton");
+  OpenLogin();  // new content
+  Do("wait 3");
+  EXPECT_EQ(TextOf("Text_Warn_Msg"), "");
+  EXPECT_TRUE(Touchable("Btn_Sumbit"));
+  EXPECT_FALSE(SignedIn());
+}
+
+TEST_F(Account, AnErasedPasswordIsNotSentAndTheTokenLeavesThePlainStore) {
+  // An earlier installation kept the token in the plain store: it moves to the secret store once.
+  Start("Home");
+  GetEngine().Prefs().SetString(GlobalVariable::accountInfo_save_AccessToken_flag, "old-plain-token");
+  GetEngine().Prefs().SetInt(GlobalVariable::accountInfo_firstRegister_flag, 1);
+  GetEngine().Prefs().SetString(GlobalVariable::accountInfo_save_UnionId_flag, "MDFAMsample");
+  Start("ParentZone_V1");
+  EXPECT_FALSE(GetEngine().Prefs().HasKey(GlobalVariable::accountInfo_save_AccessToken_flag));
+  EXPECT_EQ(Api()->LoadAccessToken(), "old-plain-token");
+  EXPECT_TRUE(SignedIn());
+  Api()->SaveAccessToken("", "");
+  Start("ParentZone_V1");
+  driver_.reset();
+  app_.reset();
+  for (const auto& entry : fs::recursive_directory_iterator(data_))
+    if (entry.is_regular_file()) {
+      EXPECT_EQ(ReadAll(entry.path()).find("old-plain-token"), std::string::npos) << entry.path();
+    }
+  Start("ParentZone_V1");
+  ASSERT_FALSE(SignedIn());
+
+  // A valid password typed, checked, then erased: the submit tests what the fields hold now.
+  OpenRegister();
+  Fill("input_email", kEmail);
+  Fill("input_password", "Garden2024");
+  Tap("Btn_Checked");
+  EXPECT_TRUE(Shown("checked_password"));
+  Named("input_password")->Get<TextInput>()->SetText("");
+  Tap("Btn_Sumbit");
+  Do("wait 1");
+  EXPECT_EQ(TextOf("Text_Warn_Email"), "");
+  EXPECT_FALSE(SignedIn());
+  EXPECT_TRUE(Touchable("Btn_Sumbit"));
+}
+
+// What goes over the wire: the fields in their order, the headers, the installation's identifier on every
+// run, and the e-mail kept as sent.
+TEST_F(Account, RequestsCarryTheProtocolsFieldsAndHeaders) {
+  BadServer recorder(*server_, BadServer::Kind::Recorder);
+  Start("ParentZone_V1", recorder.Url());
+  SignInToTheStore();
+  Register(kEmail, "Garden2024");
+  ASSERT_TRUE(WaitFor([&] { return SignedIn(); }));
+  EXPECT_EQ(Pref(GlobalVariable::accountInfo_save_Email_flag), kLowerEmail);  // as sent, not as answered
+  std::string guid = core::AdsUnitl::GetKeyInfo(GetEngine(), GlobalVariable::accountInfo_randomGuid_flag);
+  EXPECT_TRUE(
+      std::regex_match(guid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")));
+  // A later run logs out and asks for a reset code; its log-in sends the same identifier.
+  Start("ParentZone_V1", recorder.Url());
+  Tap("btn_logout");
+  ASSERT_TRUE(WaitFor([&] { return Scene() == "Home"; }));
+  Start("ParentZone_V1", recorder.Url());
+  LogIn(kEmail, "Garden2024");
+  ASSERT_TRUE(WaitFor([&] { return SignedIn(); }));
+  std::vector<BadServer::Call> calls = recorder.Calls();
+  std::vector<std::string> what;
+  for (const auto& c : calls) what.push_back(c.what);
+  std::vector<std::string> expected = {"GET /store/auth/parent@example.org", "POST /store/customers",
+                                       "POST /store/auth/token", "POST /store/logout/",
+                                       "POST /store/auth/token"};
+  EXPECT_EQ(what, expected);
+  ASSERT_EQ(calls.size(), 5u);
+  std::string unionId = GetEngine().Prefs().GetString(GlobalVariable::accountInfo_save_UnionId_flag, "");
+  EXPECT_EQ(calls[1].body,
+            R"x({"user_name":"示例家长 (sample)","author_email":"","union_id":")x" + unionId +
+                R"x(","email":"parent@example.org","password":"Garden2024","channel":"huawei",)x" +
+                R"x("user_language":")x" + Member_BackEnd_Api::SystemLanguageName(GetEngine()) + "\"}");
+  EXPECT_EQ(calls[1].contentType, "application/json");
+  Json login = Json::parse(calls[4].body);
+  EXPECT_EQ(login["dev_info"]["dev_rand_guid"], guid);
+  EXPECT_EQ(Json::parse(calls[2].body)["dev_info"]["dev_rand_guid"], guid);
+  EXPECT_EQ(calls[3].authorization, "Bearer tok-recorded");
+  EXPECT_EQ(calls[3].body, R"({"token_id":"id-1"})");
+  EXPECT_EQ(calls[0].authorization, "");
+}
+
+// Off the device there is no store sign-in: the register window opens at once, and a registration without a
+// store identity ends signed in all the same. On a channel without the store's sign-in its button does
+// nothing.
+TEST_F(Account, WithoutAStoreIdentityRegisteringStillEndsSignedIn) {
+  auto desktop = [](app::Options&, Engine* engine) {
+    if (engine) engine->Platform().answers.platform = "Linux";
+  };
+  Start("ParentZone_V1", "", true, false, desktop);
+  Tap("closeButton");
+  Register(kEmail, "Garden2024");
+  EXPECT_TRUE(WaitFor([&] { return SignedIn(); })) << TextOf("Text_Warn_Email");
+  EXPECT_FALSE(Shown("win_UserRegister/Content"));
+
+  auto otherChannel = [](app::Options& options, Engine*) { options.channel = "GooglePlay"; };
+  fs::remove_all(data_);
+  Start("ParentZone_V1", "", true, false, otherChannel);
+  Tap("btn_huawei_login");
+  Do("wait 0.5");
+  EXPECT_TRUE(Do("state")["dialog"].is_null());
+  EXPECT_TRUE(Shown("win_TipUserRegister/Content"));
+}
+
+}  // namespace
+}  // namespace wg::test
