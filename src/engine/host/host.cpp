@@ -178,7 +178,7 @@ std::vector<Host::Hit> Host::Layout(const Open_& top, std::vector<DrawCommand>* 
       Quad(out, field, {center.x - fieldSize.x * s / 2, y + (58 - fieldSize.y) * s / 2},
            {center.x + fieldSize.x * s / 2, y + (58 + fieldSize.y) * s / 2}, look.text);
     y += 70 * s;
-    const char* labels[12] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "⌫", "0", ""};
+    const char* labels[12] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "←", "0", ""};
     for (int i = 0; i < 12; ++i) {
       if (!*labels[i]) continue;
       int row = i / 3, col = i % 3;
