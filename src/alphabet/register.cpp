@@ -3,6 +3,7 @@
 #include "alphabet/alphabet.h"
 #include "alphabet/board.h"
 #include "alphabet/car.h"
+#include "alphabet/gem.h"
 #include "alphabet/lesson.h"
 #include "alphabet/match.h"
 #include "alphabet/tracing.h"
@@ -43,6 +44,8 @@ void RegisterAlphabetComponents(Registry& registry) {
   registry.Register<ZizizEZA_WordCardMapBtn>();
   registry.Register<ZizizEZA_WordCardItem>();
   registry.Register<ZizizEZA_WordCardList>();
+  registry.Register<ZizizEZA_GemLetterBtn>();
+  registry.Register<ZizizEZA_GemGame>();
 }
 
 }  // namespace wg::alphabet

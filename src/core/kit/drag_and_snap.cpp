@@ -141,13 +141,17 @@ void DragAndSnap::MoveToTargetPosition() {
   log::Info("drag target: " + target->Name());
   GetEngine()
       .Tweening()
-      .Move(Moved(), target->Position(), moveTime)
+      .Move(Moved(), RestPosition(*target), moveTime)
       .Delay(delayMoveTime)
       .Ease(Ease::Linear)
       .OnComplete([this] {
         arrived_ = true;
         Landed();
       });
+}
+
+glm::vec2 DragAndSnap::RestPosition(Object& target) const {
+  return target.Position();
 }
 
 void DragAndSnap::Landed() {
