@@ -298,6 +298,9 @@ void ZizizEZA_BackBtn::Click() {
       {"ZizizEZA_Map", "ZizizEZA_Home", false},
       {"ZizizEZA_MatchGame", "ZizizEZA_Map", true},
       {"ZizizEZA_WordCardMap", "ZizizEZA_Home", false},
+      // The scenes that only the player opens: the mini gem game and the carousel letter map.
+      {"ZizizEZA_MiniGem", "ZizizEZA_Map", true},
+      {"ZizizEZA_CarouselMap", "ZizizEZA_Home", false},
   };
   const std::string& scene = GetScene().Name();
   for (const Back& b : kBack)

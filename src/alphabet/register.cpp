@@ -6,6 +6,7 @@
 #include "alphabet/gem.h"
 #include "alphabet/lesson.h"
 #include "alphabet/match.h"
+#include "alphabet/minigem.h"
 #include "alphabet/tracing.h"
 #include "alphabet/writemap.h"
 
@@ -46,6 +47,8 @@ void RegisterAlphabetComponents(Registry& registry) {
   registry.Register<ZizizEZA_WordCardList>();
   registry.Register<ZizizEZA_GemLetterBtn>();
   registry.Register<ZizizEZA_GemGame>();
+  registry.Register<ZizizEZA_MiniGemLetterBtn>();
+  registry.Register<ZizizEZA_MiniGem>();
 }
 
 }  // namespace wg::alphabet

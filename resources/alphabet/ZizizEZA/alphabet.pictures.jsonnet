@@ -26,4 +26,9 @@ local look = import '../../common/Look/palette.json';
 } + {
   ['ZizizEZA/Board/' + x.l]: { text: abc.upper(x.l) + x.l, size: 80, bold: true, color: look.blue_dark }
   for x in abc.letters
+} + {
+  // The photos in the mini gem ships' portholes.
+  'ZizizEZA/MiniGem/st0001': { copy: 'Noto/ringed-planet' },
+  'ZizizEZA/MiniGem/st0002': { copy: 'Noto/sun-with-face' },
+  'ZizizEZA/MiniGem/st0003': { copy: 'Noto/crescent-moon' },
 }
