@@ -170,7 +170,7 @@ local marks(name, at) = wg.obj(name, children=[wg.obj('P' + (i + 1), pos=at[i]) 
   ZizizEZA_Gem: [
     abc.template('ZizizEZA_Gem', wg.obj('ZizizEZA_Gem', children=[
       wg.obj('BoxesPos', pos=[0, -2.45]),
-      wg.obj('Stage', pos=[4.45, 0.75], components=[wg.sprite('Look/panel', -200, { mode: 'sliced', size: [3.7, 4.1], color: [1, 1, 1, 0.9] })]),
+      wg.obj('Stage', pos=[4.45, 0.75], components=[wg.sprite('Look/panel', -200, { mode: 'sliced', size: [3.7, 4.1] })]),
       wg.obj('gemstone', pos=[4.45, 0.55], components=[wg.sprite('ZizizEZA/Gem/chest', 20, { size: [3.0, 2.46] })], children=[
         wg.obj('lockBox', pos=[0, -0.25], components=[wg.sprite('ZizizEZA/Gem/lock', 30, { size: [1.1, 1.32] })]),
         wg.obj('lock_anim', pos=[0, -0.25], active=false, components=[wg.sprite('ZizizEZA/Gem/lock_open', 30, { size: [1.1, 1.32] })]),
@@ -194,7 +194,7 @@ local marks(name, at) = wg.obj(name, children=[wg.obj('P' + (i + 1), pos=at[i]) 
     abc.template('GemBox', wg.obj('GemBox', components=[
       wg.sprite('ZizizEZA/Gem/box', 10, { size: [1.3, 1.8] }), wg.collider([1.3, 1.8]),
     ], children=[
-      wg.obj('Letter', pos=[0, 0.42], components=[wg.sprite(abc.letterPicture('a'), 11, { size: [0.42, 0.58] })]),
+      wg.obj('Letter', pos=[0, 0.44], components=[wg.sprite(abc.letterPicture('a'), 11, { size: [0.52, 0.72] })]),
       wg.obj('Rest', pos=[0, -0.36], components=[wg.sprite('ZizizEZA/Gem/hollow', 12, { size: [1.0, 0.89] })]),
       wg.obj('key', pos=[0, 1.02], components=[wg.sprite('ZizizEZA/Gem/key', 13, { size: [0.64, 0.32] })]),
     ])),
@@ -202,7 +202,7 @@ local marks(name, at) = wg.obj(name, children=[wg.obj('P' + (i + 1), pos=at[i]) 
       wg.sprite('ZizizEZA/Gem/gemstone_red', 28, { size: [1.15, 1.02] }), wg.collider([1.1, 1.0]),
       { type: 'TouchItem', draggable: true },
       { type: 'ZizizEZA_GemLetterBtn', touchSound: 'EffectSounds/Touch2', targetInSound: 'EffectSounds/TargetIn' },
-    ], children=[wg.obj('Letter', pos=[0, 0.1], components=[wg.sprite(abc.letterPicture('a'), 30, { size: [0.34, 0.46] })])])),
+    ], children=[wg.obj('Letter', pos=[0, 0.1], components=[wg.sprite(abc.letterPicture('a'), 30, { size: [0.38, 0.52] })])])),
     abc.sprite('box2', 'ZizizEZA/Gem/box2'),
   ] + [abc.sprite('gemstone_' + c, 'ZizizEZA/Gem/gemstone_' + c) for c in ['red', 'blue', 'green', 'purple', 'yellow']]
     + [abc.sprite(x.l, abc.letterPicture(x.l)) for x in abc.letters],
