@@ -3,6 +3,7 @@
 #include "alphabet/alphabet.h"
 #include "alphabet/board.h"
 #include "alphabet/car.h"
+#include "alphabet/carousel.h"
 #include "alphabet/gem.h"
 #include "alphabet/lesson.h"
 #include "alphabet/match.h"
@@ -49,6 +50,10 @@ void RegisterAlphabetComponents(Registry& registry) {
   registry.Register<ZizizEZA_GemGame>();
   registry.Register<ZizizEZA_MiniGemLetterBtn>();
   registry.Register<ZizizEZA_MiniGem>();
+  registry.Register<ZizizEZA_MapControl>();
+  registry.Register<ZizizEZA_MapBtn>();
+  registry.Register<ZizizEZA_WordCard>();
+  registry.Register<ZizizEZA_WordCardControl>();
 }
 
 }  // namespace wg::alphabet

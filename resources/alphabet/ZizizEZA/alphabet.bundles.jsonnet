@@ -207,6 +207,22 @@ local marks(name, at) = wg.obj(name, children=[wg.obj('P' + (i + 1), pos=at[i]) 
   ] + [abc.sprite('gemstone_' + c, 'ZizizEZA/Gem/gemstone_' + c) for c in ['red', 'blue', 'green', 'purple', 'yellow']]
     + [abc.sprite(x.l, abc.letterPicture(x.l)) for x in abc.letters],
 
+  // The carousel letter map: the row of buttons with its first place, the two arrows, a button that shows
+  // the picture of its key on a card, and the pictures of the eleven keys.
+  ZizizEZA_CarouselMap: [
+    abc.template('ZizizEZA_CarouselMap', wg.obj('ZizizEZA_CarouselMap', children=[
+      wg.obj('Buttons', pos=[0, -0.1], children=[wg.obj('Pos', pos=[-4.1, 0])]),
+      wg.obj('LeftBtn', pos=[-6.2, -0.1], components=[wg.sprite('Look/arrow_left', 50, { size: [1.0, 1.0] }), wg.collider([1.2, 1.4]), { type: 'TouchItem' }]),
+      wg.obj('RightBtn', pos=[6.2, -0.1], components=[wg.sprite('Look/arrow_right', 50, { size: [1.0, 1.0] }), wg.collider([1.2, 1.4]), { type: 'TouchItem' }]),
+    ])),
+    abc.template('MapBtn', wg.obj('MapBtn', scale=1.8, components=[
+      wg.sprite('ZizizEZA/MapCards/abcd', 21), wg.collider([1.9, 2.15]),
+      { type: 'TouchItem', onClick: 'ZizizEZA_MapBtn.OnClick' }, { type: 'ZizizEZA_MapBtn' },
+    ], children=[
+      wg.obj('Card', pos=[0, -0.1], components=[wg.sprite('Look/panel', 20, { mode: 'sliced', size: [1.9, 2.15] })]),
+    ])),
+  ] + [abc.sprite(k, 'ZizizEZA/MapCards/' + k) for k in ['Alphabet'] + abc.groups + ['review1', 'review2', 'review3']],
+
   // The list map builds from the app's own package; its bundle only lets the back buttons come home to it.
   ZizizEZA_Map: [{ name: 'about', kind: 'text', text: 'letter map' }],
 }
