@@ -670,6 +670,8 @@ void EW_GameManager::Describe(Schema<EW_GameManager>& s) {
   s.Field("shapeParent", &EW_GameManager::shapeParent);
   s.Field("hand", &EW_GameManager::hand);
   s.Field("sound_btn", &EW_GameManager::sound_btn);
+  s.Field("promptVoice", &EW_GameManager::promptVoice);
+  s.Field("praiseVoice", &EW_GameManager::praiseVoice);
   s.Handler("OnClick_BtnBack", &EW_GameManager::OnClick_BtnBack);
   s.Handler("ShowWinPanel", &EW_GameManager::ShowWinPanel);
   s.Handler("EnableHandTracing", &EW_GameManager::EnableHandTracing);
@@ -720,7 +722,17 @@ void EW_GameManager::Start() {
     }
   }
   HideUserTouchHand();
-  PlayEffect(GetEngine(), LetterVoice(needWriteLetter));
+  // What to do comes first when the scene says it, then the letter.
+  std::string letter = LetterVoice(needWriteLetter), prompt = LineVoice(promptVoice);
+  if (prompt.empty()) {
+    PlayEffect(GetEngine(), letter);
+    return;
+  }
+  PlayEffect(GetEngine(), prompt);
+  Ref<EW_GameManager> self(this);
+  GetEngine().Time().Invoke(*this, "SayLetter", ClipLength(GetEngine(), prompt) + 0.2, [self, letter] {
+    if (self) PlayEffect(self->GetEngine(), letter);
+  });
 }
 
 const EW_ComplexShape* EW_GameManager::GetFuZhaShape(const std::string& name) const {
@@ -965,6 +977,7 @@ void EW_GameManager::OnShapeComplete() {
 void EW_GameManager::ShowWinPanel() {
   if (leaving_) return;
   if (awardObject) awardObject->SetActive(true);
+  PlayEffect(GetEngine(), LineVoice(praiseVoice));
   core::GameManager::Of(GetEngine()).SaveWriteABC_Letter(needWriteLetter);
 }
 
