@@ -69,9 +69,11 @@ void EW_FillImage::SetFill(float amount) {
   fillAmount = std::clamp(amount, 0.0f, 1.0f);
   auto* line = GetObject().Get<Polyline>();
   if (!line) return;
+  // The whole stroke is read once the line holds it: a stroke that wakes before its line sees no points yet.
   if (!read_) {
     all_ = line->Points();
-    read_ = true;
+    read_ = !all_.empty();
+    if (!read_) return;
   }
   size_t n = all_.size();
   size_t shown = n == 0 ? 0 : size_t(std::lround(fillAmount * float(n - 1))) + 1;

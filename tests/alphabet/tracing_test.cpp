@@ -187,11 +187,15 @@ TEST(AlphabetFillMode, LettersAreColouredInStrokeByStroke) {
     for (size_t i = 0; i < shape->tracingPaths.size(); ++i) {
       EW_TracingPath* path = shape->tracingPaths[i].Get();
       ASSERT_TRUE(path && path->fillImage) << letter << " stroke " << i;
+      auto* colour = path->fillImage->GetObject().Get<Polyline>();
+      ASSERT_TRUE(colour);
+      EXPECT_TRUE(colour->Points().empty()) << letter << ": nothing coloured before the finger";
       EXPECT_FALSE(path->line) << "no drawn line in fill mode";
       ASSERT_TRUE(play.Drag(play.Route(*path, 0.3f)));
       play.Wait(1);
       EXPECT_TRUE(path->completed) << letter << " stroke " << i + 1;
       EXPECT_FLOAT_EQ(path->fillImage->fillAmount, 1) << letter << " stroke " << i + 1;
+      EXPECT_FALSE(colour->Points().empty()) << letter << " stroke " << i + 1 << " is coloured in";
       EXPECT_LE(manager->fillAmount, 1);
     }
     EXPECT_TRUE(shape->completed) << letter;
