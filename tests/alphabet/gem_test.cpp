@@ -167,6 +167,8 @@ TEST(AlphabetGem, GaugeStepsAndTheBoxRow) {
       EXPECT_NEAR(root->Child(2)->Position().x - root->Parent()->Position().x, 2.06, 1e-3);
     }
     EXPECT_FLOAT_EQ(root->LocalScale().x, scale);
+    // A voice that is not there lasts nothing, so the end never waits on it.
+    EXPECT_EQ(alphabet::ClipLength(play.GetEngine(), "ZizizEZA_Sounds/no-such-word"), 0);
   }
 }
 
