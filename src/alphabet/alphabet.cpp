@@ -10,6 +10,7 @@
 #include "core/game_utility.h"
 #include "core/global_variable.h"
 #include "core/kit/routes.h"
+#include "core/kit/voices.h"
 #include "core/sprite_tools.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -158,7 +159,21 @@ void PlayEffect(Engine& engine, const std::string& path, float volume) {
   engine.Sound().Play(engine.Assets().LoadClip(path), options);
 }
 
+std::string LineVoice(const std::string& key) {
+  if (key.empty()) return "";
+  return core::VoiceClipPath("ZizizEZA_Sounds/Lines", key, core::FamilyVoice("Flashcard"),
+                             {.folder = true, .suffix = false, .dropEnglishSuffix = false});
+}
+
 // ---- pictures by name
+
+std::vector<std::string> SpriteSet::Names() const {
+  std::vector<std::string> names;
+  if (content::NetAssetLoader* loader = loader_.Get())
+    for (const Picture& p : loader->spriteGroup1)
+      if (p) names.push_back(p->name);
+  return names;
+}
 
 void SpriteSet::UseLoader(content::NetAssetLoader* loader) {
   loader_ = loader;
@@ -283,6 +298,9 @@ void ZizizEZA_BackBtn::Click() {
       {"ZizizEZA_Map", "ZizizEZA_Home", false},
       {"ZizizEZA_MatchGame", "ZizizEZA_Map", true},
       {"ZizizEZA_WordCardMap", "ZizizEZA_Home", false},
+      // The scenes that only the player opens: the mini gem game and the carousel letter map.
+      {"ZizizEZA_MiniGem", "ZizizEZA_Map", true},
+      {"ZizizEZA_CarouselMap", "ZizizEZA_Home", false},
   };
   const std::string& scene = GetScene().Name();
   for (const Back& b : kBack)

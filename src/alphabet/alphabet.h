@@ -65,6 +65,10 @@ bool SpeakByRule(Engine& engine, const std::string& path, audio::Voice& last);
 float ClipLength(Engine& engine, const std::string& path);
 void PlayEffect(Engine& engine, const std::string& path, float volume = 1);
 
+// A line of the section spoken in the voice chosen for the word cards:
+// "ZizizEZA_Sounds/Lines/EN/" + key, or its Mandarin or Cantonese twin. Empty for an empty key.
+std::string LineVoice(const std::string& key);
+
 // Pictures by name: from the scene's bundle when it has one, else built-in pictures of one folder.
 class SpriteSet {
  public:
@@ -75,6 +79,8 @@ class SpriteSet {
   // Gives the object's sprite the picture of that name; false (and nothing changes) when there is none.
   bool Put(Object& target, const std::string& name) const;
   bool Empty() const { return !loader_ && folder_.empty(); }
+  // The names of the bundle's pictures in its order; none for a folder.
+  std::vector<std::string> Names() const;
 
  private:
   Ref<content::NetAssetLoader> loader_;

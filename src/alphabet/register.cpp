@@ -3,9 +3,12 @@
 #include "alphabet/alphabet.h"
 #include "alphabet/board.h"
 #include "alphabet/car.h"
+#include "alphabet/carousel.h"
 #include "alphabet/cart.h"
+#include "alphabet/gem.h"
 #include "alphabet/lesson.h"
 #include "alphabet/match.h"
+#include "alphabet/minigem.h"
 #include "alphabet/spaceship.h"
 #include "alphabet/store.h"
 #include "alphabet/tracing.h"
@@ -52,6 +55,14 @@ void RegisterAlphabetComponents(Registry& registry) {
   registry.Register<ZizizEZA_WordCardMapBtn>();
   registry.Register<ZizizEZA_WordCardItem>();
   registry.Register<ZizizEZA_WordCardList>();
+  registry.Register<ZizizEZA_GemLetterBtn>();
+  registry.Register<ZizizEZA_GemGame>();
+  registry.Register<ZizizEZA_MiniGemLetterBtn>();
+  registry.Register<ZizizEZA_MiniGem>();
+  registry.Register<ZizizEZA_MapControl>();
+  registry.Register<ZizizEZA_MapBtn>();
+  registry.Register<ZizizEZA_WordCard>();
+  registry.Register<ZizizEZA_WordCardControl>();
 }
 
 }  // namespace wg::alphabet

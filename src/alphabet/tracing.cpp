@@ -69,9 +69,11 @@ void EW_FillImage::SetFill(float amount) {
   fillAmount = std::clamp(amount, 0.0f, 1.0f);
   auto* line = GetObject().Get<Polyline>();
   if (!line) return;
+  // The whole stroke is read once the line holds it: a stroke that wakes before its line sees no points yet.
   if (!read_) {
     all_ = line->Points();
-    read_ = true;
+    read_ = !all_.empty();
+    if (!read_) return;
   }
   size_t n = all_.size();
   size_t shown = n == 0 ? 0 : size_t(std::lround(fillAmount * float(n - 1))) + 1;
@@ -670,6 +672,8 @@ void EW_GameManager::Describe(Schema<EW_GameManager>& s) {
   s.Field("shapeParent", &EW_GameManager::shapeParent);
   s.Field("hand", &EW_GameManager::hand);
   s.Field("sound_btn", &EW_GameManager::sound_btn);
+  s.Field("promptVoice", &EW_GameManager::promptVoice);
+  s.Field("praiseVoice", &EW_GameManager::praiseVoice);
   s.Handler("OnClick_BtnBack", &EW_GameManager::OnClick_BtnBack);
   s.Handler("ShowWinPanel", &EW_GameManager::ShowWinPanel);
   s.Handler("EnableHandTracing", &EW_GameManager::EnableHandTracing);
@@ -720,7 +724,17 @@ void EW_GameManager::Start() {
     }
   }
   HideUserTouchHand();
-  PlayEffect(GetEngine(), LetterVoice(needWriteLetter));
+  // What to do comes first when the scene says it, then the letter.
+  std::string letter = LetterVoice(needWriteLetter), prompt = LineVoice(promptVoice);
+  if (prompt.empty()) {
+    PlayEffect(GetEngine(), letter);
+    return;
+  }
+  PlayEffect(GetEngine(), prompt);
+  Ref<EW_GameManager> self(this);
+  GetEngine().Time().Invoke(*this, "SayLetter", ClipLength(GetEngine(), prompt) + 0.2, [self, letter] {
+    if (self) PlayEffect(self->GetEngine(), letter);
+  });
 }
 
 const EW_ComplexShape* EW_GameManager::GetFuZhaShape(const std::string& name) const {
@@ -965,6 +979,7 @@ void EW_GameManager::OnShapeComplete() {
 void EW_GameManager::ShowWinPanel() {
   if (leaving_) return;
   if (awardObject) awardObject->SetActive(true);
+  PlayEffect(GetEngine(), LineVoice(praiseVoice));
   core::GameManager::Of(GetEngine()).SaveWriteABC_Letter(needWriteLetter);
 }
 

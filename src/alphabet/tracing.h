@@ -296,6 +296,7 @@ class EW_GameManager : public Component {
   std::vector<EW_ComplexShape> Shapes;
   std::vector<std::string> BuildShapeList;
   std::string sound_btn = "ZizizEZA_EffectSounds/Common/Letters_BackBtn";
+  std::string promptVoice, praiseVoice;  // keys of the section's spoken lines; empty says nothing
   Ref<Object> btnBack, stageCamera;
 
   void Awake() override;

@@ -137,6 +137,13 @@ TEST(AlphabetSpellPicker, SpelledWordsShineAndALetterIsSaidAndChosen) {
   play.Wait(0.5);
   EXPECT_TRUE(play.Heard("ZizizEZA_Sounds/G"));
   EXPECT_EQ(alphabet::ZizizEZA_GlobalVariable::currentLearnLetterId, 6);
+  // The letter opens the gem game of its word, whose back button returns to the picker.
+  ASSERT_TRUE(play.AwaitScene("ZizizEZA_Gem", 30));
+  play.Wait(1.5);
+  EXPECT_FALSE(play.Piece("letterGemBtn_g").is_null()) << "the gems of giraffe";
+  ASSERT_TRUE(play.Tap("BtnBack"));
+  ASSERT_TRUE(play.AwaitScene("ZizizEZA_AlphabetForSpell", 30));
+  play.Wait(1.5);
   ASSERT_TRUE(play.Tap("BtnBack"));
   EXPECT_TRUE(play.AwaitScene("ZizizEZA_WordCardMap", 30));
 }

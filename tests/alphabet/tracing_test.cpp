@@ -25,14 +25,15 @@ using alphabet::EW_TracingPath;
 using alphabet::ZizizEZA_GlobalVariable;
 
 struct Tracing : AlphabetPlay {
-  explicit Tracing(const std::string& letter) : AlphabetPlay(Open(letter)) {
-    EXPECT_TRUE(AwaitScene("ZizizEZA_WriteABC"));
+  explicit Tracing(const std::string& letter, const std::string& scene = "ZizizEZA_WriteABC")
+      : AlphabetPlay(Open(letter, scene)) {
+    EXPECT_TRUE(AwaitScene(scene));
     Wait(1);
   }
-  static std::string Open(const std::string& letter) {
+  static std::string Open(const std::string& letter, const std::string& scene) {
     ZizizEZA_GlobalVariable::currentLearnLetterId = alphabet::LetterIndex(letter);
     ZizizEZA_GlobalVariable::isWriteUppercase = alphabet::IsUpper(letter);
-    return "ZizizEZA_WriteABC";
+    return scene;
   }
   EW_Shape* Shape() { return GetEngine().Current()->FindComponent<EW_Shape>(); }
   glm::vec2 Screen(glm::vec2 world) { return GetEngine().ViewFor(0).ToScreen(world); }
@@ -171,6 +172,58 @@ TEST(AlphabetTracing, AStraightFillOfAClosedStrokeIsFull) {
   play.GetEngine().Touch().Up(98, start);
   play.Wait(0.1);
   EXPECT_FALSE(path->completed);
+}
+
+// Fill mode: each stroke coloured in by a wobbly finger from its start, a closed bowl as well as straight and
+// curved strokes and a dot; the fill ends full, the letter is praised and stored.
+TEST(AlphabetFillMode, LettersAreColouredInStrokeByStroke) {
+  for (const char* letter : {"A", "a", "O", "S", "i", "g"}) {
+    Tracing play(letter, "ZizizEZA_WriteABCFill");
+    auto* manager = play.GetEngine().Current()->FindComponent<alphabet::EW_GameManager>();
+    EW_Shape* shape = play.Shape();
+    ASSERT_TRUE(manager && shape) << letter;
+    EXPECT_EQ(manager->tracingMode, alphabet::EW_GameManager::TracingMode::FILL);
+    EXPECT_TRUE(play.Heard("ZizizEZA_Sounds/Lines/")) << "the child is told to colour the letter in";
+    for (size_t i = 0; i < shape->tracingPaths.size(); ++i) {
+      EW_TracingPath* path = shape->tracingPaths[i].Get();
+      ASSERT_TRUE(path && path->fillImage) << letter << " stroke " << i;
+      auto* colour = path->fillImage->GetObject().Get<Polyline>();
+      ASSERT_TRUE(colour);
+      EXPECT_TRUE(colour->Points().empty()) << letter << ": nothing coloured before the finger";
+      EXPECT_FALSE(path->line) << "no drawn line in fill mode";
+      ASSERT_TRUE(play.Drag(play.Route(*path, 0.3f)));
+      play.Wait(1);
+      EXPECT_TRUE(path->completed) << letter << " stroke " << i + 1;
+      EXPECT_FLOAT_EQ(path->fillImage->fillAmount, 1) << letter << " stroke " << i + 1;
+      EXPECT_FALSE(colour->Points().empty()) << letter << " stroke " << i + 1 << " is coloured in";
+      EXPECT_LE(manager->fillAmount, 1);
+    }
+    EXPECT_TRUE(shape->completed) << letter;
+    play.Wait(alphabet::ClipLength(play.GetEngine(), alphabet::LetterVoice(letter)) + 0.7);
+    EXPECT_EQ(play.GetEngine().Prefs().GetString(std::string("ZizizEZA_WriteLetter_") + letter, "0"), "1");
+    EXPECT_TRUE(play.Spot("GiftAward").is_object());
+    EXPECT_TRUE(play.errors.empty()) << play.errors.front();
+  }
+}
+
+TEST(AlphabetFillMode, ALiftedFingerEmptiesTheStrokeAndBackLeadsToTheMenu) {
+  Tracing play("L", "ZizizEZA_WriteABCFill");
+  EW_TracingPath* stem = play.Shape()->tracingPaths[0].Get();
+  ASSERT_TRUE(stem && stem->fillImage);
+  std::vector<glm::vec2> route = play.Route(*stem, 0);
+  ASSERT_TRUE(play.Drag({route.begin(), route.begin() + long(route.size() / 2 + 1)}));
+  play.Wait(1);  // the colour runs back out
+  EXPECT_FALSE(stem->completed);
+  EXPECT_FLOAT_EQ(stem->fillImage->fillAmount, 0);
+  // Past the end of the stem in both directions the fill is full, and no more.
+  route.push_back(route.back() + glm::vec2(0.6f, -0.6f));
+  ASSERT_TRUE(play.Drag(route));
+  play.Wait(1);
+  EXPECT_TRUE(stem->completed);
+  EXPECT_FLOAT_EQ(stem->fillImage->fillAmount, 1);
+  ASSERT_TRUE(play.Tap("WriteABC_Btn"));
+  EXPECT_TRUE(play.AwaitScene("ZizizEZA_WriteMap", 30));
+  EXPECT_EQ(play.GetEngine().Prefs().GetString("ZizizEZA_WriteLetter_L", "0"), "0");
 }
 
 // ---- the smoother

@@ -2,7 +2,7 @@
 local bundles = std.extVar('bundles');
 local scenes = ['ZizizEZA_Map', 'ZizizEZA_Alphabet', 'ZizizEZA_Store', 'ZizizEZA_Cart', 'ZizizEZA_Spaceship',
                 'ZizizEZA_WriteMap', 'ZizizEZA_Car', 'ZizizEZA_MatchGame', 'ZizizEZA_WordCardMap',
-                'ZizizEZA_AlphabetForSpell', 'ZizizEZA_Gem'];
+                'ZizizEZA_AlphabetForSpell', 'ZizizEZA_Gem', 'ZizizEZA_CarouselMap'];
 {
   ZizizEZAScenes: {
     ['bundle_' + s]: s

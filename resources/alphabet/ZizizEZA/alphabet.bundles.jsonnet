@@ -3,6 +3,13 @@
 local wg = import 'wg.libsonnet';
 local abc = import '../alphabet.libsonnet';
 local look = wg.look;
+local raccoon = import '../../common/Cast/raccoon/rig.json';
+// The raccoon in one mood: turned a little, with a sign of how it feels above its head.
+local mood(name, rot, icon, active=false) =
+  wg.obj(name, active=active, rot=rot, children=[
+    wg.character('Body', 'raccoon', raccoon, scale=0.45, order=40),
+    wg.obj('Mood', pos=[0.55, 1.75], components=[wg.sprite(icon, 48, { size: [0.6, 0.6] })]),
+  ]);
 local deco(name, pictures) =
   wg.obj(name, children=[
     wg.obj('D' + i, pos=pictures[i].at, components=[wg.sprite(pictures[i].p, -880, { size: [1.3, 1.3] })])
@@ -157,6 +164,64 @@ local marks(name, at) = wg.obj(name, children=[wg.obj('P' + (i + 1), pos=at[i]) 
       ]),
     ])),
   ],
+
+  // The gem game: the box row, the treasure with its lock and gauge, the word's place, the raccoon's four
+  // moods and the places the gems lie at; a box and a gem; the letters, the gems and the filled box.
+  ZizizEZA_Gem: [
+    abc.template('ZizizEZA_Gem', wg.obj('ZizizEZA_Gem', children=[
+      wg.obj('BoxesPos', pos=[0, -2.45]),
+      wg.obj('Stage', pos=[4.45, 0.75], components=[wg.sprite('Look/panel', -200, { mode: 'sliced', size: [3.7, 4.1] })]),
+      wg.obj('gemstone', pos=[4.45, 0.55], components=[wg.sprite('ZizizEZA/Gem/chest', 20, { size: [3.0, 2.46] })], children=[
+        wg.obj('lockBox', pos=[0, -0.25], components=[wg.sprite('ZizizEZA/Gem/lock', 30, { size: [1.1, 1.32] })]),
+        wg.obj('lock_anim', pos=[0, -0.25], active=false, components=[wg.sprite('ZizizEZA/Gem/lock_open', 30, { size: [1.1, 1.32] })]),
+        wg.obj('lock_yellow', pos=[0, -0.723], scale=[0.418, 0.528],
+               components=[wg.sprite('ZizizEZA/Gem/gauge', 31, { size: [1, 1], pivot: [0.5, 0] })]),
+        wg.obj('Shine', pos=[0, 0.3], active=false, components=[wg.sprite('ZizizEZA/Gem/chest_shine', 35, { size: [3.4, 3.2] })]),
+      ]),
+      wg.obj('Word', pos=[4.45, 0.85], components=[wg.sprite(abc.iconPicture('apple'), 40, { size: [2.5, 2.5], color: [1, 1, 1, 0] })]),
+      wg.obj('Raccoon', pos=[-6.05, -1.3], children=[
+        mood('RaccoonHappy', -8, 'Noto/sparkles'),
+        mood('RaccoonWorry', 6, 'Noto/sweat-droplets'),
+        mood('RaccoonDoubt', 4, 'Noto/red-question-mark'),
+        mood('RaccoonWatch', 0, 'Noto/eyes', true),
+      ]),
+      wg.obj('LetterGemBtnPoints', children=[
+        wg.obj('P' + i, pos=[[-4.9, 2.35], [-3.2, 2.45], [-1.5, 2.3], [0.2, 2.45], [1.9, 2.3],
+                             [-4.05, 0.65], [-2.35, 0.75], [-0.65, 0.6], [1.05, 0.75]][i])
+        for i in std.range(0, 8)
+      ]),
+    ])),
+    abc.template('GemBox', wg.obj('GemBox', components=[
+      wg.sprite('ZizizEZA/Gem/box', 10, { size: [1.3, 1.8] }), wg.collider([1.3, 1.8]),
+    ], children=[
+      wg.obj('Letter', pos=[0, 0.44], components=[wg.sprite(abc.letterPicture('a'), 11, { size: [0.52, 0.72] })]),
+      wg.obj('Rest', pos=[0, -0.36], components=[wg.sprite('ZizizEZA/Gem/hollow', 12, { size: [1.0, 0.89] })]),
+      wg.obj('key', pos=[0, 1.02], components=[wg.sprite('ZizizEZA/Gem/key', 13, { size: [0.64, 0.32] })]),
+    ])),
+    abc.template('LetterGemBtn', wg.obj('LetterGemBtn', components=[
+      wg.sprite('ZizizEZA/Gem/gemstone_red', 28, { size: [1.15, 1.02] }), wg.collider([1.1, 1.0]),
+      { type: 'TouchItem', draggable: true },
+      { type: 'ZizizEZA_GemLetterBtn', touchSound: 'EffectSounds/Touch2', targetInSound: 'EffectSounds/TargetIn' },
+    ], children=[wg.obj('Letter', pos=[0, 0.1], components=[wg.sprite(abc.letterPicture('a'), 30, { size: [0.38, 0.52] })])])),
+    abc.sprite('box2', 'ZizizEZA/Gem/box2'),
+  ] + [abc.sprite('gemstone_' + c, 'ZizizEZA/Gem/gemstone_' + c) for c in ['red', 'blue', 'green', 'purple', 'yellow']]
+    + [abc.sprite(x.l, abc.letterPicture(x.l)) for x in abc.letters],
+
+  // The carousel letter map: the row of buttons with its first place, the two arrows, a button that shows
+  // the picture of its key on a card, and the pictures of the eleven keys.
+  ZizizEZA_CarouselMap: [
+    abc.template('ZizizEZA_CarouselMap', wg.obj('ZizizEZA_CarouselMap', children=[
+      wg.obj('Buttons', pos=[0, -0.1], children=[wg.obj('Pos', pos=[-4.1, 0])]),
+      wg.obj('LeftBtn', pos=[-6.2, -0.1], components=[wg.sprite('Look/arrow_left', 50, { size: [1.0, 1.0] }), wg.collider([1.2, 1.4]), { type: 'TouchItem' }]),
+      wg.obj('RightBtn', pos=[6.2, -0.1], components=[wg.sprite('Look/arrow_right', 50, { size: [1.0, 1.0] }), wg.collider([1.2, 1.4]), { type: 'TouchItem' }]),
+    ])),
+    abc.template('MapBtn', wg.obj('MapBtn', scale=1.8, components=[
+      wg.sprite('ZizizEZA/MapCards/abcd', 21), wg.collider([1.9, 2.15]),
+      { type: 'TouchItem', onClick: 'ZizizEZA_MapBtn.OnClick' }, { type: 'ZizizEZA_MapBtn' },
+    ], children=[
+      wg.obj('Card', pos=[0, -0.1], components=[wg.sprite('Look/panel', 20, { mode: 'sliced', size: [1.9, 2.15] })]),
+    ])),
+  ] + [abc.sprite(k, 'ZizizEZA/MapCards/' + k) for k in ['Alphabet'] + abc.groups + ['review1', 'review2', 'review3']],
 
   // The list map builds from the app's own package; its bundle only lets the back buttons come home to it.
   ZizizEZA_Map: [{ name: 'about', kind: 'text', text: 'letter map' }],

@@ -26,4 +26,22 @@ local look = import '../../common/Look/palette.json';
 } + {
   ['ZizizEZA/Board/' + x.l]: { text: abc.upper(x.l) + x.l, size: 80, bold: true, color: look.blue_dark }
   for x in abc.letters
+} + {
+  // The photos in the mini gem ships' portholes.
+  'ZizizEZA/MiniGem/st0001': { copy: 'Noto/ringed-planet' },
+  'ZizizEZA/MiniGem/st0002': { copy: 'Noto/sun-with-face' },
+  'ZizizEZA/MiniGem/st0003': { copy: 'Noto/crescent-moon' },
+} + {
+  // The carousel map's buttons: a group's letters in both cases, or the picture of the board or review.
+  ['ZizizEZA/MapCards/' + g]: {
+    local l = std.stringChars(g),
+    text: std.join('\n', [std.join(' ', [abc.upper(c) + c for c in l[i * 2:i * 2 + 2]]) for i in std.range(0, std.floor((std.length(l) - 1) / 2))]),
+    size: 56, bold: true, color: look.blue_dark,
+  }
+  for g in abc.groups
+} + {
+  'ZizizEZA/MapCards/Alphabet': { copy: 'Noto/input-latin-uppercase' },
+  'ZizizEZA/MapCards/review1': { copy: 'Noto/convenience-store' },
+  'ZizizEZA/MapCards/review2': { copy: 'Noto/shopping-cart' },
+  'ZizizEZA/MapCards/review3': { copy: 'Noto/rocket' },
 }

@@ -142,13 +142,17 @@ void DragAndSnap::MoveToTargetPosition() {
   Gliding();
   GetEngine()
       .Tweening()
-      .Move(Moved(), target->Position(), moveTime)
+      .Move(Moved(), RestPosition(*target), moveTime)
       .Delay(delayMoveTime)
       .Ease(Ease::Linear)
       .OnComplete([this] {
         arrived_ = true;
         Landed();
       });
+}
+
+glm::vec2 DragAndSnap::RestPosition(Object& target) const {
+  return target.Position();
 }
 
 void DragAndSnap::Landed() {

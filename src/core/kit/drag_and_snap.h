@@ -110,6 +110,8 @@ class DragAndSnap : public Component {
   virtual void Gliding() {}   // the glide onto the target starts
   virtual void Landed();      // on arrival: sounds, the star burst, then OnEnd
   virtual void CameHome() {}  // back home, before OnMoveInitPos
+  // Where on the target the piece comes to rest; the target's own place unless a game says otherwise.
+  virtual glm::vec2 RestPosition(Object& target) const;
   void PlayClip(const std::string& path, float volume = 1);
   void LookUpTarget();
 

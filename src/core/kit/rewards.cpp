@@ -122,11 +122,12 @@ void GameEndGiftsControl::LeadOn() {
   if (scene == "E_Net_Count") {
     CountingChain();
   } else if (scene == "ZizizEZA_Car" || scene == "ZizizEZA_Cart" || scene == "ZizizEZA_MatchGame" ||
-             scene == "ZizizEZA_Spaceship" || scene == "ZizizEZA_Store") {
+             scene == "ZizizEZA_Spaceship" || scene == "ZizizEZA_Store" || scene == "ZizizEZA_MiniGem") {
     BackTo_ZizizEZA_Map();
   } else if (scene == "ZizizEZA_Gem") {
     ZizizEZA_GoToNextScene(scene, "ZizizEZA_AlphabetForSpell", true);
-  } else if (scene == "ZizizEZA_LearnAToZ" || scene == "ZizizEZA_WriteABC") {
+  } else if (scene == "ZizizEZA_LearnAToZ" || scene == "ZizizEZA_WriteABC" ||
+             scene == "ZizizEZA_WriteABCFill") {
     ZizizEZA_GoToNextScene(scene, "ZizizEZA_WriteMap", true);
   } else {
     GameUtility::GoToSceneName(GetEngine(), "E_Home");
