@@ -533,6 +533,7 @@ void AppsMapBackBtn::GoToHome() {
 
 void NewApp_Loading::Describe(Schema<NewApp_Loading>& s) {
   DescribeLoader(s);
+  s.Field("slideDistance", &NewApp_Loading::slideDistance);
 }
 
 void NewApp_Loading::Start() {
@@ -570,7 +571,7 @@ void NewApp_Loading::CreateScenesObjects(Bundle& bundle) {
 
 void NewApp_Loading::NewAppBtnMoveIn(Object& button) {
   glm::vec2 place = button.Position();
-  button.SetPosition(place - glm::vec2(kSlide, 0));
+  button.SetPosition(place - glm::vec2(slideDistance, 0));
   GetEngine().Tweening().Move(button, place, kSlideSeconds).Ease(Ease::Linear);
 }
 

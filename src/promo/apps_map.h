@@ -172,9 +172,10 @@ class NewApp_Loading : public AppsBundleLoader {
   static constexpr const char* kTypeName = "NewApp_Loading";
   static void Describe(Schema<NewApp_Loading>& s);
   static constexpr float kStartDelay = 2;
-  static constexpr float kSlide = 5, kSlideSeconds = 1;
+  static constexpr float kSlideSeconds = 1;
 
   bool btnCanClick = false;
+  float slideDistance = 5;  // from the left, in the scene's units
 
   void Start() override;
   void ReadNetCrcData();

@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "engine/net/http.h"
+#include "engine/render/label.h"
 
 namespace wg::promo {
 
@@ -91,6 +92,24 @@ std::string Member(const nlohmann::ordered_json& object, const std::string& key)
 
 bool Screen4x3(Engine& engine) {
   return core::AspectRatioClass(engine.WindowSize()) == "4:3";
+}
+
+}  // namespace wg::promo
+
+namespace wg::promo {
+
+void PromoText::Describe(Schema<PromoText>& s) {
+  s.Field("sc", &PromoText::sc);
+  s.Field("tc", &PromoText::tc);
+}
+
+void PromoText::Start() {
+  core::GlobalVariable::CheckUserOSLanguage(GetEngine());
+  bool traditional = core::GlobalVariable::osLanguage == core::GlobalVariable::OSLanguage::TraditionalChinese;
+  if (auto* label = GetObject().Get<Label>()) {
+    label->script = traditional ? "tc" : "sc";
+    label->SetText(traditional ? tc : sc);
+  }
 }
 
 }  // namespace wg::promo

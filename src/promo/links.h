@@ -48,3 +48,16 @@ std::string Member(const nlohmann::ordered_json& object, const std::string& key)
 bool Screen4x3(Engine& engine);
 
 }  // namespace wg::promo
+
+namespace wg::promo {
+
+// A label of the other-apps screens in both scripts: it shows the one of the chosen script.
+class PromoText : public Component {
+ public:
+  static constexpr const char* kTypeName = "PromoText";
+  static void Describe(Schema<PromoText>& s);
+  std::string sc, tc;
+  void Start() override;
+};
+
+}  // namespace wg::promo

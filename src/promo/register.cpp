@@ -4,11 +4,13 @@
 #include "promo/apps_map.h"
 #include "promo/banner.h"
 #include "promo/icon_cache.h"
+#include "promo/links.h"
 #include "promo/lists.h"
 
 namespace wg::promo {
 
 void RegisterPromoComponents(Registry& registry) {
+  registry.Register<PromoText>();
   registry.Register<OurAdsData>();
   registry.Register<OurAdsPageItem>();
   registry.Register<OurAdsMusicControl>();
