@@ -44,7 +44,7 @@ local categoryMap = wg.scene(wg.cameras(pixelLike=true) + [
     for d in std.range(1, 5)
   ]),
   // The promotion banner rests in the lower right corner, clear of the icons and the dots.
-  wg.obj('OurAdsRef', pos=[560, -322]),
+  wg.obj('OurAdsRef', pos=[540, -337]),
   wg.obj('OurAds', components=[{ type: 'OurAdsData', targetPositon: 'OurAdsRef' }]),
   wg.obj('Controller', components=[{
     type: 'HomeScene', icons_page: 'IconsPage', middleCenterTS: 'MiddleCenter', music: 'Sounds/Music/cards',
