@@ -10,7 +10,10 @@ namespace {
 class Lists : public PromoPlay {
  protected:
   // From the parents' page, as a parent gets there.
+  // The home fetches the promotion configuration, which announces the list's version; then a restart.
   void Open(const std::string& row, const std::string& scene, const std::string& url) {
+    Launch("Home", url);
+    Do("wait 1");
     Launch("ParentsZone-Phone", url);
     Do("wait 0.5");  // the promotion configuration arrives
     Tap(row);

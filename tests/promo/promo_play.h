@@ -173,7 +173,8 @@ class PromoPlay : public ::testing::Test {
   }
   std::vector<std::string> Texts() {
     std::vector<std::string> texts;
-    for (const Json& t : Do("state")["texts"]) texts.push_back(t.get<std::string>());
+    Json state = Do("state");
+    for (const Json& t : state["texts"]) texts.push_back(t.get<std::string>());
     return texts;
   }
   bool DialogOpen() { return Do("state")["dialog"].is_object(); }
