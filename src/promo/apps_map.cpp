@@ -286,7 +286,7 @@ void AppsMapNet_Loading::GoToAppMap() {
   if (leaving_) return;
   leaving_ = true;
   log::Trace("... GoToAppMap ...");
-  core::GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), mapScene, true);
+  FadeTo(*this, mapScene);
 }
 
 // ---- the map scene
@@ -526,7 +526,7 @@ void AppsMapBackBtn::GoToHome() {
   leaving = true;
   Engine& engine = GetEngine();
   std::string scene = !phoneSceneName.empty() && !Screen4x3(engine) ? phoneSceneName : goToSceneName;
-  core::GameUtility::GoToSceneName_NotAddSuffix(engine, scene, true);
+  FadeTo(*this, scene);
 }
 
 // ---- the new-app button

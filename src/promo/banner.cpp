@@ -291,7 +291,10 @@ void OurAdsPage_Control::Describe(Schema<OurAdsPage_Control>& s) {
 
 void OurAdsPage_Control::Start() {
   GlobalVariable::mapOfButtonHasClick = false;
-  if (auto* config = GetScene().FindComponent<content::LoadAppConfig>()) config->ReDownData();
+  // Asked a moment later, so that the survivors made on this scene's road are there too.
+  GetEngine().Time().Invoke(*this, "ReDownData", kConfigDelay, [this] {
+    if (auto* config = GetScene().FindComponent<content::LoadAppConfig>()) config->ReDownData();
+  });
 }
 
 void OurAdsPage_Control::GoBack() {
@@ -301,7 +304,7 @@ void OurAdsPage_Control::GoBack() {
 void OurAdsPage_Control::OpenScene(std::string scene) {
   if (isGoingNextScene) return;
   isGoingNextScene = true;
-  core::GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), scene, true);
+  FadeTo(*this, scene);
 }
 
 }  // namespace wg::promo

@@ -85,6 +85,7 @@ class OurAdsPage_Control : public Component {
  public:
   static constexpr const char* kTypeName = "OurAdsPage_Control";
   static void Describe(Schema<OurAdsPage_Control>& s);
+  static constexpr float kConfigDelay = 0.1f;
   std::string backSceneName = "Flashcard_Map";
   bool isGoingNextScene = false;
   void Start() override;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/game_utility.h"
 #include "core/global_variable.h"
 #include "core/kit/routes.h"
 #include "core/scene_components.h"
@@ -88,6 +89,21 @@ std::string Member(const nlohmann::ordered_json& object, const std::string& key)
   if (it->is_string()) return it->get<std::string>();
   if (it->is_number()) return it->dump();
   return "";
+}
+
+namespace {
+Routine Leave(Engine* engine, std::string scene) {
+  Ref<core::GameEnvironment> fade(core::GameEnvironment::Instance(*engine));
+  co_await Until([fade] {
+    return !fade || (fade->GetPhase() != core::GameEnvironment::Phase::Loading &&
+                     fade->GetPhase() != core::GameEnvironment::Phase::FadingOut);
+  });
+  core::GameUtility::GoToSceneName_NotAddSuffix(*engine, scene, true);
+}
+}  // namespace
+
+void FadeTo(Component& owner, const std::string& scene) {
+  owner.GetEngine().StartRoutine(owner, Leave(&owner.GetEngine(), scene));
 }
 
 bool Screen4x3(Engine& engine) {

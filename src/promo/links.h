@@ -44,6 +44,10 @@ void OpenBehindGate(Engine& engine, const std::string& address, bool speak = tru
 // The text of a JSON member: strings as they are, numbers as written, anything else or missing: "".
 std::string Member(const nlohmann::ordered_json& object, const std::string& key);
 
+// A faded change to `scene` once the fade takes requests: one made while this scene is still being opened
+// would be dropped. Started on `owner`.
+void FadeTo(Component& owner, const std::string& scene);
+
 // Whether the window counts as a 4:3 screen.
 bool Screen4x3(Engine& engine);
 

@@ -62,7 +62,7 @@ void AppsListLinks::Open(std::string scene) {
   leaving = true;
   ListReturn::scene = GetScene().Name();
   GlobalVariable::moreApps_FromPage = GlobalVariable::MoreApps_FromPage::Home;
-  core::GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), scene, true);
+  FadeTo(*this, scene);
 }
 
 namespace {
@@ -415,7 +415,7 @@ void AppsList_Control::AppItem_Click(const std::string& appId, const std::string
 void AppsList_Control::GoToHome() {
   if (isGoingNextScene) return;
   isGoingNextScene = true;
-  core::GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), BackScene(), true);
+  FadeTo(*this, BackScene());
 }
 
 }  // namespace wg::promo
