@@ -21,6 +21,7 @@
 #include "app/app.h"
 #include "app/driver.h"
 #include "core/global_variable.h"
+#include "core/register.h"
 
 namespace wg::test {
 
@@ -114,15 +115,14 @@ class PromoPlay : public ::testing::Test {
   void Launch(const std::string& scene, const std::string& url, int width = 1280, int height = 720) {
     driver_.reset();
     app_.reset();
-    core::GlobalVariable::Reset();
-    core::GlobalVariable_Android::Reset();
-    core::GlobalVariable_Flashcard::Reset();
+    ResetCoreState();  // a new process: the remote configurations are made anew
     app::Options options;
     options.contentDir = WG_CONTENT_DIR;
     options.dataDir = data_;
     options.contentUrl = url;
     options.scene = scene;
     options.width = width, options.height = height;
+    options.verbose = std::getenv("WG_TEST_VERBOSE") != nullptr;
     app_ = std::make_unique<app::App>(options, app::App::Mode::InProcess);
     app_->Start();
     driver_ = std::make_unique<app::Driver>(*app_);
