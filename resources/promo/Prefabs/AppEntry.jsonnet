@@ -12,7 +12,7 @@ wg.obj('AppEntry', components=[
     wg.label('', 28, look.text_dark, 23, 'sc', { bold: true, pivot: [0, 0.5], align: 'left', fitWidth: 330 }),
   ]),
   wg.obj('txt_App_Desc', pos=[-118, -22], components=[
-    wg.label('', 21, look.text_soft, 23, 'sc', { pivot: [0, 0.5], align: 'left', wrapWidth: 300 }),
+    wg.label('', 20, look.text_soft, 23, 'sc', { pivot: [0, 0.5], align: 'left', wrapWidth: 340 }),
   ]),
   wg.obj('Chevron', pos=[244, 0], components=[wg.sprite('Look/arrow_right', 22, { size: [34, 34] })]),
 ])
