@@ -91,6 +91,15 @@ TEST_F(Lists, AnEntryOpensItsPageAndTheBackButtonWorksWhileTheListIsOnItsWay) {
   Tap("item0");
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], promo::StoreSettings::galleryBase + "org.example.wordgarden.music");
+  // A server that never answers: the page says it is loading, and the way back stays open.
+  Fresh();
+  ContentServer stalled;
+  stalled.Reply("/applist_v1/a/hw_applist_v1.json", ContentServer::kStall, "");
+  Open("Btn_MoreApps", "AppList_V1", stalled.Url());
+  EXPECT_FALSE(Object("message_text").is_null());
+  EXPECT_TRUE(Names().empty());
+  Tap("BtnBack");
+  EXPECT_TRUE(Do("until ParentsZone-Phone")["ok"].get<bool>());
   // No server at all: the list shows the built-in apps; and back to where the parent came from.
   Fresh();
   Open("Btn_MoreApps", "AppList_V1", Offline());

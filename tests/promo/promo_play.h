@@ -36,14 +36,21 @@ class ContentServer {
   ContentServer() {
     server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
       std::string path = request.path;
+      bool stalled = false;
       {
         std::lock_guard lock(mutex_);
         ++hits_[path];
-        if (auto it = overrides_.find(path); it != overrides_.end()) {
+        if (auto it = overrides_.find(path); it != overrides_.end() && it->second.status == kStall) {
+          stalled = true;
+        } else if (it != overrides_.end()) {
           response.status = it->second.status;
           response.set_content(it->second.body, "application/octet-stream");
           return;
         }
+      }
+      if (stalled) {  // answers nothing until the server stops
+        while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return;
       }
       if (mode == Mode::Error) {
         response.status = 500;
@@ -69,6 +76,7 @@ class ContentServer {
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   ~ContentServer() {
+    stopping_ = true;
     server_.stop();
     thread_.join();
   }
@@ -82,10 +90,12 @@ class ContentServer {
     return hits_[path];
   }
   std::atomic<Mode> mode{Mode::Good};
+  static constexpr int kStall = -1;  // a status that answers nothing
 
  private:
   httplib::Server server_;
   std::thread thread_;
+  std::atomic<bool> stopping_{false};
   std::mutex mutex_;
   std::map<std::string, Answer> overrides_;
   std::map<std::string, int> hits_;
