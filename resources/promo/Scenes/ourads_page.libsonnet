@@ -5,7 +5,7 @@ local p = import 'promo.libsonnet';
 local C = 'OurAdsPage_Control.';
 
 function(wide)
-  local gap = if wide then 330 else 270;
+  local gap = if wide then 380 else 340;
   wg.scene(wg.cameras(pixelLike=true) + [
     wg.obj('Backdrop', components=[wg.sprite('Look/backdrop_meadow', -1000)]),
     wg.obj('Sun', pos=[560, 290], components=[wg.sprite('Look/sun', -900)]),
@@ -17,7 +17,7 @@ function(wide)
     p.pictureTile('Btn_AppCategory', 'Noto/card-index-dividers', [0, 30], C + 'OpenScene:AppCategory',
                   '全部应用 · All apps', '全部應用 · All apps'),
     wg.obj('NewApp', pos=[gap, 30], components=[{ type: 'NewApp_Loading', slideDistance: 500 }]),
-    wg.obj('NewAppTag', pos=[gap, -124], components=[wg.sprite('Look/button_pill', 21, { mode: 'sliced', size: [300, 72] })],
+    wg.obj('NewAppTag', pos=[gap, -124], components=[wg.sprite('Look/button_pill', 21, { mode: 'sliced', size: [320, 72] })],
            children=[p.text('Name', '新应用 · New', '新應用 · New', [0, 2], 26, wg.look.text_dark, true, 22)]),
     wg.obj('Controller', components=[
       { type: 'OurAdsPage_Control', backSceneName: 'Flashcard_Map' },

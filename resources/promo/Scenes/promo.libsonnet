@@ -31,7 +31,7 @@ local look = wg.look;
       { type: 'Button', onClick: onClick },
     ], children=[
       wg.obj('Icon', pos=[0, 8], components=[wg.sprite(icon, 21, { size: [size * 0.56, size * 0.56] })]),
-      wg.obj('Tag', pos=[0, -size / 2 - 44], components=[wg.sprite('Look/button_pill', 21, { mode: 'sliced', size: [size + 80, 72] })],
-             children=[$.text('Name', sc, tc, [0, 2], 26, look.text_dark, true, 22)]),
+      wg.obj('Tag', pos=[0, -size / 2 - 44], components=[wg.sprite('Look/button_pill', 21, { mode: 'sliced', size: [size + 100, 72] })],
+             children=[$.text('Name', sc, tc, [0, 2], 26, look.text_dark, true, 22, { fitWidth: size + 70 })]),
     ]),
 }
