@@ -18,6 +18,7 @@
 #include "home/start/survivors.h"
 #include "maths/register.h"
 #include "parents/register.h"
+#include "promo/register.h"
 #include "quizzes/register.h"
 #include "zoo/register.h"
 #include "zoo/zoo.h"
@@ -31,6 +32,7 @@ void RegisterAll(Registry& registry) {
   home::RegisterHomeComponents(registry);
   activities::RegisterActivitiesComponents(registry);
   parents::RegisterParentsComponents(registry);
+  promo::RegisterPromoComponents(registry);
   quizzes::RegisterQuizzesComponents(registry);
   maths::RegisterMathsComponents(registry);
   zoo::RegisterZooComponents(registry);

@@ -168,15 +168,36 @@ std::string LoadAppConfig::GetWebAddr() const {
   return GlobalVariable::GetWebAddr();
 }
 
+namespace {
+// A bundle's address from the configuration: with no scheme, a path under the content root; otherwise only
+// http and https. Anything else, or a path that leaves the root, is refused (empty).
+std::string BundleAddress(const std::string& scheme, const std::string& path) {
+  auto plain = [](const std::string& p) {
+    if (p.empty() || p.front() == '/' || p.find("..") != std::string::npos) return false;
+    for (unsigned char c : p)
+      if (c <= 0x20 || c == 0x7f || c == '\\' || c == ':' || c == '?' || c == '#') return false;
+    return true;
+  };
+  if (scheme.empty()) return plain(path) ? GlobalVariable::GetWebAddr() + path : "";
+  if (scheme != "http" && scheme != "https") return "";
+  for (unsigned char c : path)
+    if (c <= 0x20 || c == 0x7f || c == '\\') return "";
+  return path.empty() || path.front() == '/' ? "" : scheme + "://" + path;
+}
+}  // namespace
+
 void LoadAppConfig::Fill() {
   net_Crc = GetKeyValueForConfig("CRC", configData);
   sVersion = GetKeyValueForConfig("Ver", configData);
-  std::string prefix = GetKeyValueForConfig("web_prex", configData);
-  downloadDataUrl = prefix + "://" + GetKeyValueForConfig("dataUrl", configData);
+  downloadDataUrl = BundleAddress(GetKeyValueForConfig("web_prex", configData),
+                                  GetKeyValueForConfig("dataUrl", configData));
   newApp_net_Crc = GetKeyValueForConfig("newApp_CRC", configData);
   newApp_sVersion = GetKeyValueForConfig("newApp_Ver", configData);
-  std::string newPrefix = GetKeyValueForConfig("newApp_web_prex", configData);
-  newApp_downloadDataUrl = newPrefix + "://" + GetKeyValueForConfig("newApp_dataUrl", configData);
+  newApp_downloadDataUrl = BundleAddress(GetKeyValueForConfig("newApp_web_prex", configData),
+                                         GetKeyValueForConfig("newApp_dataUrl", configData));
+  // No address, no bundle: a refused address leaves the CRC empty as well.
+  if (downloadDataUrl.empty()) net_Crc.clear();
+  if (newApp_downloadDataUrl.empty()) newApp_net_Crc.clear();
 }
 
 Routine LoadAppConfig::LoadAppConfigData() {
@@ -192,11 +213,11 @@ Routine LoadAppConfig::LoadAppConfigData() {
     co_return;
   }
   log::Trace("status " + std::to_string(response->status));
-  configData = response->body;
-  if (!configData.empty()) {
-    log::Trace("web configData:" + configData);
-    Fill();
-  }
+  // An error page or a text that is not an object is no configuration: the built-in one is used.
+  Json parsed = Json::parse(response->body, nullptr, false);
+  configData = response->Ok() && parsed.is_object() ? response->body : GetLocal_NewConfigData();
+  log::Trace("web configData:" + configData);
+  Fill();
 }
 
 // ---- newest app version

@@ -126,6 +126,7 @@ class Pack {
     BuildBundles();
     BuildSpecBundles();
     BuildAll(true);  // scenes and tables, which may name the bundles' CRCs
+    BuildServerFiles();
     Icons();
     Check();
     if (!problems.empty()) {
@@ -191,14 +192,43 @@ class Pack {
     }
   }
 
-  // The small files of the content root are served as they are, beside the built-in resources.
+  // The small files of the content root are served as they are, beside the built-in resources; Jsonnet
+  // becomes JSON once the bundles are built (it may name their CRCs), and SVG pictures are drawn as PNG.
   void CopyServerFiles(const fs::path& from) {
     fs::path root = o_.output.parent_path() / "root";
     for (auto it = fs::recursive_directory_iterator(from); it != fs::recursive_directory_iterator(); ++it) {
       if (!it->is_regular_file() || it->path().extension() == ".md") continue;
-      fs::path out = root / fs::relative(it->path(), from);
+      fs::path out = root / it->path().lexically_relative(from);  // links are served where they stand
       fs::create_directories(out.parent_path());
+      if (it->path().extension() == ".jsonnet" || it->path().extension() == ".svg") {
+        serverFiles_.push_back({it->path(), out});
+        continue;
+      }
       if (Newer(it->path(), out)) fs::copy_file(it->path(), out, fs::copy_options::overwrite_existing);
+    }
+  }
+
+  void BuildServerFiles() {
+    for (const auto& [source, out] : serverFiles_) {
+      if (source.extension() == ".jsonnet") {
+        std::optional<std::string> text = Evaluate(source);
+        if (!text) continue;
+        fs::path json = fs::path(out).replace_extension(".json");
+        if (!fs::exists(json) || ReadFile(json) != *text) std::ofstream(json) << *text;
+        continue;
+      }
+      fs::path png = fs::path(out).replace_extension(".png");
+      if (!Newer(source, png)) continue;
+      GError* err = nullptr;
+      RsvgHandle* handle = rsvg_handle_new_from_file(source.c_str(), &err);
+      if (!handle) {
+        Problem(source.string() + ": " + (err ? err->message : "not an SVG"));
+        if (err) g_error_free(err);
+        continue;
+      }
+      double w = 0, h = 0;
+      Rasterise(handle, png, 1.0, w, h, source.string());
+      g_object_unref(handle);
     }
   }
 
@@ -478,7 +508,10 @@ class Pack {
     for (const auto& [file, spec] : specs_)
       for (auto it = spec.begin(); it != spec.end(); ++it) {
         std::vector<wg::BundleEntry> entries;
-        for (const Json& a : it.value()) {
+        // A bundle is a list of assets, or {"builtIn": true, "assets": [...]} for one the app also carries.
+        bool builtIn = it.value().is_object() && it.value().value("builtIn", false);
+        const Json& assets = it.value().is_object() ? it.value()["assets"] : it.value();
+        for (const Json& a : assets) {
           wg::BundleEntry e;
           e.name = a.value("name", "");
           e.kind = a.value("kind", "text");
@@ -512,6 +545,11 @@ class Pack {
           continue;
         }
         bundleCrcs_[it.key()] = std::to_string(*wg::FileCrc32(bundleFile));
+        if (builtIn) {
+          fs::path inside = o_.output / "Bundles" / it.key();
+          fs::create_directories(inside.parent_path());
+          fs::copy_file(bundleFile, inside, fs::copy_options::overwrite_existing);
+        }
       }
     if (!specs_.empty()) std::cout << fmt::format("pack: {} bundles\n", bundleCrcs_.size());
   }
@@ -732,6 +770,7 @@ class Pack {
   Json zipCrcs_ = Json::object();
   std::vector<std::pair<std::string, Json>> specs_;
   std::vector<std::pair<std::string, Json>> pictureSpecs_;
+  std::vector<std::pair<fs::path, fs::path>> serverFiles_;
   Json bundleCrcs_ = Json::object();
   std::atomic<size_t> done_{0};
   size_t pictures_ = 0;

@@ -43,6 +43,9 @@ local categoryMap = wg.scene(wg.cameras(pixelLike=true) + [
     wg.obj('Dot' + d, pos=[(d - 3) * 48, 0], components=[wg.sprite('Look/dot', 50)])
     for d in std.range(1, 5)
   ]),
+  // The promotion banner rests in the lower right corner, clear of the icons and the dots.
+  wg.obj('OurAdsRef', pos=[540, -337]),
+  wg.obj('OurAds', components=[{ type: 'OurAdsData', targetPositon: 'OurAdsRef' }]),
   wg.obj('Controller', components=[{
     type: 'HomeScene', icons_page: 'IconsPage', middleCenterTS: 'MiddleCenter', music: 'Sounds/Music/cards',
     pageIcon1: 'Dots/Dot1', pageIcon2: 'Dots/Dot2', pageIcon3: 'Dots/Dot3', pageIcon4: 'Dots/Dot4', pageIcon5: 'Dots/Dot5',

@@ -20,18 +20,24 @@ function(wide)
     ['Btn_QAndA', 'Noto/red-question-mark', '常见问题', '常見問題', '玩耍时间、卡片设置、下载', '玩耍時間、卡片設置、下載',
      'QAndABtn_Click'],
     ['Btn_Contact', 'Noto/globe-with-meridians', '联系我们', '聯繫我們', '邮件和网站', '郵件和網站', 'ContactPageBtn_Click'],
+    ['Btn_MoreApps', 'Noto/mobile-phone', '更多应用', '更多應用', '我们的其他应用（示例）', '我們的其他應用（示例）',
+     'AppsListLinks.Open:AppList_V1'],
+    ['Btn_AppsList', 'Noto/card-index-dividers', '应用列表', '應用列表', '可以下载更新的应用列表', '可以下載更新的應用列表',
+     'AppsListLinks.Open:AppsList'],
   ];
+  // A row's handler is the page's own unless it names its component.
+  local handler(h) = if std.length(std.findSubstr('.', h)) > 0 then h else A + h;
   wg.scene(wg.cameras(z.cream, pixelLike=true) + [
     z.backdrop(),
     z.text('Heading', '给家长', '給家長', [0, 315], 40, look.text_dark, true),
     z.text('Subheading', '这里的内容请由家长操作', '這裡的內容請由家長操作', [0, 265], 24, look.text_soft),
     z.card('Card', [0, -70], [w + 60, 580]),
     wg.obj('Rows', pos=[0, -70], children=[
-      z.row(rows[i][0], 180 - std.floor(i / 2) * 120, rows[i][1], rows[i][2], rows[i][3], rows[i][4], rows[i][5],
-            A + rows[i][6], width=half, x=col(i))
+      z.row(rows[i][0], 208 - std.floor(i / 2) * 104, rows[i][1], rows[i][2], rows[i][3], rows[i][4], rows[i][5],
+            handler(rows[i][6]), width=half, x=col(i))
       for i in std.range(0, std.length(rows) - 1)
     ]),
-    wg.obj('Controller', components=[{ type: 'A_PrivacyBtnClick' }, { type: 'Feedback_SceneControl' }]),
+    wg.obj('Controller', components=[{ type: 'A_PrivacyBtnClick' }, { type: 'Feedback_SceneControl' }, { type: 'AppsListLinks' }]),
     wg.backButton('Feedback_SceneControl.GoToHome'),
     wg.fadeInOut(),
   ])

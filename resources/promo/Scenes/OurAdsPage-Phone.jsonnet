@@ -1,0 +1,2 @@
+// The promotion page on a phone.
+(import 'ourads_page.libsonnet')(true)

@@ -1,0 +1,2 @@
+// The promotion page on a 4:3 screen.
+(import 'ourads_page.libsonnet')(false)

@@ -1,0 +1,96 @@
+#pragma once
+// The two lists of the maker's other apps, for grown-ups: the more-apps page (a list text built in or
+// downloaded for the version the promotion configuration announces, its icons built in or fetched through the
+// icon cache) and the apps list (its data and pictures in a bundle, built in or announced by a small
+// descriptor). A wrong download of either shows the built-in list and keeps nothing; the back button is the
+// scene's own, so that every page has a way out.
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/bundle.h"
+#include "engine/scene/registry.h"
+#include "engine/time/routine.h"
+
+namespace wg::promo {
+
+// Where the lists go back to when they were opened from the parents' page.
+struct ListReturn {
+  inline static std::string scene;
+};
+
+// The parents' page rows that open the lists.
+class AppsListLinks : public Component {
+ public:
+  static constexpr const char* kTypeName = "AppsListLinks";
+  static void Describe(Schema<AppsListLinks>& s);
+  bool leaving = false;
+  void Open(std::string scene);
+};
+
+// One entry: icon, name and description; the whole card opens the app's page.
+struct Entry {
+  std::string title, desc, appId, hwID;
+  std::string iconResource;  // a built-in picture, or
+  std::string iconUrl;       // an address for the icon cache, or
+  Picture iconPicture;       // a picture of a bundle
+};
+
+// Lays the entries out under `list` from the template "Prefabs/AppEntry", two a row.
+void ShowEntries(Component& owner, Object& list, const std::vector<Entry>& entries);
+
+class AppList_V1_Control : public Component {
+ public:
+  static constexpr const char* kTypeName = "AppList_V1_Control";
+  static void Describe(Schema<AppList_V1_Control>& s);
+  static constexpr double kRequestSeconds = 20;
+  static constexpr const char* kListName = "hw_applist_v1";
+  static constexpr const char* kSavePrefix = "hw_applist_v1_";
+  static constexpr const char* kPlaceholderIcon = "Promo/Icons/placeholder";
+
+  Ref<Object> list, message_text;
+  std::string app_config_data, app_init_config_data;
+  bool isGoingNextScene = false;
+  bool downloading = false;
+
+  void Start() override;
+  void Update_AppListData();
+  Routine Get_App_Config_Data(std::string uri, std::string version);
+  void Init_OurMoreApps();
+  void AppBtn_Click(const std::string& appId, const std::string& hwID);
+  void GoToAppHomeScene();
+  // The list's shape: "Config"/"Page_OurMoreApps_List" a list of keys, each key a record.
+  static bool ListShapeOk(const nlohmann::ordered_json& list);
+
+ private:
+  void HideMessage();
+};
+
+class AppsList_Control : public Component {
+ public:
+  static constexpr const char* kTypeName = "AppsList_Control";
+  static void Describe(Schema<AppsList_Control>& s);
+  static constexpr double kRequestSeconds = 15;
+  static constexpr const char* kDescriptor = "HW/AppsList/HW_AppList3.json";
+
+  std::string packageName = "AppsList";
+  std::string appsList_Data;
+  std::vector<std::string> appIds;
+  Ref<Object> list, title, message_text;
+  std::string ab_name, crc, web, version;
+  std::string localAB = "appslist.4", localAB_crc;
+  bool isGoingNextScene = false;
+  bool fromDownload = false;
+
+  void Start() override;
+  Routine LoadNetData();
+  void FailProcess();
+  Routine LoadUIPackage();
+  bool Init_Data(Bundle& bundle);
+  void AppItem_Click(const std::string& appId, const std::string& hwID);
+  void GoToHome();
+};
+
+}  // namespace wg::promo

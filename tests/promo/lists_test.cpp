@@ -1,0 +1,179 @@
+// The lists of other apps for grown-ups, reached from the parents' page: the more-apps page with the list
+// announced by the promotion configuration, and the apps list with its bundle announced by a descriptor.
+#include "engine/assets/bundle.h"
+#include "promo/links.h"
+#include "promo_play.h"
+
+namespace wg::test {
+namespace {
+
+class Lists : public PromoPlay {
+ protected:
+  // From the parents' page, as a parent gets there.
+  // The home fetches the promotion configuration, which announces the list's version; then a restart.
+  void Open(const std::string& row, const std::string& scene, const std::string& url) {
+    Launch("Home", url);
+    Do("wait 1");
+    Launch("ParentsZone-Phone", url);
+    Do("wait 0.5");  // the promotion configuration arrives
+    Tap(row);
+    ASSERT_TRUE(Do("until " + scene)["ok"].get<bool>());
+    Do("wait 0.5");
+  }
+  std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (int k = 0; k < 8; ++k) {
+      Json o = Object("item" + std::to_string(k) + "/txt_App_Name");
+      if (o.is_null()) break;
+      names.push_back(o.value("text", ""));
+    }
+    return names;
+  }
+};
+
+const std::vector<std::string> kBuiltIn = {"描字乐园（示例）", "数数小火车（示例）", "颜色小画家（示例）"};
+const std::vector<std::string> kServed = {"小小音乐家（示例）", "描字乐园（示例）", "数数小火车（示例）",
+                                          "颜色小画家（示例）"};
+
+TEST_F(Lists, TheMoreAppsPageKeepsOnlyTheAnnouncedVersionThatIsWhole) {
+  const std::string list = "/applist_v1/a/hw_applist_v1.json";
+  struct Case {
+    const char* what;
+    int status;
+    std::string body;
+    bool kept;
+  } cases[] = {
+      {"good", 0, "", true},
+      {"error page", 500, "{\"Ver\": \"2\"}", false},
+      {"rubbish", 200, "<html>hello</html>", false},
+      {"other version", 200, R"({"Ver": "3", "Config": {"Page_OurMoreApps_List": ["a"]}, "a": {}})", false},
+      {"no list", 200, R"({"Ver": "2"})", false},
+      {"missing record", 200, R"({"Ver": "2", "Config": {"Page_OurMoreApps_List": ["a", "b"]}, "a": {}})",
+       false},
+  };
+  for (const Case& c : cases) {
+    Fresh();
+    ContentServer server;
+    if (c.status) server.Reply(list, c.status, c.body);
+    Open("Btn_MoreApps", "AppList_V1", server.Url());
+    EXPECT_EQ(Names(), c.kept ? kServed : kBuiltIn) << c.what;
+    EXPECT_EQ(Pref("hw_applist_v1_2").is_null(), !c.kept) << c.what;
+    EXPECT_EQ(server.Hits(list), 1) << c.what;
+    // Opened again: a kept list is not asked for; after a bad answer the download is tried again.
+    Tap("BtnBack");
+    Do("until ParentsZone-Phone");
+    Tap("Btn_MoreApps");
+    Do("until AppList_V1");
+    Do("wait 0.5");
+    EXPECT_EQ(server.Hits(list), c.kept ? 1 : 2) << c.what;
+    EXPECT_EQ(Names(), c.kept ? kServed : kBuiltIn) << c.what;
+  }
+}
+
+TEST_F(Lists, IconsComeThroughTheCacheFromWebOrRootAddressesOnly) {
+  ContentServer server;
+  std::string hostile = R"({"Ver": "2", "Config": {"Page_OurMoreApps_List": ["a", "b", "c"]},
+    "a": {"app_icon": "file:///etc/passwd", "title-sc": "A", "appId": "org.example.a"},
+    "b": {"app_icon": "../../etc/passwd", "title-sc": "B", "appId": "org.example.b"},
+    "c": {"app_icon": "promo/icons/music.png", "title-sc": "C", "appId": "org.example.c"}})";
+  server.Reply("/applist_v1/a/hw_applist_v1.json", 200, hostile);
+  Open("Btn_MoreApps", "AppList_V1", server.Url());
+  Do("wait 0.5");
+  EXPECT_EQ(Object("item0/AppIcon").value("sprite", ""), "Promo/Icons/placeholder");
+  EXPECT_EQ(Object("item1/AppIcon").value("sprite", ""), "Promo/Icons/placeholder");
+  EXPECT_EQ(Object("item2/AppIcon").value("sprite", ""), server.Url() + "promo/icons/music.png");
+  EXPECT_EQ(server.Hits("/etc/passwd"), 0);
+}
+
+TEST_F(Lists, AnEntryOpensItsPageAndTheBackButtonWorksWhileTheListIsOnItsWay) {
+  ContentServer server;
+  Open("Btn_MoreApps", "AppList_V1", server.Url());
+  Tap("item0");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], promo::StoreSettings::galleryBase + "org.example.wordgarden.music");
+  // A server that never answers: the page says it is loading, and the way back stays open.
+  Fresh();
+  ContentServer stalled;
+  stalled.Reply("/applist_v1/a/hw_applist_v1.json", ContentServer::kStall, "");
+  Open("Btn_MoreApps", "AppList_V1", stalled.Url());
+  EXPECT_FALSE(Object("message_text").is_null());
+  EXPECT_TRUE(Names().empty());
+  Tap("BtnBack");
+  EXPECT_TRUE(Do("until ParentsZone-Phone")["ok"].get<bool>());
+  // No server at all: the list shows the built-in apps; and back to where the parent came from.
+  Fresh();
+  Open("Btn_MoreApps", "AppList_V1", Offline());
+  EXPECT_EQ(Names(), kBuiltIn);
+  Tap("BtnBack");
+  EXPECT_TRUE(Do("until ParentsZone-Phone")["ok"].get<bool>());
+}
+
+TEST_F(Lists, TheAppsListTakesOnlyAWholeAnnouncedBundle) {
+  const std::string descriptor = "/HW/AppsList/HW_AppList3.json";
+  std::string ownCrc =
+      std::to_string(*FileCrc32(std::filesystem::path(WG_CONTENT_DIR) / "builtin/Bundles/appslist.4"));
+  auto a = [](const std::string& members) { return "{\"A\": {" + members + "}}"; };
+  struct Case {
+    const char* what;
+    int status;
+    std::string body;
+    bool served;
+  } cases[] = {
+      {"good", 0, "", true},
+      {"error page", 500, "", false},
+      {"not JSON", 200, "<html>", false},
+      {"no crc", 200, a(R"("ab": "appslist.5", "web": "", "Ver": "5")"), false},
+      {"the built-in one", 200, a(R"("ab": "appslist.4", "web": "", "Ver": "4", "crc": ")" + ownCrc + "\""),
+       false},
+      {"wrong crc", 200, a(R"("ab": "appslist.5", "web": "", "Ver": "5", "crc": "1")"), false},
+      {"hostile name", 200, a(R"("ab": "../../etc/passwd", "web": "", "Ver": "5", "crc": "1")"), false},
+      {"file address", 200, a(R"("ab": "appslist.5", "web": "file:///tmp/", "Ver": "5", "crc": "1")"), false},
+  };
+  for (const Case& c : cases) {
+    Fresh();
+    ContentServer server;
+    if (c.status) server.Reply(descriptor, c.status, c.body);
+    Open("Btn_AppsList", "AppsList", server.Url());
+    EXPECT_EQ(Names(), c.served ? kServed : kBuiltIn) << c.what;
+    EXPECT_EQ(server.Hits("/etc/passwd"), 0) << c.what;
+    EXPECT_EQ(server.Hits("/AND/V2/appslist.4"), 0) << c.what;
+    EXPECT_FALSE(Object("TopBar/title").value("sprite", "").empty()) << c.what;
+  }
+  Fresh();
+  Open("Btn_AppsList", "AppsList", Offline());
+  EXPECT_EQ(Names(), kBuiltIn);
+  Tap("item1");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], promo::StoreSettings::galleryBase + "org.example.wordgarden.counting");
+  Tap("BtnBack");
+  EXPECT_TRUE(Do("until ParentsZone-Phone")["ok"].get<bool>());
+}
+
+TEST_F(Lists, TheAppCategoriesOpenTheirPagesBehindTheGate) {
+  struct Case {
+    int w, h;
+    const char* link;
+  } cases[] = {{1280, 720, "org.example.wordgarden.tracing.phone"},
+               {1024, 768, "org.example.wordgarden.tracing"}};
+  for (const Case& c : cases) {
+    Launch("AppCategory", Offline(), c.w, c.h);
+    Tap("App_tracing");
+    AnswerGate(false);
+    EXPECT_TRUE(opened.empty());
+    Tap("App_tracing");
+    AnswerGate(true);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], promo::AppPage(c.link));
+    opened.clear();
+  }
+  Tap("NewApp");
+  AnswerGate(true);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0],
+            promo::AppPage("org.example.wordgarden.music", promo::StoreSettings::categoryCampaign));
+  Tap("BtnBack");
+  EXPECT_TRUE(Do("until OurAdsPage")["ok"].get<bool>());
+}
+
+}  // namespace
+}  // namespace wg::test
