@@ -12,10 +12,10 @@ wg.scene(wg.cameras() + [
   wg.backdrop('Look/backdrop_garden'),
   wg.obj('Row', children=[
     wg.obj('WordCardPos', pos=[0, -0.15]),
-    wg.obj('LeftBtn', pos=[-6.2, -0.15], components=[wg.sprite('Look/arrow_left', 50, { size: [1.0, 1.0] }), wg.collider([1.2, 1.4]), { type: 'TouchItem' }]),
-    wg.obj('RightBtn', pos=[6.2, -0.15], components=[wg.sprite('Look/arrow_right', 50, { size: [1.0, 1.0] }), wg.collider([1.2, 1.4]), { type: 'TouchItem' }]),
+    wg.obj('LeftBtn', pos=[-5.4, -0.15], components=[wg.sprite('Look/arrow_left', 50, { size: [1.0, 1.0] }), wg.collider([1.2, 1.4]), { type: 'TouchItem' }]),
+    wg.obj('RightBtn', pos=[5.4, -0.15], components=[wg.sprite('Look/arrow_right', 50, { size: [1.0, 1.0] }), wg.collider([1.2, 1.4]), { type: 'TouchItem' }]),
   ]),
-  wg.obj('Controller', components=[{ type: 'ZizizEZA_WordCardControl', spriteFolder: 'ZizizEZA/Cards' }]),
+  wg.obj('Controller', components=[{ type: 'ZizizEZA_WordCardControl', spriteFolder: 'ZizizEZA/Cards', cardOffset: 12 }]),
   abc.backBtn(),
   wg.fadeInOut(),
 ], templates={

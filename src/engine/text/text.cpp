@@ -8,6 +8,8 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <string>
 
 #include "engine/base/log.h"
 #include "engine/text/text_detail.h"
@@ -361,6 +363,11 @@ Image Render(std::string_view utf8, const Style& style, float scale) {
     InsertAttribute(attributes.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), link.start, link.end);
   }
   pango_layout_set_attributes(layout.get(), attributes.get());
+  // A character that no font of ours draws would show as a box: say so, once per text.
+  if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0) {
+    static std::set<std::string> told;
+    if (told.insert(marked.text).second) log::Warn("text has characters that no font draws: " + marked.text);
+  }
 
   PangoRectangle ink, logical;
   pango_layout_get_extents(layout.get(), &ink, &logical);
