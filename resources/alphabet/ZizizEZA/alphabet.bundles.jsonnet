@@ -212,10 +212,10 @@ local marks(name, at) = wg.obj(name, children=[wg.obj('P' + (i + 1), pos=at[i]) 
   ZizizEZA_CarouselMap: [
     abc.template('ZizizEZA_CarouselMap', wg.obj('ZizizEZA_CarouselMap', children=[
       wg.obj('Buttons', pos=[0, -0.1], children=[wg.obj('Pos', pos=[-4.1, 0])]),
-      wg.obj('LeftBtn', pos=[-6.2, -0.1], components=[wg.sprite('Look/arrow_left', 50, { size: [1.0, 1.0] }), wg.collider([1.2, 1.4]), { type: 'TouchItem' }]),
-      wg.obj('RightBtn', pos=[6.2, -0.1], components=[wg.sprite('Look/arrow_right', 50, { size: [1.0, 1.0] }), wg.collider([1.2, 1.4]), { type: 'TouchItem' }]),
+      wg.obj('LeftBtn', pos=[-6.15, -0.1], components=[wg.sprite('Look/arrow_left', 50, { size: [1.0, 1.0] }), wg.collider([1.2, 1.4]), { type: 'TouchItem' }]),
+      wg.obj('RightBtn', pos=[6.15, -0.1], components=[wg.sprite('Look/arrow_right', 50, { size: [1.0, 1.0] }), wg.collider([1.2, 1.4]), { type: 'TouchItem' }]),
     ])),
-    abc.template('MapBtn', wg.obj('MapBtn', scale=1.8, components=[
+    abc.template('MapBtn', wg.obj('MapBtn', scale=1.6, components=[
       wg.sprite('ZizizEZA/MapCards/abcd', 21), wg.collider([1.9, 2.15]),
       { type: 'TouchItem', onClick: 'ZizizEZA_MapBtn.OnClick' }, { type: 'ZizizEZA_MapBtn' },
     ], children=[
