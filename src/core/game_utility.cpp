@@ -312,4 +312,25 @@ audio::Voice PlaySceneMusic(Engine& engine, const std::string& clip) {
   return engine.Sound().Play(engine.Assets().LoadClip(clip), options);
 }
 
+bool TakeMapButtonTap(Component& button, const Finger& finger, bool& hasClick, float swipeDistance,
+                      const std::string& effectSound) {
+  Engine& engine = button.GetEngine();
+  if (hasClick || engine.Touch().FingerCount() != 1) return false;
+  bool hit = false;
+  for (Collider* c : engine.Touch().RaycastAll(finger.start))
+    if (c->GetObject().Name() == button.GetObject().Name()) hit = true;
+  if (!hit) return false;
+  log::Trace("swipeDistance:" + std::to_string(swipeDistance));
+  if (swipeDistance > 0) {
+    log::Trace("not Click");
+    return false;
+  }
+  if (GlobalVariable::mapOfButtonHasClick) return false;
+  GlobalVariable::mapOfButtonHasClick = true;
+  hasClick = true;
+  engine.Sound().Play(engine.Assets().LoadClip(effectSound));
+  button.GetObject().SetLocalScale(0.9f);
+  return true;
+}
+
 }  // namespace wg::core

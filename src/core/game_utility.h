@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "engine/scene/registry.h"
 
 namespace wg {
@@ -131,5 +132,11 @@ bool SafeResourcePath(const std::string& path);
 
 // A scene's background music: looped, quiet, muted unless music is on; nothing for an empty clip name.
 audio::Voice PlaySceneMusic(Engine& engine, const std::string& clip);
+
+// A map button's release: true, once, when one finger that began on the button lifts with no swipe between
+// and no other button of the map taken yet; the click then sounds and the button is pressed in (its caller
+// lets it out again).
+bool TakeMapButtonTap(Component& button, const Finger& finger, bool& hasClick, float swipeDistance,
+                      const std::string& effectSound);
 
 }  // namespace wg::core

@@ -301,23 +301,8 @@ void Flashcard_CategoryIcon::InitData(const std::string& sp_icon, const std::str
 }
 
 void Flashcard_CategoryIcon::TouchUp(const Finger& finger) {
-  Engine& engine = GetEngine();
-  if (hasClick || engine.Touch().FingerCount() != 1) return;
-  bool hit = false;
-  for (Collider* c : engine.Touch().RaycastAll(finger.start))
-    if (c->GetObject().Name() == GetObject().Name()) hit = true;
-  if (!hit) return;
-  log::Trace("swipeDistance:" + std::to_string(swipeDistance));
-  if (swipeDistance > 0) {
-    log::Trace("not Click");
-    return;
-  }
-  if (GlobalVariable::mapOfButtonHasClick) return;
-  GlobalVariable::mapOfButtonHasClick = true;
-  hasClick = true;
-  engine.Sound().Play(engine.Assets().LoadClip(effectSound));
-  GetObject().SetLocalScale(0.9f);
-  engine.Time().Invoke(*this, "ReturnSize", 0.1, [this] { GetObject().SetLocalScale(1); });
+  if (!TakeMapButtonTap(*this, finger, hasClick, swipeDistance, effectSound)) return;
+  GetEngine().Time().Invoke(*this, "ReturnSize", 0.1, [this] { GetObject().SetLocalScale(1); });
   ClickCard();
 }
 

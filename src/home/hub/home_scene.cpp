@@ -152,23 +152,8 @@ void NewHome_Button::TouchDown(const Finger& finger) {
 }
 
 void NewHome_Button::TouchUp(const Finger& finger) {
-  Engine& engine = GetEngine();
-  if (hasClick || engine.Touch().FingerCount() != 1) return;
-  bool hit = false;
-  for (Collider* c : engine.Touch().RaycastAll(finger.start))
-    if (c->GetObject().Name() == GetObject().Name()) hit = true;
-  if (!hit) return;
-  log::Trace("swipeDistance:" + std::to_string(swipeDistance));
-  if (swipeDistance > 0) {
-    log::Trace("not Click");
-    return;
-  }
-  if (GlobalVariable::mapOfButtonHasClick) return;
-  GlobalVariable::mapOfButtonHasClick = true;
-  hasClick = true;
-  engine.Sound().Play(engine.Assets().LoadClip(effectSound));
-  GetObject().SetLocalScale(0.9f);
-  engine.Time().Invoke(*this, "ReturnSize", 0.1, [this] { ReturnSize(); });
+  if (!TakeMapButtonTap(*this, finger, hasClick, swipeDistance, effectSound)) return;
+  GetEngine().Time().Invoke(*this, "ReturnSize", 0.1, [this] { ReturnSize(); });
   LoadScene(Destination(nextSceneName));
 }
 
