@@ -264,7 +264,7 @@ TEST_F(UiTest, ASnappingListComesToRestOnWholeItems) {
      kRowTemplate);
   auto& list = Get<List>("List");
   auto onWholeItem = [&] { return std::fmod(std::abs(list.Scroll()) + 0.01f, 100.0f) < 0.02f; };
-  // A slow drag that ends between items, a throw, and a throw past the first item: each settles on one.
+  // A slow drag that ends between items, a throw, and a throw back: each settles on one.
   Drag({683, 520}, {683, 390}, 40);
   engine_->Run(2);
   EXPECT_TRUE(onWholeItem()) << list.Scroll();
@@ -272,8 +272,10 @@ TEST_F(UiTest, ASnappingListComesToRestOnWholeItems) {
   Drag({683, 520}, {683, 300}, 6);
   engine_->Run(4);
   EXPECT_TRUE(onWholeItem()) << list.Scroll();
-  Drag({683, 200}, {683, 560}, 6);
+  float thrown = list.Scroll();
+  Drag({683, 250}, {683, 530}, 6);
   engine_->Run(4);
+  EXPECT_LT(list.Scroll(), thrown);
   EXPECT_TRUE(onWholeItem()) << list.Scroll();
 }
 
