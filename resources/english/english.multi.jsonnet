@@ -136,13 +136,15 @@ local homeButton = wg.obj('E_Home_Button', layer=1, components=[
     wg.obj('Cloud1', pos=[-1.8, 3.2], components=[wg.sprite('Look/cloud1', -900)]),
     wg.obj('Cloud2', pos=[4.4, 2.9], components=[wg.sprite('Look/cloud2', -900)]),
     wg.obj('E_Title', pos=[0, 2.75], components=[wg.sprite('English/E_Title-sc', 10)]),
+    // Three whole cards in view, and a swipe comes to rest on whole cards, so none is cut at the edge.
     wg.obj('list', layer=1, pos=[683, 440], components=[{
       type: 'LoopingList',
       vertical: false,
-      size: [1120, 340],
+      size: [3 * 327, 340],
       itemTemplate: 'E_Home_Button',
       itemLength: 327,
       inertia: true,
+      snap: true,
     }]),
     wg.obj('LeftBtn', layer=1, pos=[62, 440], components=[
       wg.sprite('Look/arrow_left', 600),

@@ -126,7 +126,12 @@ local w(name, picture, en, sc, tc, py, jp, at, ca=null, size=1.3) = {
       ],
       steps: ['lamp-b', 'sofa-b|television-b', 'chair-b|teddy-b', 'plant-b|painting-b'],
       scenery: [{ key: 'lamp-b', picture: 'Noto/window', at: [2.2, 1.6], size: 1.6, fade: 0.6 }],
-      props: [],
+      props: [
+        { picture: 'LearnEnglish/Scenery/rug', at: [-2.0, -2.95], size: 1.0 },
+        { picture: 'LearnEnglish/Scenery/tv_stand', at: [1.6, -2.62], size: 1.0 },
+        { picture: 'LearnEnglish/Scenery/shelf', at: [-4.3, 1.4], size: 1.0 },
+        { picture: 'LearnEnglish/Scenery/clock', at: [0.5, 2.3], size: 1.0 },
+      ],
     },
     {
       level: 'Bathroom',
@@ -338,7 +343,12 @@ local w(name, picture, en, sc, tc, py, jp, at, ca=null, size=1.3) = {
         w('drink', 'Noto/cup-with-straw', 'cold drink', '冷饮', '冷飲', 'lěng yǐn', 'dung3 jam2', [-1.0, -2.2], ca='凍飲', size=1.0),
       ],
       steps: ['sun_anim', 'hot-b', 'sunglasses-b|sunhat-b', 'umbrella-b', 'watermelon-b|drink-b|shorts-b'],
-      props: [{ picture: 'Noto/beach-with-umbrella', at: [-5.2, 2.2], size: 1.2 }, { picture: 'Look/bush', at: [4.0, -2.6], size: 0.8 }],
+      props: [
+        { picture: 'LearnEnglish/Scenery/palm', at: [-5.8, -0.2], size: 1.0 },
+        { picture: 'LearnEnglish/Scenery/picnic_blanket', at: [-0.5, -2.55], size: 1.15 },
+        { picture: 'LearnEnglish/Scenery/paddling_pool', at: [3.1, -1.1], size: 1.0 },
+        { picture: 'Look/bush', at: [4.0, -2.6], size: 0.8 },
+      ],
       scenery: [
         { key: 'sun_anim', picture: 'Noto/sun-with-face', at: [1.9, 2.7], size: 1.1, rotate: 8 },
         { key: 'hot-b', picture: 'Noto/hot-face', at: [2.9, 0.5], size: 1.1, talk: 'hot' },

@@ -257,6 +257,28 @@ TEST_F(UiTest, InertiaCarriesAThrownListOnUntilItStops) {
   EXPECT_FLOAT_EQ(list.Scroll(), settled);
 }
 
+TEST_F(UiTest, ASnappingListComesToRestOnWholeItems) {
+  Ui(R"({"name": "List", "layer": 1, "pos": [683, 384],
+         "components": [{"type": "LoopingList", "size": [300, 350], "itemTemplate": "Row", "itemLength": 100,
+                         "count": 8, "snap": true}]})",
+     kRowTemplate);
+  auto& list = Get<List>("List");
+  auto onWholeItem = [&] { return std::fmod(std::abs(list.Scroll()) + 0.01f, 100.0f) < 0.02f; };
+  // A slow drag that ends between items, a throw, and a throw back: each settles on one.
+  Drag({683, 520}, {683, 390}, 40);
+  engine_->Run(2);
+  EXPECT_TRUE(onWholeItem()) << list.Scroll();
+  EXPECT_NE(list.Scroll(), 0);
+  Drag({683, 520}, {683, 300}, 6);
+  engine_->Run(4);
+  EXPECT_TRUE(onWholeItem()) << list.Scroll();
+  float thrown = list.Scroll();
+  Drag({683, 250}, {683, 530}, 6);
+  engine_->Run(4);
+  EXPECT_LT(list.Scroll(), thrown);
+  EXPECT_TRUE(onWholeItem()) << list.Scroll();
+}
+
 TEST_F(UiTest, LoopingListFollowsTheLastItemWithTheFirst) {
   Ui(R"({"name": "List", "layer": 1, "pos": [683, 384],
          "components": [{"type": "LoopingList", "size": [400, 350], "itemTemplate": "Row", "itemLength": 100,

@@ -13,6 +13,7 @@ namespace {
 constexpr float kCoastDecay = 4;      // velocity falls by e each quarter second
 constexpr float kCoastStop = 8;       // design pixels a second below which coasting ends
 constexpr float kMaxVelocity = 6000;  // design pixels a second, so that a jerk does not fling the list away
+constexpr float kSnapTime = 0.25f;    // seconds a snapping list takes to settle on its nearest item
 
 int FloorDiv(float value, float step) {
   return int(std::floor(value / step));
@@ -126,8 +127,10 @@ void ScrollPane::Up(const Finger& finger) {
   finger_ = -1;
   // A finger that rested before lifting does not throw the content.
   if (GetEngine().Now() - lastMove_ > 0.1) velocity_ = 0;
+  bool dragged = dragging_;
   coasting_ = dragging_ && inertia && std::abs(velocity_) > kCoastStop;
   dragging_ = false;
+  if (dragged && !coasting_) Settled();
 }
 
 void ScrollPane::OnDisable() {
@@ -140,7 +143,10 @@ void ScrollPane::Update(float dt) {
   float before = scroll_;
   SetScroll(scroll_ + velocity_ * dt);
   velocity_ *= std::exp(-kCoastDecay * dt);
-  if (std::abs(velocity_) < kCoastStop || scroll_ == before) coasting_ = false;
+  if (std::abs(velocity_) < kCoastStop || scroll_ == before) {
+    coasting_ = false;
+    Settled();
+  }
 }
 
 // ---- lists
@@ -156,7 +162,7 @@ void LoopingList::Describe(Schema<LoopingList>& s) {
 void List::CopyFrom(const Component& other) {
   ScrollPane::CopyFrom(other);
   const auto& o = static_cast<const List&>(other);
-  itemTemplate = o.itemTemplate, itemLength = o.itemLength, count = o.count;
+  itemTemplate = o.itemTemplate, itemLength = o.itemLength, count = o.count, snap = o.snap;
 }
 
 void List::Start() {
@@ -231,6 +237,10 @@ void List::Layout(bool refill) {
       if (!item->ActiveSelf()) item->SetActive(true);
     }
   }
+}
+
+void List::Settled() {
+  if (snap && itemLength > 0) ScrollToIndex(int(std::lround(Scroll() / itemLength)), kSnapTime);
 }
 
 void List::ScrollToIndex(int index, float duration) {

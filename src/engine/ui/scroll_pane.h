@@ -49,6 +49,7 @@ class ScrollPane : public TouchItem {
  protected:
   virtual bool Looping() const { return false; }
   virtual void Scrolled() {}
+  virtual void Settled() {}  // a drag or a throw has ended
 
  private:
   void Down(const Finger& finger);
@@ -75,12 +76,14 @@ class List : public ScrollPane {
     s.Field("itemTemplate", &T::itemTemplate);
     s.Field("itemLength", &T::itemLength);
     s.Field("count", &T::count);
+    s.Field("snap", &T::snap);
     s.Handler("NextPage", &T::NextPage);
     s.Handler("PreviousPage", &T::PreviousPage);
   }
   std::string itemTemplate;
   float itemLength = 100;  // one item and its gap, along the axis
   int count = 0;
+  bool snap = false;  // comes to rest on a whole item once a drag or a throw ends
   // Fills an item made from the template for an index; called again whenever the item is reused.
   std::function<void(int index, Object& item)> itemRenderer;
 
@@ -103,6 +106,7 @@ class List : public ScrollPane {
 
  protected:
   void Scrolled() override { Layout(false); }
+  void Settled() override;
 
  private:
   void Layout(bool refill);
