@@ -2,6 +2,8 @@
 // animal says its name, its card slides in, and the road leads to the animal's activity; close skips ahead.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/global_variable.h"
 #include "core/kit/routes.h"
 #include "engine/scene/scene.h"
@@ -114,6 +116,33 @@ TEST(ZooPuzzle2, CloseSkipsToTheActivity) {
   ASSERT_TRUE(play.Tap("BtnCloseToNextScene"));
   play.Wait(0.1);
   EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_NextScene, "Zoo_Puzzle3_Drag");
+}
+
+// Not a check: writes the start and the finished board of every animal to $WG_SHOTS, to look at by eye.
+//   WG_SHOTS=/tmp/shots build/release/tests/zoo_tests --gtest_also_run_disabled_tests
+//   --gtest_filter='*Shots*'
+TEST(ZooPuzzle2, DISABLED_Shots) {
+  const char* dir = std::getenv("WG_SHOTS");
+  if (!dir) GTEST_SKIP() << "WG_SHOTS is not set";
+  const std::pair<std::string, std::string> animals[] = {
+      {"Farm", "Cow"},      {"Farm", "Sheep"}, {"Farm", "Rabbit"}, {"Farm", "Pig"},
+      {"Wild", "Elephant"}, {"Wild", "Panda"}, {"Wild", "Tiger"},  {"Wild", "Bear"},
+      {"Pet", "Dog"},       {"Pet", "Cat"},    {"Pet", "Parrot"},  {"Pet", "Hamster"}};
+  for (const auto& [category, a] : animals) {
+    Wooden play(category, a);
+    play.Do("shot " + std::string(dir) + "/" + a + "_start.png");
+    auto* builder = play.GetEngine().Current()->FindComponent<zoo::SpawnPuzzleObjects_Zoo>();
+    ASSERT_TRUE(builder);
+    for (size_t round = 0; round < builder->part_group.size(); ++round) {
+      nlohmann::json piece = play.Piece();
+      ASSERT_FALSE(piece.is_null());
+      std::string name = piece["name"];
+      play.Do("drag " + Wooden::XY(piece) + " " + play.At("wood_" + name.substr(0, name.size() - 2)));
+      play.Wait(1.6);
+    }
+    play.Wait(0.3);
+    play.Do("shot " + std::string(dir) + "/" + a + "_done.png");
+  }
 }
 
 }  // namespace
