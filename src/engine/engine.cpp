@@ -35,6 +35,31 @@
 namespace wg {
 using Json = nlohmann::ordered_json;
 
+namespace {
+
+// Whether a drawable lies wholly outside the window, by its rough bounds: it is then neither drawn nor read,
+// so that a long strip of cards costs only the ones in view.
+bool OffScreen(const Drawable& drawable, const Object& object, const View& view, float pixelsPerUnit) {
+  glm::vec2 lo, hi;
+  if (!drawable.RoughBounds(lo, hi, pixelsPerUnit)) return false;
+  if (view.ui) {
+    // UI pivots count y from the bottom: take the box either way up.
+    float top = std::min(lo.y, -hi.y), bottom = std::max(hi.y, -lo.y);
+    lo.y = top, hi.y = bottom;
+  }
+  Pose pose = object.WorldPose();
+  glm::vec2 first = view.ToScreen(pose.Apply(lo)), least = first, most = first;
+  for (glm::vec2 corner : {glm::vec2(hi.x, lo.y), hi, glm::vec2(lo.x, hi.y)}) {
+    glm::vec2 p = view.ToScreen(pose.Apply(corner));
+    least = glm::min(least, p), most = glm::max(most, p);
+  }
+  constexpr float kMargin = 2;  // window pixels
+  return most.x < -kMargin || most.y < -kMargin || least.x > view.window.x + kMargin ||
+         least.y > view.window.y + kMargin;
+}
+
+}  // namespace
+
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
       resources_(std::make_unique<Resources>(config_.builtinRoot)),
@@ -394,10 +419,12 @@ void Engine::SwitchScene(const std::string& name) {
   }
   RunStarts();
   // What the scene shows first is read side by side, not one picture after another at the first draw.
+  // What lies off screen waits until it comes into view.
   std::vector<std::string> shown;
   current_->ForEach([&](Object& o) {
     for (Sprite* s : o.GetAll<Sprite>())
-      if (s->PictureToRead()) shown.push_back(s->picture);
+      if (s->PictureToRead() && !OffScreen(*s, o, ViewFor(o.Layer()), PixelsPerUnit(o.Layer())))
+        shown.push_back(s->picture);
   });
   resources_->PrefetchPictures(shown);
   drawDirty_ = true;
@@ -460,8 +487,13 @@ bool Engine::PrepareFrame() {
       return a.sequence < b.sequence;
     });
     for (const DrawCache::Item& item : items) {
+      Object& object = dynamic_cast<Component*>(item.drawable)->GetObject();
+      if (OffScreen(*item.drawable, object, view, ppu)) {
+        drawRanks_[item.object] = rank++;
+        continue;
+      }
       // A clipped run starts with an empty command so that no earlier quad of the same picture joins it.
-      glm::vec4 clip = Clip::Of(dynamic_cast<Component*>(item.drawable)->GetObject());
+      glm::vec4 clip = Clip::Of(object);
       if (list.empty() ? clip.z >= 0 : list.back().clip != clip)
         list.push_back(DrawCommand{nullptr, {}, {}, clip});
       size_t first = list.empty() ? 0 : list.size() - 1;

@@ -195,8 +195,8 @@ TEST_F(SceneTest, KeptObjectsSurviveSceneLoadsAndAreFound) {
   EXPECT_NE(t.FindComponent<Recorder>(), nullptr);
 }
 
-// A scene's shown pictures are read as it loads; hidden ones wait until they are needed, and a missing one is
-// reported once, when it is drawn, as before.
+// A scene's shown pictures are read as it loads; hidden and off-screen ones wait until they are needed, and a
+// missing one is reported once, when it is drawn, as before.
 TEST_F(SceneTest, LoadingReadsTheShownPicturesAndLeavesTheRest) {
   auto png = [&](const std::string& name, uint32_t colour) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ABGR8888);
@@ -208,14 +208,28 @@ TEST_F(SceneTest, LoadingReadsTheShownPicturesAndLeavesTheRest) {
   png("a", 0xff0000ff);
   png("b", 0xff00ff00);
   png("hidden", 0xffff0000);
+  png("far", 0xffffff00);
+  png("edge", 0xff00ffff);
   WriteScene("S", R"({"objects": [
+    {"name": "Camera", "components": [{"type": "Camera"}]},
     {"name": "A", "components": [{"type": "Sprite", "picture": "P/a"}]},
+    {"name": "Far", "pos": [40, 0], "components": [{"type": "Sprite", "picture": "P/far", "size": [2, 2]}]},
+    {"name": "Edge", "pos": [7.5, 0], "components": [{"type": "Sprite", "picture": "P/edge", "size": [2, 2]}]},
     {"name": "B", "components": [{"type": "Sprite", "picture": "P/b"}]},
     {"name": "Off", "active": false, "children": [{"name": "H", "components": [{"type": "Sprite", "picture": "P/hidden"}]}]},
     {"name": "Gone", "components": [{"type": "Sprite", "picture": "P/none"}]}]})");
   Make();
   Open("S");
   EXPECT_TRUE(log::TakeErrors().empty());
+  // Off screen is not drawn; half in view is.
+  engine_->PrepareFrame();
+  auto drawn = [&](const std::string& picture) {
+    return std::any_of(engine_->DrawList().begin(), engine_->DrawList().end(),
+                       [&](const DrawCommand& c) { return c.picture && c.picture->name == picture; });
+  };
+  EXPECT_FALSE(drawn("P/far"));
+  EXPECT_TRUE(drawn("P/edge"));
+  EXPECT_EQ(log::TakeErrors().size(), 1u);  // the missing one, drawn
   // The files go: what was read at the load is still there, what was not has to be read and cannot be.
   std::filesystem::remove_all(root_ / "builtin" / "P");
   Picture a = engine_->Assets().LoadPicture("P/a");
@@ -224,6 +238,8 @@ TEST_F(SceneTest, LoadingReadsTheShownPicturesAndLeavesTheRest) {
   EXPECT_EQ(a->Pixels().rgba[0], 0xff0000ffu);
   ASSERT_TRUE(engine_->Assets().LoadPicture("P/b"));
   EXPECT_FALSE(engine_->Assets().LoadPicture("P/hidden"));
+  EXPECT_EQ(log::TakeErrors().size(), 1u);
+  EXPECT_FALSE(engine_->Assets().LoadPicture("P/far"));
   EXPECT_EQ(log::TakeErrors().size(), 1u);
   EXPECT_FALSE(engine_->Assets().LoadPicture("P/none"));
   EXPECT_EQ(log::TakeErrors().size(), 1u);

@@ -179,6 +179,14 @@ Picture Resources::LoadPicture(const std::string& path) {
   return Cache(key, *entry, std::move(*pixels));
 }
 
+std::optional<glm::vec2> Resources::DesignSize(const std::string& path) const {
+  if (auto it = pictures_.find(ToLower(path)); it != pictures_.end() && it->second)
+    return glm::vec2(it->second->designWidth, it->second->designHeight);
+  const Entry* entry = Lookup(path);
+  if (!entry || entry->width <= 0 || entry->height <= 0) return std::nullopt;
+  return glm::vec2(entry->width, entry->height);
+}
+
 Picture Resources::Cache(const std::string& key, const Entry& entry, PixelData pixels) {
   Picture picture = MakePicture(entry.path, std::move(pixels), entry.width, entry.height);
   picture->slices = entry.slices;

@@ -3,6 +3,7 @@
 // ("Sounds/Common/good1"). Paths ignore case and cannot leave their root: "..", an absolute path or a
 // backslash counts as missing. Pictures keep their design size (pixels on a 1366 x 768 screen, 100 a world
 // unit) beside their pixels.
+#include <glm/vec2.hpp>
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
@@ -55,6 +56,8 @@ class Resources {
   static bool SafePath(const std::string& path);
 
   Picture LoadPicture(const std::string& path);  // cached; null when missing (logged)
+  // The size a picture is drawn at, in design pixels, from the cache or the index: nothing is read.
+  std::optional<glm::vec2> DesignSize(const std::string& path) const;
   // Reads the pictures that are not cached yet side by side, on as many threads as there are cores, so that
   // a scene's first frame does not decode them one by one. Missing or damaged ones are left for LoadPicture
   // to report.

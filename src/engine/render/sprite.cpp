@@ -94,9 +94,19 @@ bool Sprite::LocalBounds(glm::vec2& min, glm::vec2& max, float pixelsPerUnit) co
 }
 
 bool Sprite::RoughBounds(glm::vec2& min, glm::vec2& max, float pixelsPerUnit) const {
-  // Without a size of its own, a picture not yet loaded answers nothing, and is then always drawn.
-  if ((size.x <= 0 || size.y <= 0) && (loadedName_ != picture || !loaded_)) return false;
-  return LocalBounds(min, max, pixelsPerUnit);
+  glm::vec2 s = size;
+  if (s.x <= 0 || s.y <= 0) {
+    // A picture not loaded yet is measured from the index, so that one off screen is never read.
+    std::optional<glm::vec2> design = loadedName_ == picture && loaded_
+                                          ? glm::vec2(loaded_->designWidth, loaded_->designHeight)
+                                          : GetEngine().Assets().DesignSize(picture);
+    if (!design) return false;
+    s = *design / pixelsPerUnit;
+  }
+  if (s.x <= 0 || s.y <= 0) return false;
+  min = -pivot * s;
+  max = min + s;
+  return true;
 }
 
 void Sprite::AddTo(std::vector<DrawCommand>& out, const View& view, float pixelsPerUnit) {
