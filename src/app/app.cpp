@@ -31,23 +31,37 @@ App::App(Options options, Mode mode) : options_(std::move(options)), mode_(mode)
   config.windowWidth = options_.width;
   config.windowHeight = options_.height;
   config.caFile = options_.caFile;
+  auto makeEngine = [this, config, mode] {
+    engine_ = std::make_unique<Engine>(config);
+    RegisterAll(engine_->Types());
+    Configure();
+    engine_->Platform().headless = mode != Mode::Window;
+  };
   if (mode == Mode::Window) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-      log::Error(std::string("no video: ") + SDL_GetError());
-  }
-  engine_ = std::make_unique<Engine>(config);
-  RegisterAll(engine_->Types());
-  Configure();
-  engine_->Platform().headless = mode != Mode::Window;
-  if (mode == Mode::Window) {
+    bool video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!video) log::Error(std::string("no video: ") + SDL_GetError());
+    // Setting up OpenGL is the longest part of a start, so the engine is made and the first scene opened on a
+    // thread meanwhile. Nothing of the engine touches the window until the two meet here.
+    std::thread maker([&] {
+      makeEngine();
+      Start();
+      engine_->PrepareFrame();  // texts laid out and pictures read before the window can show them
+    });
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                    (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window = SDL_CreateWindow("Word Garden 字词花园", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, options_.width, options_.height, flags);
+    SDL_Window* window =
+        video ? SDL_CreateWindow("Word Garden 字词花园", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 options_.width, options_.height, flags)
+              : nullptr;
+    std::unique_ptr<Renderer> renderer = window ? MakeSdlRenderer(window) : nullptr;
+    maker.join();
     window_ = window;
-    if (window) engine_->SetRenderer(MakeSdlRenderer(window));
-  } else if (mode == Mode::InProcess) {
+    if (renderer) engine_->SetRenderer(std::move(renderer));
+    return;
+  }
+  makeEngine();
+  if (mode == Mode::InProcess) {
     engine_->SetRenderer(MakeSoftwareRenderer(options_.width, options_.height));
   } else {
     // Headless: OpenGL on an offscreen window where EGL is there (filtered like the real window), else
@@ -89,6 +103,8 @@ void App::Configure() {
 }
 
 void App::Start() {
+  if (started_) return;
+  started_ = true;
   // The tunes are long; they are decoded while the first screens show (in a window, once the first frame is
   // up, so that they do not slow it down).
   if (mode_ != Mode::Window) engine_->Assets().PreloadClips("Sounds/Music");
@@ -136,7 +152,7 @@ bool App::Shot(const std::filesystem::path& png) {
 }
 
 int App::RunWindow() {
-  Start();
+  Start();  // made with the window, unless the window failed
   using Clock = std::chrono::steady_clock;
   const auto step = std::chrono::microseconds(1000000 / Scheduler::kStepsPerSecond);
   // Once nothing has been drawn for half a second, the loop wakes ten times a second and catches up on the

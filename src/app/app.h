@@ -18,7 +18,8 @@ class App {
 
   Engine& GetEngine() { return *engine_; }
   const Options& GetOptions() const { return options_; }
-  // Opens the first scene: the consent screen, or the --scene one as if reached by its road.
+  // Opens the first scene: the consent screen, or the --scene one as if reached by its road. Once: a window
+  // opens it while it is being made.
   void Start();
   // The real window: events, fixed steps on the wall clock, drawing when something changed. Answers the exit
   // status.
@@ -34,6 +35,7 @@ class App {
   Mode mode_;
   std::unique_ptr<Engine> engine_;
   void* window_ = nullptr;
+  bool started_ = false;
 };
 
 }  // namespace wg::app

@@ -516,7 +516,9 @@ bool Engine::PrepareFrame() {
     }
   }
   mixIn(uint64_t(clearColor_.r * 255) + (uint64_t(clearColor_.g * 255) << 8));
-  bool changed = hash != drawHash_ || list.size() != drawList_.size();
+  // Until a frame has been drawn, whatever is prepared is new (the list may have been made ahead of the
+  // window).
+  bool changed = hash != drawHash_ || list.size() != drawList_.size() || frames_ == 0;
   drawHash_ = hash;
   drawList_ = std::move(list);
   drawDirty_ = false;

@@ -122,8 +122,10 @@ Resources::Resources(fs::path root) : root_(std::move(root)) {
   std::error_code ec;
   fs::path indexFile = root_ / "index.json";
   if (fs::exists(indexFile, ec)) {
-    std::ifstream in(indexFile);
-    Json index = Json::parse(in, nullptr, false);
+    // Read whole, then parsed: parsing from the stream goes a character at a time.
+    std::ifstream in(indexFile, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Json index = Json::parse(text, nullptr, false);
     if (index.is_object() && index.contains("entries")) {
       for (const Json& e : index["entries"]) {
         Entry entry;
