@@ -150,5 +150,41 @@ TEST_F(Zips, TheContentBuildMakesZipPackagesAndGivesTheirCrcToTheTables) {
   EXPECT_EQ(nlohmann::json::parse(ReadAll(dir_ / "out/builtin/Table.json")), table);
 }
 
+// A bundle's pictures are checked when looked up and decoded only when their pixels are first needed, from
+// bytes they keep: the archive may be unloaded in between. A sane header over damaged data draws nothing.
+TEST_F(Zips, BundlePicturesAreDecodedWhenFirstNeeded) {
+  std::string png = ReadAll(fs::path(WG_CONTENT_DIR) / "builtin/Look/dot.png");
+  std::string damaged = png;
+  size_t data = damaged.find("IDAT");
+  ASSERT_NE(data, std::string::npos);
+  for (size_t i = data + 4; i < damaged.size() - 12; ++i) damaged[i] = char(0x5a);
+  std::vector<BundleEntry> entries;
+  auto add = [&](const std::string& name, const std::string& bytes, float size) {
+    BundleEntry e;
+    e.name = name, e.kind = "sprite", e.extension = ".png", e.bytes = bytes;
+    e.width = e.height = size;
+    entries.push_back(e);
+  };
+  add("good", png, 0);
+  add("damaged", damaged, 28);
+  add("text", "not a picture", 28);
+  std::string error;
+  ASSERT_TRUE(WriteBundle(dir_ / "b", "b", entries, error)) << error;
+  std::shared_ptr<Bundle> bundle = Bundle::Open(dir_ / "b", error);
+  ASSERT_TRUE(bundle) << error;
+  bundle->DecodeAll({"good", "damaged", "text"}, {});
+  Picture good = bundle->LoadPicture("good");
+  ASSERT_TRUE(good);
+  EXPECT_FALSE(good->pixels);  // not decoded yet
+  bundle->Unload();
+  const PixelData& pixels = good->Pixels();
+  EXPECT_GT(pixels.width, 0);
+  EXPECT_EQ(good->designWidth, float(pixels.width));  // no size in the manifest: the picture's own
+  Picture bad = bundle->LoadPicture("damaged");
+  ASSERT_TRUE(bad);
+  EXPECT_EQ(bad->Pixels().width, 0);
+  EXPECT_FALSE(bundle->LoadPicture("text"));
+}
+
 }  // namespace
 }  // namespace wg::test

@@ -43,15 +43,22 @@ bool SafeEntryName(const std::string& name, const BundleLimits& limits) {
 // Sprites in a bundle are PNG files (the content build writes no other kind). The header is read before any
 // decoding: a picture past the pixel limit, or one whose picture data comes after a long run of other chunks,
 // is refused instead of being decoded first.
+uint32_t Be32(const std::string& bytes, size_t at) {
+  return uint32_t(uint8_t(bytes[at])) << 24 | uint32_t(uint8_t(bytes[at + 1])) << 16 |
+         uint32_t(uint8_t(bytes[at + 2])) << 8 | uint32_t(uint8_t(bytes[at + 3]));
+}
+
+// Width and height from the header of a PNG that looks sane.
+glm::vec2 PngSize(const std::string& bytes) {
+  return {float(Be32(bytes, 16)), float(Be32(bytes, 20))};
+}
+
 bool PngLooksSane(const std::string& bytes, uint64_t maxPixels) {
   constexpr size_t kMaxChunksBeforeData = 64;
   static const char kSignature[] = "\x89PNG\r\n\x1a\n";
   if (bytes.size() < 33 || bytes.compare(0, 8, kSignature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0)
     return false;
-  auto be32 = [&](size_t at) {
-    return uint32_t(uint8_t(bytes[at])) << 24 | uint32_t(uint8_t(bytes[at + 1])) << 16 |
-           uint32_t(uint8_t(bytes[at + 2])) << 8 | uint32_t(uint8_t(bytes[at + 3]));
-  };
+  auto be32 = [&](size_t at) { return Be32(bytes, at); };
   uint64_t width = be32(16), height = be32(20);
   if (width == 0 || height == 0 || width * height > maxPixels) return false;
   size_t at = 8;
@@ -70,6 +77,27 @@ struct Bundle::Impl {
   BundleLimits limits;
   std::map<std::string, Picture> pictures;
   std::map<std::string, audio::Clip> clips;
+
+  // A picture that keeps its compressed bytes and decodes them when it is first drawn, and again whenever
+  // its texture was let go. Null when the bytes are not a sane PNG; one that fails to decode later draws
+  // nothing.
+  Picture Adopt(const Asset& asset, std::string png) {
+    if (!PngLooksSane(png, limits.maxPixels)) return nullptr;
+    auto kept = std::make_shared<const std::string>(std::move(png));
+    uint64_t maxPixels = limits.maxPixels;
+    glm::vec2 size = PngSize(*kept);
+    Picture picture = MakePicture(asset.name, PixelData{}, asset.width > 0 ? asset.width : size.x,
+                                  asset.height > 0 ? asset.height : size.y);
+    picture->pixels.reset();
+    picture->reload = [kept, maxPixels] {
+      std::optional<PixelData> pixels = DecodePictureBytes(*kept, true);
+      if (!pixels || uint64_t(pixels->width) * uint64_t(pixels->height) > maxPixels) return PixelData{};
+      return std::move(*pixels);
+    };
+    picture->slices = asset.slices;
+    pictures[asset.name] = picture;
+    return picture;
+  }
 
   std::optional<std::string> Read(const std::string& file) {
     if (!zip) return std::nullopt;
@@ -220,57 +248,30 @@ Picture Bundle::LoadPicture(const std::string& name) {
   if (!asset) return nullptr;
   std::optional<std::string> bytes = impl_->Read(asset->file);
   if (!bytes) return nullptr;
-  if (!PngLooksSane(*bytes, impl_->limits.maxPixels)) return nullptr;
-  std::optional<PixelData> pixels = DecodePictureBytes(*bytes, true);
-  if (!pixels || uint64_t(pixels->width) * uint64_t(pixels->height) > impl_->limits.maxPixels) return nullptr;
-  Picture picture = MakePicture(name, std::move(*pixels), asset->width, asset->height);
-  picture->slices = asset->slices;
-  impl_->pictures[name] = picture;
-  return picture;
+  return impl_->Adopt(*asset, std::move(*bytes));
 }
 
 void Bundle::DecodeAll(const std::vector<std::string>& pictures, const std::vector<std::string>& clips) {
-  // The archive is read in turn; only the decoding runs side by side.
+  // Pictures are only checked here and decoded when first drawn, so that a bundle of large backgrounds costs
+  // the ones in view. The archive is read in turn; the clips are decoded side by side.
+  for (const std::string& name : pictures) LoadPicture(name);
   struct Job {
     const Asset* asset;
-    bool picture;
     std::string bytes;
-    std::optional<PixelData> pixels;
     audio::Clip clip;
   };
   std::vector<Job> jobs;
-  for (const std::string& name : pictures) {
-    const Asset* asset = impl_->pictures.count(name) ? nullptr : Find(name, "sprite");
-    std::optional<std::string> bytes = asset ? impl_->Read(asset->file) : std::nullopt;
-    if (bytes && PngLooksSane(*bytes, impl_->limits.maxPixels))
-      jobs.push_back({asset, true, std::move(*bytes)});
-  }
   for (const std::string& name : clips) {
     const Asset* asset = impl_->clips.count(name) ? nullptr : Find(name, "audio");
     std::optional<std::string> bytes = asset ? impl_->Read(asset->file) : std::nullopt;
-    if (bytes) jobs.push_back({asset, false, std::move(*bytes)});
+    if (bytes) jobs.push_back({asset, std::move(*bytes), {}});
   }
-  IMG_Init(IMG_INIT_PNG);
   ForEachOnCores(jobs.size(), [&](size_t i) {
     Job& job = jobs[i];
-    if (job.picture)
-      job.pixels = DecodePictureBytes(job.bytes, true);
-    else
-      job.clip = audio::Clip::FromMemory(
-          std::span(reinterpret_cast<const std::byte*>(job.bytes.data()), job.bytes.size()), job.asset->name);
+    job.clip = audio::Clip::FromMemory(
+        std::span(reinterpret_cast<const std::byte*>(job.bytes.data()), job.bytes.size()), job.asset->name);
   });
-  for (Job& job : jobs) {
-    if (!job.picture) {
-      impl_->clips[job.asset->name] = job.clip;
-      continue;
-    }
-    if (!job.pixels || uint64_t(job.pixels->width) * uint64_t(job.pixels->height) > impl_->limits.maxPixels)
-      continue;
-    Picture picture =
-        MakePicture(job.asset->name, std::move(*job.pixels), job.asset->width, job.asset->height);
-    picture->slices = job.asset->slices;
-    impl_->pictures[job.asset->name] = picture;
-  }
+  for (Job& job : jobs) impl_->clips[job.asset->name] = job.clip;
 }
 
 audio::Clip Bundle::LoadClip(const std::string& name) {

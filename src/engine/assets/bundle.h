@@ -49,10 +49,11 @@ class Bundle {
   std::vector<std::string> Names(const std::string& kind) const;  // in manifest order
   const Asset* Find(const std::string& name, const std::string& kind) const;
 
-  Picture LoadPicture(const std::string& name);   // null when missing or not decodable
+  // Null when missing or not a sane PNG. The pixels are decoded when first needed (drawn), not here.
+  Picture LoadPicture(const std::string& name);
   audio::Clip LoadClip(const std::string& name);  // invalid when missing
-  // Decodes the named pictures and clips side by side on the cores, for a loader that takes them all; later
-  // look-ups find them decoded. What is missing or not decodable is passed over, as above.
+  // For a loader that takes them all: checks the named pictures and decodes the clips side by side on the
+  // cores; later look-ups find them. What is missing or not decodable is passed over, as above.
   void DecodeAll(const std::vector<std::string>& pictures, const std::vector<std::string>& clips);
   std::optional<std::string> LoadText(const std::string& name, const std::string& kind = "text");
   // Frees the archive; assets already loaded stay valid.

@@ -87,10 +87,15 @@ class SdlRenderer final : public Renderer {
     if (it == textures_.end()) {
       auto& mutablePicture = const_cast<PictureData&>(picture);
       const PixelData& p = mutablePicture.Pixels();
-      SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ABGR8888,
-                                               SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+      SDL_Texture* texture = p.width > 0 && p.height > 0
+                                 ? SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ABGR8888,
+                                                     SDL_TEXTUREACCESS_STATIC, p.width, p.height)
+                                 : nullptr;
       if (!texture) {
-        log::Error("texture cannot be made for " + picture.name + ": " + SDL_GetError());
+        // Once: the empty entry stands until the picture has gone unused for a while.
+        log::Error("texture cannot be made for " + picture.name + ": " +
+                   (p.width > 0 ? SDL_GetError() : "no pixels"));
+        textures_.emplace(picture.serial, Cached{nullptr, frame_});
         return nullptr;
       }
       SDL_UpdateTexture(texture, nullptr, p.rgba.data(), p.width * 4);
