@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The start-up road in a real window under Xvfb, driven by xdotool: consent, policy page and back, agree, splash,
-# Home; a second start skips consent; refusing quits and stores nothing. Button places come from the headless
-# player at the same size, so the test follows the layout.
+# Home; a second start skips consent; refusing quits and stores nothing; installed, the program starts from
+# anywhere. Button places come from the headless player at the same size, so the test follows the layout.
 set -euo pipefail
 build=${1:-build/asan}
 bin=$build/bin
@@ -87,4 +87,12 @@ click $no_at
 for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app" 2>/dev/null; then echo "window test: No did not quit" >&2; exit 1; fi
 [ -z "$(stored "$fresh" AgreeUserPrivate)" ] || { echo "window test: refusing stored consent" >&2; exit 1; }
-echo "window test: 3 passed, 0 failed"
+echo "window test: installed, it runs from anywhere"
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+[ -f "$work/prefix/share/applications/wordgarden.desktop" ] && [ -f "$work/prefix/share/icons/hicolor/scalable/apps/wordgarden.svg" ] ||
+  { echo "window test: no desktop entry or icon" >&2; exit 1; }
+(cd / && "$work/prefix/bin/wordgarden" --data-dir "$work/installed" --verbose >"$work/installed.log" 2>&1) &
+app=$!
+wait_for "first frame" "$work/installed.log"
+kill "$app"; wait "$app" 2>/dev/null || true
+echo "window test: 4 passed, 0 failed"
