@@ -1,0 +1,169 @@
+// A seeded random player, as a toddler plays: taps on what is touchable and anywhere else, wild drags, two
+// fingers, a resting palm, buttons of whatever box is up (typing no digits, so no gate ever has its answer),
+// and the back key at any moment. It plays every scene, then roams from "Home". Nothing may crash or log an
+// error, no store link may open, and no scene behind a parents' gate may show.
+// WG_MONKEY_SECONDS sets the game time a scene is played (default 3; the roam plays forty times that),
+// WG_MONKEY_SEED the seed.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
+
+#include "app/app.h"
+#include "app/driver.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+
+namespace wg::test {
+namespace {
+using Json = nlohmann::json;
+
+// Scenes that a child reaches only through a parents' gate; they may open store links themselves.
+const std::set<std::string> kGated = {"ParentsZone", "ParentsZone-Phone", "ParentZone_V1", "TimeLimitSetting",
+                                      "Feedback",    "ReportInfo",        "QAndA_V1",      "ContactUs_V1",
+                                      "AppsMapNet",  "AppsMapLoading",    "AppCategory",   "AppList_V1",
+                                      "AppsList"};
+
+double EnvNumber(const char* name, double fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::atof(v) : fallback;
+}
+
+class Monkey : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data_ = std::filesystem::temp_directory_path() /
+            ("wg-monkey-" + std::to_string(getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(data_);
+    seed_ = uint32_t(EnvNumber("WG_MONKEY_SEED", 7));
+    random_.seed(seed_);
+  }
+  void TearDown() override {
+    driver_.reset();
+    app_.reset();
+    std::filesystem::remove_all(data_);
+  }
+  void Launch(const std::string& scene) {
+    driver_.reset();
+    app_.reset();
+    app::Options options;
+    options.contentDir = WG_CONTENT_DIR;
+    options.dataDir = data_;
+    options.scene = scene;
+    options.seed = seed_;
+    app_ = std::make_unique<app::App>(options, app::App::Mode::InProcess);
+    app_->Start();
+    driver_ = std::make_unique<app::Driver>(*app_);
+  }
+  // Runs a command; an error or an opened link fails the test with where it happened.
+  Json Do(const std::string& command) {
+    Json answer = Json::parse(driver_->Execute(command));
+    std::string where = answer["scene"].get<std::string>() + " after \"" + command + "\" (seed " +
+                        std::to_string(seed_) + ")";
+    EXPECT_TRUE(answer["errors"].empty()) << where << ": " << answer["errors"].dump();
+    EXPECT_TRUE(answer["opened"].empty() || kGated.count(answer["scene"].get<std::string>()))
+        << where << " opened " << answer["opened"].dump();
+    scenes_.insert(answer["scene"].get<std::string>());
+    return answer;
+  }
+  float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(random_); }
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  std::string Point() {
+    return std::to_string(int(Uniform(0, 1280))) + " " + std::to_string(int(Uniform(0, 720)));
+  }
+
+  // One thing a child does, then a short wait.
+  void Act() {
+    Json state = Do("state");
+    const Json& touchables = state["touchables"];
+    const Json& dialog = state["dialog"];
+    int roll = Pick(100);
+    if (!dialog.is_null() && roll < 50) {
+      if (!dialog["prompt"].is_null() && roll < 25) Do("type " + std::string(Pick(2) ? "ab" : "?"));
+      const Json& buttons = dialog["buttons"];
+      if (!buttons.empty()) Do("press " + buttons[size_t(Pick(int(buttons.size())))].get<std::string>());
+    } else if (roll < 55 && !touchables.empty()) {
+      const Json& t = touchables[size_t(Pick(int(touchables.size())))];
+      Do("tap " + std::to_string(int(t["x"].get<double>())) + " " +
+         std::to_string(int(t["y"].get<double>())));
+    } else if (roll < 70 && !touchables.empty()) {
+      const Json& t = touchables[size_t(Pick(int(touchables.size())))];
+      std::string path =
+          std::to_string(int(t["x"].get<double>())) + " " + std::to_string(int(t["y"].get<double>()));
+      for (int i = Pick(4); i >= 0; --i) path += " " + Point();
+      Do("drag " + path);
+    } else if (roll < 78) {
+      Do("tap " + Point());
+    } else if (roll < 84) {
+      Fingers(2);
+    } else if (roll < 87) {
+      Fingers(5);  // a resting palm
+    } else if (roll < 90) {
+      Do("back");
+    }
+    Do("wait " + std::to_string(Uniform(0.05f, 0.5f)));
+  }
+  // Several fingers down at once, wandering, lifted in another order.
+  void Fingers(int count) {
+    Input& touch = app_->GetEngine().Touch();
+    std::vector<glm::vec2> at;
+    for (int i = 0; i < count; ++i) {
+      at.push_back({Uniform(0, 1280), Uniform(0, 720)});
+      touch.Down(50 + i, at.back());
+    }
+    Do("wait 0.1");
+    for (int i = 0; i < count; ++i)
+      touch.Move(50 + i, at[size_t(i)] + glm::vec2(Uniform(-200, 200), Uniform(-200, 200)));
+    Do("wait 0.2");
+    for (int i = count - 1; i >= 0; --i) touch.Up(50 + i, at[size_t(i)]);
+  }
+  // Plays for `seconds` of game time; when the app quits (refused consent, the exit box), it starts again at
+  // `restart`, or the play ends there.
+  void Play(double seconds, const std::string& restart = "") {
+    for (double played = 0; !HasFailure() && played < seconds;) {
+      if (app_->GetEngine().QuitRequested()) {
+        if (restart.empty()) return;
+        Launch(restart);
+      }
+      double before = app_->GetEngine().Now();
+      Act();
+      played += app_->GetEngine().Now() - before;
+    }
+  }
+
+  std::filesystem::path data_;
+  uint32_t seed_ = 7;
+  std::mt19937 random_;
+  std::set<std::string> scenes_;
+  std::unique_ptr<app::App> app_;
+  std::unique_ptr<app::Driver> driver_;
+};
+
+TEST_F(Monkey, PlaysEverySceneWithoutAnError) {
+  double seconds = EnvNumber("WG_MONKEY_SECONDS", 3);
+  Launch("");
+  std::vector<std::string> names = app_->GetEngine().SceneNames();
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    Launch(name);
+    Play(seconds);
+    if (HasFailure()) return;
+  }
+}
+
+TEST_F(Monkey, RoamsFromHomeAndNeverPassesAGate) {
+  double seconds = EnvNumber("WG_MONKEY_SECONDS", 3) * 40;
+  Launch("Home");
+  Do("until Home 10");
+  scenes_.clear();
+  Play(seconds, "Home");
+  for (const std::string& scene : scenes_) EXPECT_FALSE(kGated.count(scene)) << "reached " << scene;
+}
+
+}  // namespace
+}  // namespace wg::test
