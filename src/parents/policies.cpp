@@ -1,16 +1,21 @@
 #include "parents/policies.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/global_variable.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
+#include "engine/render/label.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/web_view.h"
 
 namespace wg::parents {
 
 namespace {
+
+constexpr float kQuietChipAlpha = 0.2f;  // a tab that is not the one shown
 
 glm::vec4 Colour(const char* hex) {
   unsigned value = std::stoul(std::string(hex + 1), nullptr, 16);
@@ -72,6 +77,7 @@ bool PZ_Webview::OnWebViewShouldClose(WebView& view) {
 
 void ParentZone_PrivacyPage::Describe(Schema<ParentZone_PrivacyPage>& s) {
   s.Field("webView", &ParentZone_PrivacyPage::webView);
+  s.Field("tabs", &ParentZone_PrivacyPage::tabs);
   s.Handler("LoadPage", &ParentZone_PrivacyPage::LoadPageBy);
   s.Handler("CloseWin", &ParentZone_PrivacyPage::CloseWin);
 }
@@ -113,8 +119,22 @@ void ParentZone_PrivacyPage::LoadPage(int policy_type) {
   const nlohmann::ordered_json& config = config_data.contains("Config") ? config_data["Config"] : config_data;
   web_url = config.contains(key) && config[key].is_string() ? config[key].get<std::string>() : "";
   log::Info(web_url);
+  MarkTab(policy_type);
   view->ShowSpinner();
   view->LoadUrl(web_url);
+}
+
+void ParentZone_PrivacyPage::MarkTab(int policy_type) {
+  int shown = std::clamp(policy_type, 0, int(PolicyType::UserTerms));
+  for (size_t i = 0; i < tabs.size(); ++i) {
+    Object* tab = GetObject().FindDeep(tabs[i]);
+    if (!tab) continue;
+    bool current = int(i) == shown;
+    if (auto* chip = tab->Get<Sprite>()) chip->color = {1, 1, 1, current ? 1.0f : kQuietChipAlpha};
+    if (Object* text = tab->Find("text"))
+      if (auto* label = text->Get<Label>())
+        label->color = current ? Colour(PZ_Webview::kToolbarColor) : glm::vec4{1, 1, 1, 1};
+  }
 }
 
 void ParentZone_PrivacyPage::CloseWin() {

@@ -3,6 +3,7 @@
 // and a policy reader with a view of its own whose controls are set in the scene.
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -39,6 +40,8 @@ class ParentZone_PrivacyPage : public Component {
   std::string web_url;
   nlohmann::ordered_json config_data;
   PolicyType policyType = PolicyType::Privacy;
+  std::vector<std::string>
+      tabs;  // the controls that load each type, in type order; the loaded one stands out
 
   void Awake() override;
   void LoadPage(int policy_type);
@@ -46,6 +49,7 @@ class ParentZone_PrivacyPage : public Component {
 
  private:
   void LoadPageBy(std::string policyType);
+  void MarkTab(int policy_type);
   WebView* View();
   Ref<WebView> subscribed_;
 };

@@ -9,7 +9,7 @@ local R = 'ParentZone_PrivacyPage.';
 // The policy reader: a page view under a blue bar with a tab for each policy and a close button. It starts
 // closed; a tab or the page's fourth row opens it.
 local readerOrder = 5000;
-local barHeight = 88;
+local barHeight = 76;
 local barPill(name, sc, tc, pos, width, onClick, anchor=null) =
   wg.obj(name, pos=pos, layer=1, components=[
     wg.sprite('Look/chip', readerOrder + 910, { mode: 'sliced', size: [width, 52], color: [1, 1, 1, 0.2] }),
@@ -19,7 +19,8 @@ local barPill(name, sc, tc, pos, width, onClick, anchor=null) =
   ]);
 local reader =
   wg.obj('PolicyReader', layer=1, active=false,
-         components=[{ type: 'ParentZone_PrivacyPage', webView: 'PolicyReader/WebView' }], children=[
+         components=[{ type: 'ParentZone_PrivacyPage', webView: 'PolicyReader/WebView',
+                       tabs: ['Tab_Privacy', 'Tab_Children', 'Tab_UserTerms'] }], children=[
            wg.obj('WebView', layer=1, components=[{ type: 'WebView', top: barHeight, width: 980, order: readerOrder,
                                                     background: '#FFFFFF' }]),
            wg.obj('Bar', layer=1, components=[
