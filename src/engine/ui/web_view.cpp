@@ -48,7 +48,7 @@ class PageTouch : public TouchItem {
   }
 };
 
-std::string Hex(glm::vec4 c) {
+std::string ColourKey(glm::vec4 c) {
   return fmt::format("{:.3f},{:.3f},{:.3f},{:.3f}", c.r, c.g, c.b, c.a);
 }
 
@@ -111,8 +111,8 @@ std::string WebView::ChromeKey() const {
   Frame f = Measure();
   return fmt::format("{},{},{},{},{} {} {}|{}|{}|{}|{} {} {} {}", f.topLeft.x, f.topLeft.y, f.size.x,
                      f.size.y, f.zoom, toolbarShown, toolbarNavigationHidden, toolbarCloseText,
-                     Hex(toolbarButtonTextColor), Hex(toolbarColor), Hex(background), page_.Title(), at_,
-                     history_.size());
+                     ColourKey(toolbarButtonTextColor), ColourKey(toolbarColor), ColourKey(background),
+                     page_.Title(), at_, history_.size());
 }
 
 void WebView::Refit() {
