@@ -628,9 +628,12 @@ void ParentZone_V1_Control::ShowHideMessageBox(Object* view, bool showFlag) {
 }
 
 void ParentZone_V1_Control::GoToPrivacySceneForUserRegsiter(const std::string& buttonName) {
-  Policy_Click(buttonName == "Btn_KidsPrivacy" ? "Children"
-               : buttonName == "Btn_Privacy"   ? "Privacy"
-                                               : "UserTerms");
+  using Policy = GlobalVariable_Android::PolicyType;
+  if (buttonName == "Btn_KidsPrivacy") GlobalVariable_Android::policyType = Policy::Children;
+  if (buttonName == "Btn_UserTerms") GlobalVariable_Android::policyType = Policy::UserTerms;
+  ShowPolicy(buttonName == "Btn_KidsPrivacy" ? webUrlKidsPrivacy
+             : buttonName == "Btn_Privacy"   ? webUrlUserPrivacy
+                                             : webUrlUserTerms);
 }
 
 // ---- forgotten password

@@ -1,6 +1,7 @@
 #include "parents/register.h"
 
 #include "parents/account.h"
+#include "parents/policies.h"
 #include "parents/settings.h"
 #include "parents/time_limit.h"
 #include "parents/zone.h"
@@ -22,6 +23,8 @@ void RegisterParentsComponents(Registry& registry) {
   registry.Register<Member_BackEnd_Api>();
   registry.Register<Huawei_CheckOrder>();
   registry.Register<Tovanix_Huawei>();
+  registry.Register<PZ_Webview>();
+  registry.Register<ParentZone_PrivacyPage>();
 }
 
 }  // namespace wg::parents

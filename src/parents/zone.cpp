@@ -19,6 +19,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/window.h"
 #include "parents/account.h"
+#include "parents/policies.h"
 
 namespace wg::parents {
 
@@ -229,7 +230,6 @@ void ParentZone_V1_Control::Describe(Schema<ParentZone_V1_Control>& s) {
   s.Handler("Nav_Click", &ParentZone_V1_Control::Nav_Click);
   s.Handler("GoToFunctionScene", &ParentZone_V1_Control::GoToFunctionScene);
   s.Handler("GoToHome", &ParentZone_V1_Control::GoToHome);
-  s.Handler("Policy_Click", &ParentZone_V1_Control::Policy_Click);
   s.Handler("RateUs_Click", &ParentZone_V1_Control::RateUs_Click);
   s.Handler("ICP_Click", &ParentZone_V1_Control::ICP_Click);
   s.Handler("FixErrors_Click", &ParentZone_V1_Control::FixErrors_Click);
@@ -248,6 +248,7 @@ std::string ParentZone_V1_Control::NavLabel(const std::string& key) {
 
 void ParentZone_V1_Control::Awake() {
   member_BackEnd_Api = GetScene().FindComponent<Member_BackEnd_Api>();
+  pz_webview = GetScene().FindComponent<PZ_Webview>();
 }
 
 void ParentZone_V1_Control::Start() {
@@ -297,6 +298,7 @@ void ParentZone_V1_Control::FGUI_DataInit() {
   SetText("Heading", Pick("家长中心", "家長中心"));
   Init_Page_AppSetting();
   Init_Page_FAQ();
+  Init_Page_PrivacyPolicy(GetScene().FindPath("Pages/Page_PrivacyPolicy"));
   Init_Page_MyAccount(GetScene().FindPath("Pages/Page_MyAccount"));
   SwitchToClickNav(GlobalVariable::ParentZoneClickedNavName, true);
 }
@@ -362,13 +364,30 @@ void ParentZone_V1_Control::GoToHome() {
   Hop(GetEngine(), backSceneName, true);
 }
 
-void ParentZone_V1_Control::Policy_Click(std::string type) {
-  using P = GlobalVariable_Android::PolicyType;
-  GlobalVariable_Android::policyType = type == "Privacy"    ? P::Privacy
-                                       : type == "Children" ? P::Children
-                                                            : P::UserTerms;
-  GlobalVariable_Android::viewPolicyFromPage = GlobalVariable_Android::ViewPolicyFromPage::ParentZone;
-  GetEngine().StartRoutine(*this, GoToScene("PrivatePage", false));
+void ParentZone_V1_Control::Init_Page_PrivacyPolicy(Object* view) {
+  if (!view) return;
+  for (const char* name : {"Btn_KidsPrivacy", "Btn_Privacy", "Btn_Userterms"})
+    GoToPrivacyScene(view->Find(name));
+}
+
+void ParentZone_V1_Control::GoToPrivacyScene(Object* btn) {
+  auto* touch = btn ? btn->Get<TouchItem>() : nullptr;
+  if (!touch) return;
+  std::string name = btn->Name();
+  touch->clicked.Add(
+      [this, name](const Finger&) {
+        ShowPolicy(name == "Btn_Privacy"       ? webUrlUserPrivacy
+                   : name == "Btn_KidsPrivacy" ? webUrlKidsPrivacy
+                                               : webUrlUserTerms);
+      },
+      touch);
+}
+
+void ParentZone_V1_Control::ShowPolicy(const std::string& url) {
+  if (PZ_Webview* view = pz_webview.Get())
+    view->ShowWebView(url, kCloseText);
+  else
+    log::Error("ParentZone: no PZ_Webview");
 }
 
 void ParentZone_V1_Control::RateUs_Click() {

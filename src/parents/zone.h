@@ -18,6 +18,7 @@ namespace wg::parents {
 
 class Member_BackEnd_Api;
 class Huawei_CheckOrder;
+class PZ_Webview;
 
 // Asks the parents' question in a prompt. `then` runs once when the typed text is the answer; with fixed
 // buttons ("取消", "确定") the second button must be pressed too, otherwise either button passes.
@@ -104,7 +105,6 @@ class ParentZone_V1_Control : public Component {
   void Nav_Click(std::string key);
   void GoToFunctionScene(std::string scene);
   void GoToHome();
-  void Policy_Click(std::string type);
   void RateUs_Click();
   void ICP_Click();
   void FixErrors_Click();
@@ -116,6 +116,7 @@ class ParentZone_V1_Control : public Component {
   std::string packageName = "Parents/Zone";
   std::string webUrlUserPrivacy, webUrlUserTerms, webUrlKidsPrivacy;
   Ref<Member_BackEnd_Api> member_BackEnd_Api;
+  Ref<PZ_Webview> pz_webview;
   Ref<Huawei_CheckOrder> huawei_CheckOrder;
   Ref<Object> panel_AccountCenter, panel_UserReadyLogin, btn_Login;
   Ref<Window> win_TipUserRegister, win_UserRegister, winUserLogin, win_ForgetPassword, win_ChangePassword;
@@ -144,6 +145,11 @@ class ParentZone_V1_Control : public Component {
   void ShowHideMessageBox(Object* view, bool showFlag);
   void CheckPasswordValid(Object* icon_checked, Object* text_Warn, int rule, const std::string& input_text);
   void GoToPrivacySceneForUserRegsiter(const std::string& buttonName);
+  // ---- the policies: opened in the zone's page view over the page or window that asked
+  void Init_Page_PrivacyPolicy(Object* view);
+  void GoToPrivacyScene(Object* btn);
+  void ShowPolicy(const std::string& url);
+  static constexpr const char* kCloseText = "关 闭";
   void Init_UserForgotPassword();
   void Init_UserChangePassword(Object* page_myAccount);
   void UserChangePwd_Action(const std::string& old_pwd, const std::string& new_pwd,

@@ -19,6 +19,7 @@
 #include "engine/ui/scroll_pane.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/ui_package.h"
+#include "engine/ui/web_view.h"
 #include "engine/ui/window.h"
 #include "fixture.h"
 
@@ -541,6 +542,51 @@ TEST_F(UiTest, LoaderShowsItemsPicturesAndAddressesWithAnErrorPictureOnFailure) 
   settle();
   EXPECT_EQ(cache.asked, 2);
   EXPECT_EQ(cache.kept, sizeof kRedPng);
+}
+
+TEST_F(UiTest, PageViewReportsEachPageAndClosesOnlyWhenItsQuestionSaysSo) {
+  WriteFile("Pages/note.html", "<html><head><title>Note</title></head><body><p>Hello</p></body></html>");
+  Scene& scene = Ui(R"({"name": "Host", "layer": 1, "components": [{"type": "WebView", "toolbarShown": true,
+                        "toolbarCloseText": "Shut", "toolbarNavigationHidden": true}]})");
+  auto* view = scene.FindComponent<WebView>();
+  ASSERT_NE(view, nullptr);
+  std::vector<std::pair<int, std::string>> finished;
+  view->pageFinished.Add([&](WebView&, int status, const std::string& url) {
+    finished.push_back({status, url});
+  });
+  auto load = [&](const std::string& url) {
+    size_t before = finished.size();
+    view->LoadUrl(url);
+    for (int i = 0; i < 600 && finished.size() == before; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the file is read on the wall clock
+      engine_->Step();
+    }
+  };
+  load("Pages/missing");
+  load("Pages/note");
+  ASSERT_EQ(finished.size(), 2u);
+  EXPECT_EQ(finished[0], std::make_pair(0, std::string("Pages/missing")));  // shown as a failure page
+  EXPECT_EQ(finished[1], std::make_pair(200, std::string("Pages/note")));
+  engine_->Step();
+  EXPECT_EQ(scene.FindPath("Host/WebFrame/Toolbar/Title")->Get<Label>()->text, "Note");
+  EXPECT_EQ(scene.FindPath("Host/WebFrame/Toolbar/WebClose/text")->Get<Label>()->text, "Shut");
+  EXPECT_EQ(scene.FindPath("Host/WebFrame/Toolbar/WebBack"), nullptr);
+
+  // A view whose question answers no stays; a yes lets it go, and the back key asks the same question.
+  bool answer = false;
+  int asked = 0;
+  view->shouldClose.Add([&](WebView&, bool& a) { a = answer, ++asked; });
+  Tap(scene.FindPath("Host/WebFrame/Toolbar/WebClose")->Position());
+  engine_->Touch().Back();
+  engine_->Step();
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(view->Visible());
+  answer = true;
+  Tap(scene.FindPath("Host/WebFrame/Toolbar/WebClose")->Position());
+  engine_->Step();
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(scene.FindComponent<WebView>(), nullptr);
+  EXPECT_EQ(scene.FindPath("Host/WebFrame"), nullptr);
 }
 
 }  // namespace

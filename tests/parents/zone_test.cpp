@@ -9,7 +9,6 @@ namespace wg::test {
 namespace {
 
 using core::GlobalVariable;
-using core::GlobalVariable_Android;
 
 class Zone : public ParentsPlay {
  protected:
@@ -80,23 +79,8 @@ TEST_F(Zone, TopicsSwitchPagesAndTheZoneReopensWhereTheParentLeftIt) {
   ExpectOnPage("MyAccount");
 }
 
-TEST_F(Zone, PoliciesOpenInThePageViewAndComeBackToTheZone) {
-  struct Policy {
-    const char* button;
-    GlobalVariable_Android::PolicyType type;
-  } policies[] = {{"Btn_Privacy", GlobalVariable_Android::PolicyType::Privacy},
-                  {"Btn_KidsPrivacy", GlobalVariable_Android::PolicyType::Children},
-                  {"Btn_Userterms", GlobalVariable_Android::PolicyType::UserTerms}};
+TEST_F(Zone, RatingOpensTheStorePage) {
   Launch("ParentZone_V1");
-  for (const Policy& p : policies) {
-    Tap("Nav_PrivacyPolicy");
-    Tap(p.button);
-    Do("until PrivatePage");
-    EXPECT_EQ(GlobalVariable_Android::policyType, p.type) << p.button;
-    Tap("btnClose");
-    Do("until ParentZone_V1");
-    Do("wait 0.5");
-  }
   Tap("Nav_RateUs");
   Json opened = Do("tap Btn_RateUs")["opened"];
   ASSERT_EQ(opened.size(), 1u);

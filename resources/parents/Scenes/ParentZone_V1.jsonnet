@@ -4,6 +4,36 @@ local z = import 'zone.libsonnet';
 local account = import 'account.libsonnet';
 local look = wg.look;
 local C = 'ParentZone_V1_Control.';
+local R = 'ParentZone_PrivacyPage.';
+
+// The policy reader: a page view under a blue bar with a tab for each policy and a close button. It starts
+// closed; a tab or the page's fourth row opens it.
+local readerOrder = 5000;
+local barHeight = 76;
+local barPill(name, sc, tc, pos, width, onClick, anchor=null) =
+  wg.obj(name, pos=pos, layer=1, components=[
+    wg.sprite('Look/chip', readerOrder + 910, { mode: 'sliced', size: [width, 52], color: [1, 1, 1, 0.2] }),
+    wg.collider([width + 12, barHeight]), { type: 'Button', onClick: onClick, pressScale: 0.94 },
+  ] + (if anchor != null then [anchor] else []), children=[
+    z.text('text', sc, tc, [0, 0], 26, '#FFFFFF', true, [0.5, 0.5], readerOrder + 911),
+  ]);
+local reader =
+  wg.obj('PolicyReader', layer=1, active=false,
+         components=[{ type: 'ParentZone_PrivacyPage', webView: 'PolicyReader/WebView',
+                       tabs: ['Tab_Privacy', 'Tab_Children', 'Tab_UserTerms'] }], children=[
+           wg.obj('WebView', layer=1, components=[{ type: 'WebView', top: barHeight, width: 980, order: readerOrder,
+                                                    background: '#FFFFFF' }]),
+           wg.obj('Bar', layer=1, components=[
+             { type: 'Rect', size: [4000, barHeight], color: z.blue, order: readerOrder + 900 },
+             wg.collider([4000, barHeight]), { type: 'TouchItem' }, wg.anchor('UpperCenter', [0, barHeight / 2]),
+           ], children=[
+             barPill('Tab_Privacy', '隐私政策', '隱私政策', [-250, 0], 200, R + 'LoadPage:0'),
+             barPill('Tab_Children', '儿童隐私保护', '兒童隱私保護', [0, 0], 240, R + 'LoadPage:1'),
+             barPill('Tab_UserTerms', '用户协议', '用戶協議', [250, 0], 200, R + 'LoadPage:2'),
+           ]),
+           barPill('Btn_CloseReader', '关 闭', '關 閉', [0, 0], 136, R + 'CloseWin',
+                   wg.anchor('UpperRight', [92, barHeight / 2])),
+         ]);
 
 local keys = [
   ['MyAccount', 'Noto/bust-in-silhouette'], ['AppSetting', 'Noto/gear'], ['FAQ', 'Noto/red-question-mark'],
@@ -42,12 +72,13 @@ local pages = [
   ]),
   page('PrivacyPolicy', [
     z.text('title', '隐私政策', '隱私政策', [-400, 250], 34, look.text_dark, true, [0, 0.5]),
-    z.row('Btn_Privacy', 150, 'Noto/shield', '隐私政策', '隱私政策', '我们怎样对待您和孩子的信息', '我們怎樣對待您和孩子的信息',
-          C + 'Policy_Click:Privacy'),
+    // The controller binds these three to the page view.
+    z.row('Btn_Privacy', 150, 'Noto/shield', '隐私政策', '隱私政策', '我们怎样对待您和孩子的信息', '我們怎樣對待您和孩子的信息', ''),
     z.row('Btn_KidsPrivacy', 35, 'Noto/child', '儿童隐私保护', '兒童隱私保護', '专门为孩子写的保护规则',
-          '專門為孩子寫的保護規則', C + 'Policy_Click:Children'),
-    z.row('Btn_Userterms', -80, 'Noto/scroll', '用户协议', '用戶協議', '使用这个应用的约定', '使用這個應用的約定',
-          C + 'Policy_Click:UserTerms'),
+          '專門為孩子寫的保護規則', ''),
+    z.row('Btn_Userterms', -80, 'Noto/scroll', '用户协议', '用戶協議', '使用这个应用的约定', '使用這個應用的約定', ''),
+    z.row('Btn_AllPolicies', -195, 'Noto/books', '三份文件对照看', '三份文件對照看', '在一页里切换阅读，上方可换文件',
+          '在一頁裡切換閱讀，上方可換文件', R + 'LoadPage:0'),
   ]),
   page('RateUs', [
     wg.obj('Picture', pos=[0, 130], components=[wg.sprite('Noto/red-heart', 30, { size: [140, 140] })]),
@@ -76,5 +107,7 @@ wg.scene(wg.cameras(z.cream, pixelLike=true) + [
   wg.obj('Controller', components=[{ type: 'ParentZone_V1_Control', backSceneName: 'Home' }]),
   wg.obj('Member_BackEnd_Api', components=[{ type: 'Member_BackEnd_Api', timeoutSeconds: 15 }]),
   wg.backButton(C + 'GoToHome', name='Btn_BackHome'),
+  wg.obj('PZ_Webview', layer=1, components=[{ type: 'PZ_Webview' }]),
+  reader,
   wg.fadeInOut(),
 ], templates=account.templates)

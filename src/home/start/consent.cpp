@@ -161,23 +161,9 @@ void PrivatePage_Control::Start() {
     return;
   }
   view->ShowSpinner();
-  // A page of our own resources opens from the built-in folder; a web address goes through the network.
-  std::string url = web_url;
-  if (!url.starts_with("http://") && !url.starts_with("https://")) {
-    std::optional<std::filesystem::path> file = engine.Assets().File(url);
-    url = file ? "file://" + std::filesystem::absolute(*file).string() : "";
-  }
-  Ref<Component> ref(view);
-  view->pageFinished.Add(
-      [ref] {
-        if (auto* v = static_cast<WebView*>(ref.Get())) v->Show(0.4f);
-      },
-      this);
+  view->pageFinished.Add([](WebView& v, int, const std::string&) { v.Show(0.4f); }, this);
   view->linkClicked.Add([&engine](const std::string& link) { engine.Platform().Open(link); }, this);
-  if (url.empty())
-    view->LoadHtml("<h1>Missing page</h1>", "");
-  else
-    view->LoadUrl(url);
+  view->LoadUrl(web_url);
 }
 
 void PrivatePage_Control::CloseWin() {
