@@ -28,6 +28,11 @@ const std::set<std::string> kGated = {"ParentsZone", "ParentsZone-Phone", "Paren
                                       "AppsMapNet",  "AppsMapLoading",    "AppCategory",   "AppList_V1",
                                       "AppsList"};
 
+// The second edition ("A-" scenes) has no gates at all: its rate box opens the store.
+bool UngatedEdition(const std::string& scene) {
+  return scene.starts_with("A-");
+}
+
 double EnvNumber(const char* name, double fallback) {
   const char* v = std::getenv(name);
   return v && *v ? std::atof(v) : fallback;
@@ -66,9 +71,10 @@ class Monkey : public ::testing::Test {
     std::string where = answer["scene"].get<std::string>() + " after \"" + command + "\" (seed " +
                         std::to_string(seed_) + ")";
     EXPECT_TRUE(answer["errors"].empty()) << where << ": " << answer["errors"].dump();
-    EXPECT_TRUE(answer["opened"].empty() || kGated.count(answer["scene"].get<std::string>()))
+    std::string scene = answer["scene"].get<std::string>();
+    EXPECT_TRUE(answer["opened"].empty() || kGated.count(scene) || UngatedEdition(scene))
         << where << " opened " << answer["opened"].dump();
-    scenes_.insert(answer["scene"].get<std::string>());
+    scenes_.insert(scene);
     return answer;
   }
   float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(random_); }
