@@ -59,7 +59,7 @@ class Http {
   void Cancel(RequestId id);                   // no response is ever given; a partial file is removed
   void CancelAll();
   void CancelSceneRequests();  // all but those kept across scenes
-  bool Busy() const;  // any request under way
+  bool Busy() const;           // any request under way
   // Blocks until the request is done, then takes it; nothing when the wall-clock limit passes first (the
   // request goes on). For tools and tests.
   std::optional<Response> Wait(RequestId id, double limitSeconds = 60);
