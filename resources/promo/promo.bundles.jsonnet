@@ -1,4 +1,4 @@
-// The bundles of the other-apps screens. The app carries "appslist.4" and "appsmap"; the content root serves
+// The bundles of the other-apps screens. The app carries "appslist.1", "appslist.4" and "appsmap"; the content root serves
 // newer ones ("appslist.5", "appsmap2") and the new-app button ("newapp"), named by the small files under
 // resources/server.
 local p = import 'Scenes/promo.libsonnet';
@@ -53,7 +53,17 @@ local appsMap(keys, border) =
   ] + [{ name: a.truck, kind: 'sprite', picture: 'Promo/Map/' + a.truck } for a in shown]
   + [{ name: a.key, kind: 'sprite', picture: 'Promo/Icons/' + a.key } for a in shown];
 
+// The plain list inside the app: a card drawn whole for each app, and the heading.
+local plainList = [
+  { name: a.key, kind: 'template', json: p.appCard(a) }
+  for a in p.apps
+] + [
+  { name: 'title-sc', kind: 'sprite', picture: 'Promo/Words/ourapps-sc' },
+  { name: 'title-tc', kind: 'sprite', picture: 'Promo/Words/ourapps-tc' },
+] + [{ name: a.key, kind: 'sprite', picture: 'Promo/Icons/' + a.key } for a in p.apps];
+
 {
+  'appslist.1': { builtIn: true, assets: plainList },
   'appslist.4': { builtIn: true, assets: appsList(['tracing', 'counting', 'colours']) },
   'appslist.5': appsList(['music', 'tracing', 'counting', 'colours']),
   appsmap: { builtIn: true, assets: appsMap(['tracing', 'counting', 'colours'], -4) },

@@ -200,10 +200,12 @@ std::string Driver::Execute(const std::string& line) {
     if (!engine.Platform().AnyDialog())
       for (TouchItem* t : engine.Touch().Touchables()) {
         ScreenBox b = BoxOf(engine, t->GetObject());
-        if (!OnScreen(engine, b)) continue;
+        glm::vec2 centre = (b.min + b.max) / 2.0f;
+        // Scrolled out of a clipped view, it is drawn nowhere and a tap at its centre misses it.
+        if (!OnScreen(engine, b) || !Input::Reachable(t->GetObject(), &centre)) continue;
         touchables.push_back({{"name", t->GetObject().Name()},
-                              {"x", (b.min.x + b.max.x) / 2},
-                              {"y", (b.min.y + b.max.y) / 2},
+                              {"x", centre.x},
+                              {"y", centre.y},
                               {"w", b.max.x - b.min.x},
                               {"h", b.max.y - b.min.y},
                               {"draggable", t->draggable}});

@@ -21,12 +21,13 @@ std::string Text(const Json& v) {
   return v.is_string() ? v.get<std::string>() : v.dump();
 }
 
-// Starts a GET; the routine waits for it with Until.
+// Starts a GET; the routine waits for it with Until. The loaders outlive scenes, and so do their requests.
 net::RequestId Get(Engine& engine, const std::string& url) {
   log::Trace(url);
   net::Request request;
   request.url = url;
   request.timeoutSeconds = 20;
+  request.keptAcrossScenes = true;
   return engine.Requests().Start(request);
 }
 }  // namespace

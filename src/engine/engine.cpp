@@ -376,7 +376,7 @@ void Engine::SwitchScene(const std::string& name) {
   tweens_.DropSceneWork();
   mixer_->StopLooped();
   bundles_->ReleaseAll();
-  http_->CancelAll();
+  http_->CancelSceneRequests();
   host_->DropSceneWork();
   input_->Clear();
   if (current_) {

@@ -163,7 +163,7 @@ bool AppsBundleLoader::GetLocalBundle(const std::string& address) {
   return true;
 }
 
-Object* AppsBundleLoader::MakeFromBundle(Bundle& bundle, const std::string& name, Object* parent) {
+Object* MakeFromBundle(Scene& scene, Bundle& bundle, const std::string& name, Object* parent) {
   std::optional<std::string> text = bundle.LoadText(name, "template");
   Json authored = text ? Json::parse(*text, nullptr, false) : Json();
   std::string why = "missing";
@@ -171,7 +171,6 @@ Object* AppsBundleLoader::MakeFromBundle(Bundle& bundle, const std::string& name
     log::Error("Asset not found at AssetBundle: " + name + " (" + why + ")");
     return nullptr;
   }
-  Scene& scene = GetScene();
   std::string key = "bundle:" + bundle.Name() + ":" + name;
   if (!scene.HasTemplate(key)) scene.AddTemplate(key, authored);
   Object* made = scene.Instantiate(key, parent);

@@ -15,6 +15,10 @@
 
 namespace wg::promo {
 
+// An object made from a template of the bundle under `parent`, named after it, its pictures from the bundle
+// too; a missing or malformed template is logged and makes nothing.
+Object* MakeFromBundle(Scene& scene, Bundle& bundle, const std::string& name, Object* parent);
+
 // The steps shared by the three loaders: copy inside the app, cache, network probe, download.
 class AppsBundleLoader : public Component {
  public:
@@ -38,8 +42,9 @@ class AppsBundleLoader : public Component {
   virtual void GetLocalAssetBundle() = 0;
   virtual void LoadingProcess(float /*value*/) {}
   virtual void DownloadEnded() {}
-  // An object made from a template of the bundle under `parent`, its pictures from the bundle too.
-  Object* MakeFromBundle(Bundle& bundle, const std::string& name, Object* parent);
+  Object* MakeFromBundle(Bundle& bundle, const std::string& name, Object* parent) {
+    return promo::MakeFromBundle(GetScene(), bundle, name, parent);
+  }
   static std::string BuiltInUrl(Engine& engine, const std::string& name);
 };
 

@@ -211,6 +211,7 @@ Routine OurAdsPageItem::LoadWebData() {
   request.url = picUrl;
   request.timeoutSeconds = kRequestSeconds;
   request.maxBytes = 4u << 20;
+  request.keptAcrossScenes = true;  // the banner outlives the map it was asked on
   net::RequestId id = engine.Requests().Start(request);
   net::Http* http = &engine.Requests();
   co_await Until([http, id] { return http->Done(id); });

@@ -54,6 +54,7 @@ Routine Net_IconManager::Download() {
     request.url = item.url;
     request.timeoutSeconds = kRequestSeconds;
     request.maxBytes = 4u << 20;
+    request.keptAcrossScenes = true;  // the cache outlives the page that asked
     ++downloads;
     net::RequestId id = engine.Requests().Start(request);
     net::Http* http = &engine.Requests();

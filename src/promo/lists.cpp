@@ -16,6 +16,8 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_pane.h"
+#include "promo/apps_map.h"
 #include "promo/icon_cache.h"
 #include "promo/links.h"
 
@@ -26,7 +28,8 @@ using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
 namespace {
-constexpr float kColumnX = 300, kFirstRowY = 150, kRowStep = 190;
+// Cards are 560 by 170 design pixels, two a row; the view scrolls when the rows are taller than it.
+constexpr float kColumnStep = 600, kRowStep = 190, kTopGap = 12;
 constexpr size_t kColumns = 2;
 
 bool Traditional() {
@@ -75,17 +78,33 @@ std::string BackScene() {
 
 // ---- entries
 
+void LayOutCards(Object& list, size_t count, const std::function<Object*(size_t k, Object& parent)>& make) {
+  auto* pane = list.Get<ScrollPane>();
+  Object& parent = pane ? pane->Content() : list;
+  float width = pane ? pane->size.x : 0;
+  size_t rows = (count + kColumns - 1) / kColumns;
+  for (size_t k = 0; k < count; ++k) {
+    Object* card = make(k, parent);
+    if (!card) continue;
+    // The content's origin is the view's top left corner, y down.
+    float x = width / 2 + (float(k % kColumns) - 0.5f) * kColumnStep;
+    float y = kTopGap + (float(k / kColumns) + 0.5f) * kRowStep;
+    card->SetLocalPosition({x, y});
+  }
+  if (pane) {
+    pane->contentLength = kTopGap + float(rows) * kRowStep;
+    pane->SetScroll(0);
+  }
+}
+
 void ShowEntries(Component& owner, Object& list, const std::vector<Entry>& entries) {
   Scene& scene = owner.GetScene();
   Engine& engine = owner.GetEngine();
-  for (size_t k = 0; k < entries.size(); ++k) {
+  LayOutCards(list, entries.size(), [&](size_t k, Object& parent) -> Object* {
     const Entry& e = entries[k];
-    Object* item = scene.Instantiate("Prefabs/AppEntry", &list);
-    if (!item) return;
+    Object* item = scene.Instantiate("Prefabs/AppEntry", &parent);
+    if (!item) return nullptr;
     item->SetName("item" + std::to_string(k));
-    float x = (float(k % kColumns) - 0.5f) * 2 * kColumnX;
-    float y = kFirstRowY - float(k / kColumns) * kRowStep;
-    item->SetLocalPosition({x, y});
     SetLabel(item->Find("txt_App_Name"), e.title);
     SetLabel(item->Find("txt_App_Desc"), e.desc);
     if (Object* icon = item->Find("AppIcon")) {
@@ -110,7 +129,8 @@ void ShowEntries(Component& owner, Object& list, const std::vector<Entry>& entri
           },
           item);
     }
-  }
+    return item;
+  });
 }
 
 // ---- the more-apps page
@@ -416,6 +436,76 @@ void AppsList_Control::GoToHome() {
   if (isGoingNextScene) return;
   isGoingNextScene = true;
   FadeTo(*this, BackScene());
+}
+
+// ---- the plain apps list
+
+void AppsList_NetControl::Describe(Schema<AppsList_NetControl>& s) {
+  s.Field("list", &AppsList_NetControl::list);
+  s.Field("title", &AppsList_NetControl::title);
+  s.Field("configDataName", &AppsList_NetControl::configDataName);
+  s.Field("localAB", &AppsList_NetControl::localAB);
+  s.Handler("GoToHome", &AppsList_NetControl::GoToHome);
+}
+
+void AppsList_NetControl::Start() {
+  GlobalVariable::CheckUserOSLanguage(GetEngine());
+  Build();
+}
+
+bool AppsList_NetControl::Build() {
+  Engine& engine = GetEngine();
+  // The ids are the names of the apps in the built-in list, in the order the text has them.
+  appIds.clear();
+  Json config = Json::parse(engine.Assets().LoadText(configDataName).value_or(""), nullptr, false);
+  if (config.is_object() && config.contains("Apps") && config["Apps"].is_object())
+    for (const auto& [id, record] : config["Apps"].items()) appIds.push_back(id);
+  if (appIds.empty()) {
+    log::Error("the plain apps list names no apps: " + configDataName);
+    return false;
+  }
+  std::string error;
+  std::shared_ptr<Bundle> bundle =
+      PlainName(localAB) ? Bundle::Open(engine.Config().builtinRoot / "Bundles" / localAB, error) : nullptr;
+  if (!bundle) {
+    log::Error("the built-in apps list cannot be read: " + localAB + " " + error);
+    return false;
+  }
+  if (title)
+    if (auto* sprite = title->Get<Sprite>())
+      if (Picture picture = bundle->LoadPicture("title" + GlobalVariable::GetOSLanguageSuffix()))
+        sprite->SetPicture(picture);
+  size_t made = 0;
+  if (list)
+    LayOutCards(*list, appIds.size(), [&](size_t k, Object& parent) -> Object* {
+      Object* card = PlainName(appIds[k]) ? MakeFromBundle(GetScene(), *bundle, appIds[k], &parent) : nullptr;
+      if (!card) return nullptr;
+      card->SetName("item" + std::to_string(k));
+      RenderListItem(*card);
+      ++made;
+      return card;
+    });
+  bundle->Unload();
+  return made > 0;
+}
+
+void AppsList_NetControl::RenderListItem(Object& item) {
+  auto* button = item.Get<Button>();
+  if (!button) return;
+  Engine* engine = &GetEngine();
+  Ref<Object> card(&item);
+  button->onClick.event.Add(
+      [engine, card] {
+        if (Object* o = card.Get())
+          engine->Tweening().Scale(*o, kPressScale, kPressSeconds).Loops(2, LoopType::Yoyo);
+      },
+      &item);
+}
+
+void AppsList_NetControl::GoToHome() {
+  if (isGoingNextScene) return;
+  isGoingNextScene = true;
+  core::GameUtility::GoToSceneName(GetEngine(), "Home");
 }
 
 }  // namespace wg::promo

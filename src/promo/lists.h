@@ -6,6 +6,7 @@
 // scene's own, so that every page has a way out.
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,7 +39,11 @@ struct Entry {
   Picture iconPicture;       // a picture of a bundle
 };
 
-// Lays the entries out under `list` from the template "Prefabs/AppEntry", two a row.
+// Lays `count` cards out two a row in the scrolled view `list` (a ScrollPane on the UI layer), so that a
+// finger moves a list longer than the screen; `make` builds card k under the parent it is given.
+void LayOutCards(Object& list, size_t count, const std::function<Object*(size_t k, Object& parent)>& make);
+
+// The entries as cards made from the template "Prefabs/AppEntry".
 void ShowEntries(Component& owner, Object& list, const std::vector<Entry>& entries);
 
 class AppList_V1_Control : public Component {
@@ -90,6 +95,27 @@ class AppsList_Control : public Component {
   Routine LoadUIPackage();
   bool Init_Data(Bundle& bundle);
   void AppItem_Click(const std::string& appId, const std::string& hwID);
+  void GoToHome();
+};
+
+// The plain apps list: only the bundle inside the app, its cards drawn whole in it, one for each app that
+// the built-in resource `configDataName` names; nothing is asked of a server and a card opens nothing.
+class AppsList_NetControl : public Component {
+ public:
+  static constexpr const char* kTypeName = "AppsList_NetControl";
+  static void Describe(Schema<AppsList_NetControl>& s);
+  static constexpr float kPressScale = 0.9f, kPressSeconds = 0.1f;
+
+  Ref<Object> list, title;
+  std::string configDataName;
+  std::string localAB = "appslist.1";
+  std::vector<std::string> appIds;
+  bool isGoingNextScene = false;
+
+  void Start() override;
+  // Reads the ids and builds the page from the bundle; false, logged, when it stays empty.
+  bool Build();
+  void RenderListItem(Object& item);
   void GoToHome();
 };
 

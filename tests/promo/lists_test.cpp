@@ -1,6 +1,10 @@
 // The lists of other apps for grown-ups, reached from the parents' page: the more-apps page with the list
 // announced by the promotion configuration, and the apps list with its bundle announced by a descriptor.
+#include "promo/lists.h"
 #include "engine/assets/bundle.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
 #include "promo/links.h"
 #include "promo_play.h"
 
@@ -11,10 +15,11 @@ class Lists : public PromoPlay {
  protected:
   // From the parents' page, as a parent gets there.
   // The home fetches the promotion configuration, which announces the list's version; then a restart.
-  void Open(const std::string& row, const std::string& scene, const std::string& url) {
-    Launch("Home", url);
+  void Open(const std::string& row, const std::string& scene, const std::string& url, int width = 1280,
+            int height = 720) {
+    Launch("Home", url, width, height);
     Do("wait 1");
-    Launch("ParentsZone-Phone", url);
+    Launch("ParentsZone-Phone", url, width, height);
     Do("wait 0.5");  // the promotion configuration arrives
     Tap(row);
     ASSERT_TRUE(Do("until " + scene)["ok"].get<bool>());
@@ -98,6 +103,10 @@ TEST_F(Lists, AnEntryOpensItsPageAndTheBackButtonWorksWhileTheListIsOnItsWay) {
   Open("Btn_MoreApps", "AppList_V1", stalled.Url());
   EXPECT_FALSE(Object("message_text").is_null());
   EXPECT_TRUE(Names().empty());
+  // A server that stays silent counts as no connection: the built-in apps come after a while.
+  Do("wait 11");
+  EXPECT_TRUE(Object("message_text").is_null());
+  EXPECT_EQ(Names(), kBuiltIn);
   Tap("BtnBack");
   EXPECT_TRUE(Do("until ParentsZone-Phone")["ok"].get<bool>());
   // No server at all: the list shows the built-in apps; and back to where the parent came from.
@@ -147,6 +156,101 @@ TEST_F(Lists, TheAppsListTakesOnlyAWholeAnnouncedBundle) {
   EXPECT_EQ(opened[0], promo::StoreSettings::galleryBase + "org.example.wordgarden.counting");
   Tap("BtnBack");
   EXPECT_TRUE(Do("until ParentsZone-Phone")["ok"].get<bool>());
+}
+
+TEST_F(Lists, ALongListScrollsUnderAFingerOnEveryScreenShape) {
+  const int kApps = 9;
+  Json list = {{"Ver", "2"}, {"Config", {{"Page_OurMoreApps_List", Json::array()}}}};
+  for (int k = 0; k < kApps; ++k) {
+    std::string key = "a" + std::to_string(k);
+    list["Config"]["Page_OurMoreApps_List"].push_back(key);
+    list[key] = {{"app_icon", "1"},
+                 {"title-sc", "App " + std::to_string(k)},
+                 {"appId", "org.example." + key},
+                 {"hwID", "org.example." + key}};
+  }
+  const std::string last = "item" + std::to_string(kApps - 1);
+  struct Size {
+    int w, h;
+  } sizes[] = {{1280, 720}, {1024, 768}, {1600, 720}};
+  for (const Size& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+    Fresh();
+    ContentServer server;
+    server.Reply("/applist_v1/a/hw_applist_v1.json", 200, list.dump());
+    Open("Btn_MoreApps", "AppList_V1", server.Url(), size.w, size.h);
+    Json first = Touchable("item2");
+    ASSERT_FALSE(first.is_null());
+    EXPECT_TRUE(Touchable(last).is_null());  // below the view, out of reach
+    // A drag that starts on a card scrolls the list and opens nothing.
+    int x = first["x"].get<int>(), y = first["y"].get<int>();
+    Do("drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x) + " " +
+       std::to_string(y - size.h / 2));
+    Do("wait 1");
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(Touchable("item0").is_null());
+    Tap(last);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], promo::ListEntryPage("org.example.a8", "org.example.a8"));
+    opened.clear();
+  }
+}
+
+TEST_F(Lists, ThePlainListShowsTheCardsInsideTheAppWhateverTheServerSays) {
+  const std::vector<std::string> order = {"数数小火车（示例）", "小小音乐家（示例）", "描字乐园（示例）",
+                                          "颜色小画家（示例）"};
+  for (auto mode : {ContentServer::Mode::Good, ContentServer::Mode::Error, ContentServer::Mode::Rubbish}) {
+    Fresh();
+    ContentServer server;
+    server.mode = mode;
+    Open("Btn_AppsListNet", "AppsListNet", server.Url());
+    EXPECT_EQ(Names(), order);
+    EXPECT_FALSE(Object("TopBar/title").value("sprite", "").empty());
+  }
+  // Every card is in reach at once, on every screen shape; a card opens nothing; the back button goes home.
+  for (auto [w, h] : {std::pair{1024, 768}, std::pair{1600, 720}}) {
+    Launch("AppsListNet", Offline(), w, h);
+    for (int k = 0; k < 4; ++k) EXPECT_FALSE(Touchable("item" + std::to_string(k)).is_null()) << w;
+  }
+  Tap("item1");
+  Do("wait 0.5");
+  EXPECT_TRUE(opened.empty());
+  Tap("BtnBack");
+  EXPECT_TRUE(Do("until Home")["ok"].get<bool>());
+}
+
+TEST_F(Lists, ThePlainListStaysEmptyWithoutItsBundleOrItsApps) {
+  Launch("AppsListNet", Offline());
+  auto* control = GetEngine().Current()->FindComponent<promo::AppsList_NetControl>();
+  ASSERT_NE(control, nullptr);
+  size_t cards = Objects("apps_list/Content/item").size();
+  control->localAB = "appslist.0";
+  EXPECT_FALSE(control->Build());
+  control->localAB = "../appslist.1";
+  EXPECT_FALSE(control->Build());
+  control->localAB = "appslist.1";
+  control->configDataName = "nothing";
+  EXPECT_FALSE(control->Build());
+  EXPECT_EQ(log::TakeErrors().size(), 3u);
+  EXPECT_EQ(Objects("apps_list/Content/item").size(), cards);
+}
+
+TEST_F(Lists, APromotionConfigurationOnItsWayOutlivesTheFirstSceneChange) {
+  ContentServer server;
+  server.Reply("/AND/hw_alst_v1.json", ContentServer::kSlow, "");
+  Launch("ParentsZone-Phone", server.Url());
+  Tap("Btn_MoreApps");
+  ASSERT_TRUE(Do("until AppList_V1")["ok"].get<bool>());
+  EXPECT_EQ(Names(), kBuiltIn);  // nothing announced yet
+  Do("wait 1.5");
+  EXPECT_FALSE(Pref(core::GlobalVariable::AdsConfig_Content).is_null());
+  // The list it announces comes on the next visit.
+  Tap("BtnBack");
+  Do("until ParentsZone-Phone");
+  Tap("Btn_MoreApps");
+  Do("until AppList_V1");
+  Do("wait 0.5");
+  EXPECT_EQ(Names(), kServed);
 }
 
 TEST_F(Lists, TheAppCategoriesOpenTheirPagesBehindTheGate) {

@@ -1,5 +1,10 @@
 // The apps map, its loading scene and the new-app button: where the map comes from with a good server, none,
 // one that answers errors or rubbish or names hostile addresses; the gate in front of every store link.
+#include "engine/assets/bundle.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "promo/apps_map.h"
 #include "promo/links.h"
 #include "promo_play.h"
 
@@ -105,6 +110,41 @@ TEST_F(AppsMap, ASwipeMovesTheMapWithinItsBoundsAndOpensNothing) {
   Do("wait 0.5");
   EXPECT_FALSE(DialogOpen());
   EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(AppsMap, ABundleWithoutItsMapBuildsNothingAndOneWithoutItsBorderKeepsTheDefault) {
+  Launch("AppsMapNet", Offline());
+  Do("wait 2");
+  auto* loader = GetEngine().Current()->FindComponent<promo::AppsMapNet_LoadNetData>();
+  auto* control = GetEngine().Current()->FindComponent<promo::AppsMapNet_SceneControl>();
+  ASSERT_TRUE(loader && control);
+  // The map from the copy inside the app goes; each bundle below is the first the scene is given.
+  if (wg::Object* map = loader->mapBgInsertPos ? loader->mapBgInsertPos->Find("MapBgObject") : nullptr)
+    GetEngine().QueueDestroy(*map, 0);
+  Do("wait 0.1");
+  loader->built = false;
+  ASSERT_TRUE(Objects("MapBgObject").empty());
+  int made = 0;
+  auto bundle = [&](const std::vector<BundleEntry>& entries) {
+    std::filesystem::path file = Data() / ("made" + std::to_string(++made));
+    std::string error;
+    EXPECT_TRUE(WriteBundle(file, file.filename().string(), entries, error)) << error;
+    std::shared_ptr<Bundle> written = Bundle::Open(file, error);
+    EXPECT_TRUE(written) << error;
+    return written;
+  };
+  auto noMap = bundle({{"AppsMapData", "text", {}, R"({"MapBorder": -12})", ".json"}});
+  loader->CreateScenesObjects(*noMap);
+  EXPECT_EQ(log::TakeErrors().size(), 1u);
+  EXPECT_TRUE(Objects("MapBgObject").empty());
+  auto noBorder = bundle({{"MapBgObject",
+                           "template",
+                           {},
+                           R"({"name": "MapBgObject", "children": [{"name": "Buttons"}]})",
+                           ".json"}});
+  loader->CreateScenesObjects(*noBorder);
+  EXPECT_FALSE(Objects("MapBgObject").empty());
+  EXPECT_EQ(control->rightDistance, promo::AppsMapNet_LoadNetData::kDefaultBorder);
 }
 
 TEST_F(AppsMap, ATruckOpensItsStorePageOnlyBehindTheGate) {

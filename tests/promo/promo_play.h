@@ -36,12 +36,15 @@ class ContentServer {
   ContentServer() {
     server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
       std::string path = request.path;
-      bool stalled = false;
+      bool stalled = false, slow = false;
       {
         std::lock_guard lock(mutex_);
         ++hits_[path];
-        if (auto it = overrides_.find(path); it != overrides_.end() && it->second.status == kStall) {
+        auto it = overrides_.find(path);
+        if (it != overrides_.end() && it->second.status == kStall) {
           stalled = true;
+        } else if (it != overrides_.end() && it->second.status == kSlow) {
+          slow = true;
         } else if (it != overrides_.end()) {
           response.status = it->second.status;
           response.set_content(it->second.body, "application/octet-stream");
@@ -52,6 +55,7 @@ class ContentServer {
         while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return;
       }
+      if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(kSlowMilliseconds));
       if (mode == Mode::Error) {
         response.status = 500;
         response.set_content("<html>oops</html>", "text/html");
@@ -91,6 +95,8 @@ class ContentServer {
   }
   std::atomic<Mode> mode{Mode::Good};
   static constexpr int kStall = -1;  // a status that answers nothing
+  static constexpr int kSlow = -2;   // the file, after a while on the wall clock
+  static constexpr int kSlowMilliseconds = 800;
 
  private:
   httplib::Server server_;

@@ -24,18 +24,23 @@ function(wide)
      'AppsListLinks.Open:AppList_V1'],
     ['Btn_AppsList', 'Noto/card-index-dividers', '应用列表', '應用列表', '可以下载更新的应用列表', '可以下載更新的應用列表',
      'AppsListLinks.Open:AppsList'],
+    ['Btn_AppsListNet', 'Noto/sparkles', '我们的应用', '我們的應用', '不用联网也能看', '不用聯網也能看',
+     'AppsListLinks.Open:AppsListNet'],
   ];
+  // Two rows a line; an odd last row sits in the middle.
+  local count = std.length(rows);
+  local x(i) = if i == count - 1 && count % 2 == 1 then 0 else col(i);
   // A row's handler is the page's own unless it names its component.
   local handler(h) = if std.length(std.findSubstr('.', h)) > 0 then h else A + h;
   wg.scene(wg.cameras(z.cream, pixelLike=true) + [
     z.backdrop(),
-    z.text('Heading', '给家长', '給家長', [0, 315], 40, look.text_dark, true),
-    z.text('Subheading', '这里的内容请由家长操作', '這裡的內容請由家長操作', [0, 265], 24, look.text_soft),
-    z.card('Card', [0, -70], [w + 60, 580]),
-    wg.obj('Rows', pos=[0, -70], children=[
-      z.row(rows[i][0], 208 - std.floor(i / 2) * 104, rows[i][1], rows[i][2], rows[i][3], rows[i][4], rows[i][5],
-            handler(rows[i][6]), width=half, x=col(i))
-      for i in std.range(0, std.length(rows) - 1)
+    z.text('Heading', '给家长', '給家長', [0, 335], 40, look.text_dark, true),
+    z.text('Subheading', '这里的内容请由家长操作', '這裡的內容請由家長操作', [0, 290], 24, look.text_soft),
+    z.card('Card', [0, -62], [w + 60, 640]),
+    wg.obj('Rows', pos=[0, -62], children=[
+      z.row(rows[i][0], 250 - std.floor(i / 2) * 100, rows[i][1], rows[i][2], rows[i][3], rows[i][4], rows[i][5],
+            handler(rows[i][6]), width=half, x=x(i), height=94)
+      for i in std.range(0, count - 1)
     ]),
     wg.obj('Controller', components=[{ type: 'A_PrivacyBtnClick' }, { type: 'Feedback_SceneControl' }, { type: 'AppsListLinks' }]),
     wg.backButton('Feedback_SceneControl.GoToHome'),

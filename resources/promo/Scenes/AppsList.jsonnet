@@ -7,7 +7,7 @@ wg.scene(wg.cameras(p.cream, pixelLike=true) + [
   wg.obj('TopBar', pos=[0, 318], components=[wg.sprite('Look/panel', 30, { mode: 'sliced', size: [900, 96] })],
          children=[wg.obj('title', components=[wg.sprite('', 31)])]),
   wg.obj('message_text', pos=[0, 0], components=[wg.label('', 30, wg.look.text_soft, 60, 'sc')]),
-  wg.obj('apps_list', pos=[0, -20]),
+  p.appsView(),
   wg.obj('Controller', components=[{
     type: 'AppsList_Control', list: 'apps_list', title: 'TopBar/title', message_text: 'message_text',
   }]),

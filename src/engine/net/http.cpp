@@ -365,6 +365,17 @@ void Http::CancelAll() {
   impl_->transfers.clear();
 }
 
+void Http::CancelSceneRequests() {
+  for (auto it = impl_->transfers.begin(); it != impl_->transfers.end();) {
+    if (it->second->request.keptAcrossScenes) {
+      ++it;
+      continue;
+    }
+    impl_->Abandon(*it->second);
+    it = impl_->transfers.erase(it);
+  }
+}
+
 bool Http::Busy() const {
   return std::any_of(impl_->transfers.begin(), impl_->transfers.end(),
                      [](const auto& t) { return !t.second->done; });

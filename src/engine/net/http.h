@@ -25,6 +25,7 @@ struct Request {
   // status, removed otherwise. Missing folders are made.
   std::optional<std::filesystem::path> saveTo;
   uint64_t maxBytes = 512ull << 20;  // larger bodies fail
+  bool keptAcrossScenes = false;     // a survivor's request: a scene change does not cancel it
 };
 
 struct Response {
@@ -57,7 +58,8 @@ class Http {
   std::optional<Response> Take(RequestId id);  // the response once done, then forgets the request
   void Cancel(RequestId id);                   // no response is ever given; a partial file is removed
   void CancelAll();
-  bool Busy() const;  // any request under way
+  void CancelSceneRequests();  // all but those kept across scenes
+  bool Busy() const;           // any request under way
   // Blocks until the request is done, then takes it; nothing when the wall-clock limit passes first (the
   // request goes on). For tools and tests.
   std::optional<Response> Wait(RequestId id, double limitSeconds = 60);
