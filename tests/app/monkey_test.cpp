@@ -26,7 +26,7 @@ using Json = nlohmann::json;
 const std::set<std::string> kGated = {"ParentsZone", "ParentsZone-Phone", "ParentZone_V1", "TimeLimitSetting",
                                       "Feedback",    "ReportInfo",        "QAndA_V1",      "ContactUs_V1",
                                       "AppsMapNet",  "AppsMapLoading",    "AppCategory",   "AppList_V1",
-                                      "AppsList"};
+                                      "AppsListNet", "AppsList"};
 
 // The second edition ("A-" scenes) has no gates at all: its rate box opens the store.
 bool UngatedEdition(const std::string& scene) {
