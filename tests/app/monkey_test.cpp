@@ -28,9 +28,10 @@ const std::set<std::string> kGated = {"ParentsZone", "ParentsZone-Phone", "Paren
                                       "AppsMapNet",  "AppsMapLoading",    "AppCategory",   "AppList_V1",
                                       "AppsListNet", "AppsList"};
 
-// The second edition ("A-" scenes) has no gates at all: its rate box opens the store.
-bool UngatedEdition(const std::string& scene) {
-  return scene.starts_with("A-");
+// Screens that open the store with no gate, as they are meant to: the second edition ("A-" scenes) has no
+// gates at all, and the update tip's button leads to this app's own page.
+bool UngatedStore(const std::string& scene) {
+  return scene.starts_with("A-") || scene == "UpdateTip";
 }
 
 double EnvNumber(const char* name, double fallback) {
@@ -72,7 +73,7 @@ class Monkey : public ::testing::Test {
                         std::to_string(seed_) + ")";
     EXPECT_TRUE(answer["errors"].empty()) << where << ": " << answer["errors"].dump();
     std::string scene = answer["scene"].get<std::string>();
-    EXPECT_TRUE(answer["opened"].empty() || kGated.count(scene) || UngatedEdition(scene))
+    EXPECT_TRUE(answer["opened"].empty() || kGated.count(scene) || UngatedStore(scene))
         << where << " opened " << answer["opened"].dump();
     scenes_.insert(scene);
     return answer;
