@@ -22,6 +22,8 @@ namespace wg::app {
 App::App(Options options, Mode mode) : options_(std::move(options)), mode_(mode) {
   log::SetVerbose(options_.verbose);
   std::error_code ec;
+  if (std::filesystem::path fonts = options_.contentDir / "builtin" / "Fonts"; is_directory(fonts, ec))
+    text::UseChineseFontsFrom(fonts);
   std::filesystem::create_directories(options_.dataDir, ec);
   EngineConfig config;
   config.builtinRoot = options_.contentDir / "builtin";

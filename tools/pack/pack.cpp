@@ -2,6 +2,7 @@
 //   Jsonnet scenes and templates -> JSON, checked against the component registry;
 //   SVG pictures and the picture set's icons -> PNG at 1.5x, with their design size and nine-slice insets;
 //   clips, tables and texts are copied. The index lists every resource by its path without extension.
+//   The Chinese fonts are cut down to the characters that the content and the program's own texts use.
 // It is incremental (a picture is drawn again only when its source is newer), parallel, shows progress, and
 // stops with file and name on an unknown component, field, handler, picture or clip.
 #include <cairo.h>
@@ -14,6 +15,7 @@ extern "C" {
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -28,6 +30,8 @@ extern "C" {
 #include "engine/assets/zip_archive.h"
 #include "engine/engine.h"
 #include "engine/text/text.h"
+#include "font_cut.h"
+#include "picture_file.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -41,6 +45,8 @@ constexpr double kIconScale = 4.0;  // icons are drawn large on cards
 
 struct Options {
   fs::path resources, output, noto;
+  fs::path programTexts;                                 // the program's sources, for the texts they hold
+  fs::path cjkFonts = "/usr/share/fonts/opentype/noto";  // the full collections the fonts are cut from
   int jobs = 4;
 };
 
@@ -98,7 +104,7 @@ bool Rasterise(RsvgHandle* handle, const fs::path& png, double scale, double& wi
   }
   cairo_destroy(cr);
   fs::create_directories(png.parent_path());
-  if (ok && cairo_surface_write_to_png(surface, png.c_str()) != CAIRO_STATUS_SUCCESS) {
+  if (ok && !pack::WritePng(surface, png)) {
     Problem(name + ": cannot write " + png.string());
     ok = false;
   }
@@ -128,6 +134,7 @@ class Pack {
     BuildAll(true);  // scenes and tables, which may name the bundles' CRCs
     BuildServerFiles();
     Icons();
+    Fonts();
     Check();
     if (!problems.empty()) {
       for (const std::string& p : problems) std::cerr << "pack: " << p << "\n";
@@ -493,7 +500,7 @@ class Pack {
             *d = (a << 24) | ((r * a / 255) << 16) | ((g * a / 255) << 8) | (b * a / 255);
           }
         cairo_surface_mark_dirty(surface);
-        cairo_surface_write_to_png(surface, out.c_str());
+        if (!pack::WritePng(surface, out)) Problem(file + ": cannot write " + out.string());
         cairo_surface_destroy(surface);
         Add({path,
              fs::relative(out, o_.output).generic_string(),
@@ -621,11 +628,16 @@ class Pack {
       if (j.kind != "bundlespec" && j.kind != "picturespec" && isEvaluated == evaluated) todo.push_back(&j);
       if (j.kind == "svg" && !evaluated) ++pictures_;
     }
+    ForEach(todo.size(), [&](size_t k) { BuildOne(*todo[k]); });
+  }
+
+  // Runs work(0) .. work(n - 1) on the build's threads.
+  void ForEach(size_t n, const std::function<void(size_t)>& work) const {
     std::atomic<size_t> next{0};
     std::vector<std::thread> workers;
     for (int i = 0; i < std::max(1, o_.jobs); ++i)
       workers.emplace_back([&] {
-        for (size_t k; (k = next++) < todo.size();) BuildOne(*todo[k]);
+        for (size_t k; (k = next++) < n;) work(k);
       });
     for (auto& w : workers) w.join();
   }
@@ -657,13 +669,15 @@ class Pack {
     const Json& icons = set["icons"];
     const Json aliases = set.value("aliases", Json::object());
     int size = set.value("width", 128);
-    for (const std::string& name : wanted) {
+    const std::vector<std::string> names(wanted.begin(), wanted.end());
+    ForEach(names.size(), [&](size_t k) {
+      const std::string& name = names[k];
       std::string real = name;
       for (int hop = 0; hop < 4 && !icons.contains(real) && aliases.contains(real); ++hop)
         real = aliases[real].value("parent", "");
       if (!icons.contains(real)) {
         Problem("no icon named " + name + " in the picture set");
-        continue;
+        return;
       }
       const Json& icon = icons[real];
       int w = icon.value("width", size), h = icon.value("height", size);
@@ -681,13 +695,54 @@ class Pack {
         if (!handle) {
           Problem("icon " + name + " cannot be read");
           if (err) g_error_free(err);
-          continue;
+          return;
         }
         Rasterise(handle, out, kIconScale, dw, dh, "icon " + name);
         g_object_unref(handle);
       }
       Add({"Noto/" + name, fs::relative(out, o_.output).generic_string(), double(w), double(h), {}});
-    }
+    });
+  }
+
+  // The Chinese fonts, cut to the characters of every authored text and of the program's own texts. They
+  // are cut again only when that set of characters changes.
+  void Fonts() {
+    std::set<uint32_t> characters;
+    auto scanTree = [&](const fs::path& root, const std::set<std::string>& extensions) {
+      if (root.empty() || !fs::is_directory(root)) return;
+      for (const auto& e : fs::recursive_directory_iterator(root))
+        if (e.is_regular_file() && extensions.count(e.path().extension().string()))
+          pack::CollectWideCharacters(ReadFile(e.path()), characters);
+    };
+    scanTree(o_.resources, {".json", ".jsonnet", ".libsonnet", ".html", ".txt", ".md"});
+    scanTree(o_.programTexts, {".cpp", ".h"});
+    std::string list;
+    for (uint32_t c : characters) list += fmt::format("{:x}\n", c);
+    const fs::path folder = o_.output / "Fonts";
+    const fs::path stamp = folder / "characters.txt";
+    static const std::vector<std::pair<std::string, std::string>> cuts = {
+        {"NotoSansCJK-Regular.ttc", "Noto Sans CJK SC"},
+        {"NotoSansCJK-Regular.ttc", "Noto Sans CJK TC"},
+        {"NotoSansCJK-Bold.ttc", "Noto Sans CJK SC"},
+        {"NotoSansCJK-Bold.ttc", "Noto Sans CJK TC"}};
+    auto outFor = [&](const std::pair<std::string, std::string>& cut) {
+      std::string face = cut.second.substr(cut.second.size() - 2);
+      std::string weight = cut.first.find("Bold") != std::string::npos ? "Bold" : "Regular";
+      return folder / ("NotoSansCJK" + face + "-" + weight + ".otf");
+    };
+    bool current = fs::exists(stamp) && ReadFile(stamp) == list;
+    for (const auto& cut : cuts) current = current && fs::exists(outFor(cut));
+    if (current) return;
+    bool cutAll = true;
+    for (const auto& cut : cuts)
+      if (std::string error = pack::CutFont(o_.cjkFonts / cut.first, cut.second, characters, outFor(cut));
+          !error.empty()) {
+        Problem("fonts: " + error);
+        cutAll = false;
+      }
+    if (!cutAll) return;
+    std::ofstream(stamp, std::ios::binary | std::ios::trunc) << list;
+    std::cout << fmt::format("pack: the Chinese fonts cut to {} characters\n", characters.size());
   }
 
   // Scenes and templates against the registry and the built resources.
@@ -788,11 +843,17 @@ int main(int argc, char** argv) {
       options.output = argv[i + 1];
     else if (flag == "--noto")
       options.noto = argv[i + 1];
+    else if (flag == "--program-texts")
+      options.programTexts = argv[i + 1];
+    else if (flag == "--cjk-fonts")
+      options.cjkFonts = argv[i + 1];
     else if (flag == "--jobs")
       options.jobs = std::atoi(argv[i + 1]);
   }
   if (options.resources.empty() || options.output.empty()) {
-    std::cerr << "usage: wordgarden-pack --resources DIR --output DIR [--noto icons.json] [--jobs N]\n";
+    std::cerr
+        << "usage: wordgarden-pack --resources DIR --output DIR [--noto icons.json] [--program-texts DIR] "
+           "[--cjk-fonts DIR] [--jobs N]\n";
     return 2;
   }
   return Pack(options).Run();

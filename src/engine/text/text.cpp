@@ -46,18 +46,20 @@ struct GFree {
 struct Fonts {
   std::unique_ptr<FcConfig, ConfigDestroy> config;
   std::unique_ptr<PangoFontMap, GObjectUnref> map;
+  std::vector<std::filesystem::path> folders;
 };
 
 std::mutex fontsMutex;
 Fonts fonts;
 
-const std::vector<std::filesystem::path> defaultFolders = {"/usr/share/fonts/truetype/andika",
-                                                           "/usr/share/fonts/opentype/noto"};
+const std::filesystem::path latinFolder = "/usr/share/fonts/truetype/andika";
+const std::vector<std::filesystem::path> defaultFolders = {latinFolder, "/usr/share/fonts/opentype/noto"};
 constexpr uint32_t linkColor = 0x1f6fb8ff;
 constexpr float basePadding = 2;  // design pixels around the ink, so antialiased edges are never cut
 
 Fonts MakeFonts(const std::vector<std::filesystem::path>& folders) {
   Fonts made;
+  made.folders = folders;
   made.config.reset(FcConfigCreate());
   // Only a cache folder from the usual configuration: scanning the CJK collections takes a while.
   static constexpr char cacheOnly[] =
@@ -316,7 +318,12 @@ std::optional<uint32_t> ParseColor(std::string_view value) {
 
 void UseFontFolders(const std::vector<std::filesystem::path>& folders) {
   auto lock = LockFonts();
+  if (fonts.map && fonts.folders == folders) return;
   fonts = MakeFonts(folders);
+}
+
+void UseChineseFontsFrom(const std::filesystem::path& folder) {
+  UseFontFolders({latinFolder, folder});
 }
 
 Image Render(std::string_view utf8, const Style& style, float scale) {

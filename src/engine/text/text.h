@@ -41,6 +41,9 @@ struct Image {
 
 // Fonts are looked up only in these folders (fontconfig is told of no others).
 void UseFontFolders(const std::vector<std::filesystem::path>& folders);
+// The system's Latin font with the Chinese fonts of `folder` in place of the system's: the content carries
+// them, cut down to its own texts.
+void UseChineseFontsFrom(const std::filesystem::path& folder);
 // scale: pixels of the image per design pixel (the window's zoom), for sharp text.
 Image Render(std::string_view utf8, const Style& style, float scale = 1.0f);
 // The link under a point of the image at scale 1, or empty.
