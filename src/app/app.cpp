@@ -49,6 +49,7 @@ App::App(Options options, Mode mode) : options_(std::move(options)), mode_(mode)
       makeEngine();
       Start();
       engine_->PrepareFrame();  // texts laid out and pictures read before the window can show them
+      engine_->AwaitPictures();
     });
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                    (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

@@ -442,6 +442,7 @@ void Engine::Step() {
   mixer_->Advance(dt);
   http_->Poll();
   bundles_->Poll();
+  resources_->CollectDecoded();
   host_->Update();
   EndOfFrame();
 }
@@ -527,8 +528,17 @@ bool Engine::PrepareFrame() {
 
 void Engine::DrawFrame() {
   if (!renderer_) return;
-  renderer_->Render(clearColor_, drawList_);
+  if (!renderer_->Render(clearColor_, drawList_)) {
+    // Pictures still on their way: the same list is drawn again at the next step.
+    drawDirty_ = true;
+    drawHash_ = 0;
+  }
   ++frames_;
+}
+
+void Engine::AwaitPictures() {
+  for (const DrawCommand& c : drawList_)
+    if (c.picture) c.picture->Pixels();
 }
 
 }  // namespace wg

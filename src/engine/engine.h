@@ -121,6 +121,8 @@ class Engine {
   bool DrawDirty() const { return drawDirty_; }
   void MarkDrawDirty() { drawDirty_ = true; }
   void DrawFrame();
+  // Waits until every picture of the prepared list has its pixels (the first frame of a start shows all).
+  void AwaitPictures();
   uint64_t FrameCount() const { return frames_; }
 
  private:

@@ -4,9 +4,13 @@
 
 #include <glm/glm.hpp>
 
+#include <chrono>
 #include <cmath>
+#include <fstream>
+#include <thread>
 
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "fixture.h"
 
@@ -243,6 +247,67 @@ TEST_F(SceneTest, LoadingReadsTheShownPicturesAndLeavesTheRest) {
   EXPECT_EQ(log::TakeErrors().size(), 1u);
   EXPECT_FALSE(engine_->Assets().LoadPicture("P/none"));
   EXPECT_EQ(log::TakeErrors().size(), 1u);
+}
+
+// Pictures whose size the index gives are laid out at once and read in the background: the pixels come
+// whole, a damaged file is reported within a few steps, and a window frame that had to leave a picture out
+// is drawn again although nothing else changed.
+class CountingRenderer : public Renderer {
+ public:
+  glm::ivec2 OutputSize() const override { return {64, 64}; }
+  bool Render(const glm::vec4&, const std::vector<DrawCommand>&) override {
+    ++frames;
+    return frames > waitingFrames;
+  }
+  bool Capture(PixelData&) override { return false; }
+  int frames = 0, waitingFrames = 1;
+};
+
+TEST_F(SceneTest, IndexedPicturesAreReadInTheBackground) {
+  std::filesystem::create_directories(root_ / "builtin" / "P");
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ABGR8888);
+  SDL_FillRect(s, nullptr, 0xff0000ff);
+  ASSERT_EQ(IMG_SavePNG(s, (root_ / "builtin" / "P" / "a.png").c_str()), 0);
+  SDL_FreeSurface(s);
+  std::ofstream(root_ / "builtin" / "P" / "bad.png") << "not a picture";
+  std::ofstream(root_ / "builtin" / "index.json") << R"({"entries": [
+    {"path": "P/a", "file": "P/a.png", "w": 40, "h": 20},
+    {"path": "P/bad", "file": "P/bad.png", "w": 10, "h": 10},
+    {"path": "Scenes/S", "file": "Scenes/S.json"}]})";
+  WriteScene("S", R"({"objects": [
+    {"name": "Camera", "components": [{"type": "Camera"}]},
+    {"name": "A", "components": [{"type": "Sprite", "picture": "P/a"}]}]})");
+  Make();
+  Open("S");
+  Picture a = engine_->Assets().LoadPicture("P/a");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->designWidth, 40);
+  EXPECT_EQ(a->Pixels().width, 4);
+  EXPECT_EQ(a->Pixels().rgba[7], 0xff0000ffu);
+  Picture bad = engine_->Assets().LoadPicture("P/bad");
+  ASSERT_TRUE(bad);
+  std::vector<std::string> errors;
+  for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+       errors.empty() && std::chrono::steady_clock::now() < until;) {
+    engine_->Step();
+    errors = log::TakeErrors();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("P/bad"), std::string::npos);
+
+  auto renderer = std::make_unique<CountingRenderer>();
+  CountingRenderer& counting = *renderer;
+  engine_->SetRenderer(std::move(renderer));
+  engine_->MarkDrawDirty();
+  ASSERT_TRUE(engine_->PrepareFrame());
+  engine_->DrawFrame();  // left a picture out
+  EXPECT_TRUE(engine_->DrawDirty());
+  EXPECT_TRUE(engine_->PrepareFrame());
+  engine_->DrawFrame();  // whole
+  EXPECT_EQ(counting.frames, 2);
+  engine_->MarkDrawDirty();
+  EXPECT_FALSE(engine_->PrepareFrame());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The benchmark (not a test): prints the budgets of the scenes beside the bare window.
-//   wordgarden-bench [--content-dir DIR] [--scenes A,B,...] [--window]
+//   wordgarden-bench [--content-dir DIR] [--scenes A,B,...] [--window] [--slow-steps]
 // In process, on the headless clock: the longest stall on opening each scene, the 99th percentile of a step's
 // logic and draw list, memory after each scene and its growth over 200 scene changes. With --window (needs a
 // display: Xvfb or SDL_VIDEODRIVER=offscreen): exec to first frame and CPU on a still screen, app and bare
@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
   wg::app::Options options;
   std::string scenesArg;
   bool window = false;
+  bool slowSteps = false;  // lists each step over 1 ms, by its number
   std::vector<char*> rest = {argv[0]};
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -115,6 +116,8 @@ int main(int argc, char** argv) {
       scenesArg = argv[++i];
     else if (a == "--window")
       window = true;
+    else if (a == "--slow-steps")
+      slowSteps = true;
     else
       rest.push_back(argv[i]);
   }
@@ -148,6 +151,9 @@ int main(int argc, char** argv) {
         engine.Step();
         engine.PrepareFrame();
         steps.push_back(Ms(Clock::now() - s0));
+        if (slowSteps && steps.back() > 1)
+          std::printf("  step %d: %.2f ms (at %.6f s)\n", i, steps.back(),
+                      std::chrono::duration<double>(s0.time_since_epoch()).count());
         stall = std::max(stall, i < 60 ? steps.back() : 0.0);
       }
       std::sort(steps.begin(), steps.end());

@@ -35,8 +35,21 @@ Picture MakePicture(std::string name, PixelData pixels, float designWidth, float
 }
 
 const PixelData& PictureData::Pixels() {
+  if (!pixels && decoding.valid()) {
+    pixels = std::make_shared<PixelData>(decoding.get());
+    decoding = {};
+  }
   if (!pixels) pixels = std::make_shared<PixelData>(reload ? reload() : PixelData{});
   return *pixels;
+}
+
+bool PictureData::Ready() const {
+  return pixels || (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+}
+
+void PictureData::DecodeAhead() {
+  if (pixels || decoding.valid() || !reload) return;
+  decoding = InBackground(reload);
 }
 
 namespace {
@@ -173,12 +186,35 @@ Picture Resources::LoadPicture(const std::string& path) {
     if (!quiet_) log::Error("picture not found: " + path);
     return nullptr;
   }
+  // With its size in the index, the picture can be laid out at once and read meanwhile.
+  if (entry->width > 0 && entry->height > 0) return StartReading(key, *entry);
   std::optional<PixelData> pixels = DecodePicture(entry->file);
   if (!pixels) {
     log::Error("picture cannot be read: " + path + ": " + IMG_GetError());
     return nullptr;
   }
   return Cache(key, *entry, std::move(*pixels));
+}
+
+Picture Resources::StartReading(const std::string& key, const Entry& entry) {
+  // The decoders are set up once, here, before any thread uses them.
+  static const bool decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP) != 0;
+  (void)decoders;
+  Picture picture = Cache(key, entry, PixelData{});
+  picture->pixels.reset();
+  picture->DecodeAhead();
+  reading_.push_back(picture);
+  return picture;
+}
+
+void Resources::CollectDecoded() {
+  std::erase_if(reading_, [](const std::weak_ptr<PictureData>& weak) {
+    Picture picture = weak.lock();
+    if (!picture || !picture->decoding.valid()) return true;
+    if (!picture->Ready()) return false;
+    if (picture->Pixels().width <= 0) log::Error("picture cannot be read: " + picture->name);
+    return true;
+  });
 }
 
 std::optional<glm::vec2> Resources::DesignSize(const std::string& path) const {
@@ -199,20 +235,25 @@ Picture Resources::Cache(const std::string& key, const Entry& entry, PixelData p
 }
 
 void Resources::PrefetchPictures(const std::vector<std::string>& paths) {
+  // Pictures of the index start reading in the background; those whose size only their pixels tell (no
+  // index) are read here, side by side.
   struct Job {
     std::string key;
     const Entry* entry;
     std::optional<PixelData> pixels;
   };
   std::vector<Job> jobs;
-  std::set<std::string> seen;
   for (const std::string& path : paths) {
     std::string key = ToLower(path);
-    if (pictures_.count(key) || !seen.insert(key).second) continue;
-    if (const Entry* entry = Lookup(path)) jobs.push_back({key, entry, std::nullopt});
+    if (pictures_.count(key)) continue;
+    const Entry* entry = Lookup(path);
+    if (!entry) continue;
+    if (entry->width > 0 && entry->height > 0)
+      StartReading(key, *entry);
+    else if (std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
+      jobs.push_back({key, entry, std::nullopt});
   }
   if (jobs.size() < 2) return;  // one picture gains nothing from a thread of its own
-  // The decoders are set up once, here, before any thread uses them.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
   ForEachOnCores(jobs.size(), [&](size_t i) { jobs[i].pixels = DecodePicture(jobs[i].entry->file); });
   for (Job& job : jobs)

@@ -35,7 +35,14 @@ struct PictureData {
   std::shared_ptr<PictureData> grey, silhouette;
   // Pictures read from a file let go of their pixels once drawn, and read them again when needed.
   std::function<PixelData()> reload;
-  const PixelData& Pixels();  // the pixels, read again when they were let go
+  // Pixels on their way from a background thread (see DecodeAhead).
+  std::future<PixelData> decoding;
+  // The pixels: waits for them when they are on their way, reads them again when they were let go.
+  const PixelData& Pixels();
+  // Whether Pixels() answers at once.
+  bool Ready() const;
+  // Starts reading pixels that were let go on a background thread, so that Pixels() need not wait long.
+  void DecodeAhead();
 };
 using Picture = std::shared_ptr<PictureData>;
 
@@ -58,10 +65,12 @@ class Resources {
   Picture LoadPicture(const std::string& path);  // cached; null when missing (logged)
   // The size a picture is drawn at, in design pixels, from the cache or the index: nothing is read.
   std::optional<glm::vec2> DesignSize(const std::string& path) const;
-  // Reads the pictures that are not cached yet side by side, on as many threads as there are cores, so that
-  // a scene's first frame does not decode them one by one. Missing or damaged ones are left for LoadPicture
-  // to report.
+  // Starts reading the pictures that are not cached yet on background threads, side by side, so that a
+  // scene's first frame does not decode them one by one. Missing ones are left for LoadPicture to report.
   void PrefetchPictures(const std::vector<std::string>& paths);
+  // Takes in the pictures whose reading has ended, and reports those that could not be read. Called once a
+  // step, on the thread that draws.
+  void CollectDecoded();
   audio::Clip LoadClip(const std::string& path);  // cached; invalid when missing (silent)
   // Decodes clips on worker threads ahead of their first use (long music would stall a scene's start).
   void PreloadClips(const std::string& folder);
@@ -81,9 +90,12 @@ class Resources {
   };
   const Entry* Lookup(const std::string& path) const;
   Picture Cache(const std::string& key, const Entry& entry, PixelData pixels);
+  // A picture of the index, its design size known, read on a background thread.
+  Picture StartReading(const std::string& key, const Entry& entry);
   std::filesystem::path root_;
   std::map<std::string, Entry> entries_;  // by lower-case path
   std::map<std::string, Picture> pictures_;
+  std::vector<std::weak_ptr<PictureData>> reading_;  // started by StartReading, not yet taken in
   std::map<std::string, audio::Clip> clips_;
   std::map<std::string, std::shared_future<audio::Clip>> pendingClips_;
   bool quiet_ = false;

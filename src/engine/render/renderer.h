@@ -28,7 +28,8 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
   virtual glm::ivec2 OutputSize() const = 0;
-  virtual void Render(const glm::vec4& clear, const std::vector<DrawCommand>& commands) = 0;
+  // False when a picture still on its way was left out, so that the frame must be drawn again.
+  virtual bool Render(const glm::vec4& clear, const std::vector<DrawCommand>& commands) = 0;
   // Reads back the last frame (for screenshots); false when it cannot.
   virtual bool Capture(PixelData& out) = 0;
 };

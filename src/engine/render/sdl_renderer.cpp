@@ -34,8 +34,9 @@ class SdlRenderer final : public Renderer {
     return {w, h};
   }
 
-  void Render(const glm::vec4& clear, const std::vector<DrawCommand>& commands) override {
+  bool Render(const glm::vec4& clear, const std::vector<DrawCommand>& commands) override {
     ++frame_;
+    waiting_ = false;
     SDL_SetRenderDrawColor(renderer_.get(), Uint8(clear.r * 255), Uint8(clear.g * 255), Uint8(clear.b * 255),
                            255);
     SDL_RenderClear(renderer_.get());
@@ -52,6 +53,7 @@ class SdlRenderer final : public Renderer {
         SDL_RenderSetClipRect(renderer_.get(), clip.z < 0 ? nullptr : &rect);
       }
       SDL_Texture* texture = command.picture ? TextureFor(*command.picture) : nullptr;
+      if (command.picture && !texture) continue;  // not read yet, or cannot be drawn: nothing in its place
       vertices.clear();
       for (const Vertex& v : command.vertices)
         vertices.push_back(SDL_Vertex{{v.position.x, v.position.y},
@@ -65,6 +67,7 @@ class SdlRenderer final : public Renderer {
     if (!surface_) SDL_RenderPresent(renderer_.get());
     // Forget textures unused for ten seconds of frames.
     std::erase_if(textures_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > 600; });
+    return !waiting_;
   }
 
   bool Capture(PixelData& out) override {
@@ -86,6 +89,13 @@ class SdlRenderer final : public Renderer {
     auto it = textures_.find(picture.serial);
     if (it == textures_.end()) {
       auto& mutablePicture = const_cast<PictureData&>(picture);
+      // A window does not wait for pixels on their way: the frame goes without them and comes again. Drawing
+      // into memory (screenshots) waits.
+      if (!surface_ && !mutablePicture.Ready()) {
+        mutablePicture.DecodeAhead();
+        waiting_ = true;
+        return nullptr;
+      }
       const PixelData& p = mutablePicture.Pixels();
       SDL_Texture* texture = p.width > 0 && p.height > 0
                                  ? SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ABGR8888,
@@ -115,6 +125,7 @@ class SdlRenderer final : public Renderer {
   std::unique_ptr<SDL_Surface, SurfaceDeleter> surface_;
   std::map<uint64_t, Cached> textures_;
   uint64_t frame_ = 0;
+  bool waiting_ = false;  // this frame left out a picture still on its way
 
  public:
   ~SdlRenderer() override { textures_.clear(); }
