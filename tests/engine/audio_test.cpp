@@ -54,9 +54,14 @@ TEST_F(AudioFiles, ClipLengthsAreExactToAFrame) {
   for (const auto& file : {dir_ / "tone.wav", data / "tone_1500ms.opus", data / "tone_1500ms.mp3"}) {
     SCOPED_TRACE(file.filename().string());
     std::vector<std::byte> bytes = ReadFile(file);
-    for (const Clip& clip : {Clip::Load(file, "tone"), Clip::FromMemory(bytes, "tone")}) {
+    for (const Clip& clip :
+         {Clip::Load(file, "tone"), Clip::FromMemory(bytes, "tone"), Clip::LoadInBackground(file, "tone")}) {
       ASSERT_TRUE(clip.Valid());
       EXPECT_NEAR(clip.Length(), 1.5, kStep);
+      // Known from the header at once, and the same once the sound is there.
+      const float early = clip.Length();
+      ASSERT_TRUE(clip.Data());
+      EXPECT_EQ(clip.Length(), early);
     }
   }
   EXPECT_TRUE(log::TakeErrors().empty());
@@ -66,7 +71,8 @@ TEST_F(AudioFiles, WavRoundTripKeepsFormatAndSamples) {
   Clip original = Tone(0.25, 16000, 2);
   ASSERT_TRUE(original.WriteWav(dir_ / "round.wav"));
   std::vector<std::byte> bytes = ReadFile(dir_ / "round.wav");
-  for (const Clip& read : {Clip::Load(dir_ / "round.wav", "round"), Clip::FromMemory(bytes, "round")}) {
+  for (const Clip& read : {Clip::Load(dir_ / "round.wav", "round"), Clip::FromMemory(bytes, "round"),
+                           Clip::LoadInBackground(dir_ / "round.wav", "round")}) {
     ASSERT_TRUE(read.Valid());
     EXPECT_EQ(read.Data()->sampleRate, 16000);
     EXPECT_EQ(read.Data()->channels, 2);
@@ -83,7 +89,7 @@ TEST_F(AudioFiles, MissingOrDamagedClipIsSilentWithOneLogLine) {
   std::ofstream(dir_ / "damaged.ogg") << "this is no sound at all, just some words to fill a file";
   for (const auto& file : {dir_ / "missing.wav", dir_ / "damaged.ogg"}) {
     SCOPED_TRACE(file.filename().string());
-    Clip clip = Clip::Load(file, "broken");
+    Clip clip = Clip::LoadInBackground(file, "broken");  // no header: nothing is left for the background
     EXPECT_FALSE(clip.Valid());
     EXPECT_EQ(clip.Length(), 0.0f);
     EXPECT_EQ(log::TakeErrors().size(), 1u);
@@ -95,6 +101,25 @@ TEST_F(AudioFiles, MissingOrDamagedClipIsSilentWithOneLogLine) {
     EXPECT_TRUE(mixer.TakeStartedNames().empty());
     EXPECT_TRUE(log::TakeErrors().empty());
   }
+}
+
+TEST_F(AudioFiles, AClipDecodedInTheBackgroundKeepsTheGameClockFromItsStart) {
+  ASSERT_TRUE(Tone(2.0, 44100, 2).WriteWav(dir_ / "long.wav"));
+  for (bool device : {false, true}) {
+    SCOPED_TRACE(device);
+    Mixer mixer(device);
+    Clip clip = Clip::LoadInBackground(dir_ / "long.wav", "long");
+    Voice voice = mixer.Play(clip);
+    EXPECT_NEAR(mixer.Remaining(voice), 2.0, 1e-4);
+    for (int i = 0; i < 60; ++i) mixer.Advance(kStep);
+    ASSERT_TRUE(clip.Data());  // there by now, or waited for: the source starts a second in
+    for (int i = 0; i < 59; ++i) mixer.Advance(kStep);
+    EXPECT_TRUE(mixer.IsPlaying(voice));
+    mixer.Advance(kStep);
+    EXPECT_FALSE(mixer.IsPlaying(voice));
+    EXPECT_EQ(mixer.TakeStartedNames(), std::vector<std::string>{"long"});
+  }
+  EXPECT_TRUE(log::TakeErrors().empty());
 }
 
 // Every timing promise holds the same with a device (the null one in tests) and without.

@@ -44,7 +44,8 @@ const PixelData& PictureData::Pixels() {
 }
 
 bool PictureData::Ready() const {
-  return pixels || (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+  return pixels ||
+         (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 }
 
 void PictureData::DecodeAhead() {
@@ -261,28 +262,14 @@ void Resources::PrefetchPictures(const std::vector<std::string>& paths) {
 }
 
 void Resources::PreloadClips(const std::string& folder) {
-  for (const std::string& path : List(folder)) {
-    std::string key = ToLower(path);
-    const Entry* entry = Lookup(path);
-    if (!entry || clips_.count(key) || pendingClips_.count(key)) continue;
-    std::filesystem::path file = entry->file;
-    std::string name = entry->path;
-    pendingClips_[key] =
-        std::async(std::launch::async, [file, name] { return audio::Clip::Load(file, name); }).share();
-  }
+  for (const std::string& path : List(folder)) LoadClip(path);
 }
 
 audio::Clip Resources::LoadClip(const std::string& path) {
   std::string key = ToLower(path);
   if (auto it = clips_.find(key); it != clips_.end()) return it->second;
-  if (auto it = pendingClips_.find(key); it != pendingClips_.end()) {
-    audio::Clip clip = it->second.get();
-    pendingClips_.erase(it);
-    clips_[key] = clip;
-    return clip;
-  }
   audio::Clip clip;
-  if (const Entry* entry = Lookup(path)) clip = audio::Clip::Load(entry->file, entry->path);
+  if (const Entry* entry = Lookup(path)) clip = audio::Clip::LoadInBackground(entry->file, entry->path);
   clips_[key] = clip;  // a missing clip stays missing: silent, length 0
   return clip;
 }

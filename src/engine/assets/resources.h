@@ -71,8 +71,10 @@ class Resources {
   // Takes in the pictures whose reading has ended, and reports those that could not be read. Called once a
   // step, on the thread that draws.
   void CollectDecoded();
-  audio::Clip LoadClip(const std::string& path);  // cached; invalid when missing (silent)
-  // Decodes clips on worker threads ahead of their first use (long music would stall a scene's start).
+  // Cached; invalid when missing (silent). Its length is known at once, its sound is decoded in the
+  // background.
+  audio::Clip LoadClip(const std::string& path);
+  // Starts decoding a folder's clips ahead of their first use (long music would stall a scene's start).
   void PreloadClips(const std::string& folder);
   std::optional<nlohmann::ordered_json> LoadJson(const std::string& path) const;
   std::optional<std::string> LoadText(const std::string& path) const;
@@ -97,7 +99,6 @@ class Resources {
   std::map<std::string, Picture> pictures_;
   std::vector<std::weak_ptr<PictureData>> reading_;  // started by StartReading, not yet taken in
   std::map<std::string, audio::Clip> clips_;
-  std::map<std::string, std::shared_future<audio::Clip>> pendingClips_;
   bool quiet_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/base/parallel.h"
 
 namespace wg::audio {
 namespace {
@@ -47,7 +48,7 @@ struct MemoryReader {
 };
 
 // Reads every frame; empty with `why` set when the stream cannot be decoded or holds no sound.
-std::shared_ptr<const ClipData> Decode(SNDFILE* file, const SF_INFO& info, std::string& why) {
+std::shared_ptr<ClipData> Decode(SNDFILE* file, const SF_INFO& info, std::string& why) {
   if (info.channels <= 0 || info.samplerate <= 0) {
     why = "no sample rate or channels";
     return nullptr;
@@ -139,8 +140,55 @@ float SaneVolume(float volume) {
 
 }  // namespace
 
+struct Clip::Pending {
+  std::shared_future<std::shared_ptr<const ClipData>> decoding;
+  double seconds = 0;
+};
+
 float Clip::Length() const {
-  return data_ ? static_cast<float>(data_->Seconds()) : 0.0f;
+  if (data_) return static_cast<float>(data_->Seconds());
+  return pending_ ? static_cast<float>(pending_->seconds) : 0.0f;
+}
+
+const std::shared_ptr<const ClipData>& Clip::Data() const {
+  if (!data_ && pending_) data_ = pending_->decoding.get();
+  return data_;
+}
+
+bool Clip::Ready() const {
+  return data_ || !pending_ ||
+         pending_->decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+Clip Clip::LoadInBackground(const std::filesystem::path& file, std::string name) {
+  std::error_code error;
+  SF_INFO info{};
+  SndfilePtr handle(std::filesystem::is_regular_file(file, error) ? sf_open(file.c_str(), SFM_READ, &info)
+                                                                  : nullptr);
+  // Without a length in the header, the sound is decoded here.
+  if (!handle || info.frames <= 0 || info.samplerate <= 0 || info.channels <= 0)
+    return Load(file, std::move(name));
+  handle.reset();
+  Clip clip;
+  clip.name_ = std::move(name);
+  clip.pending_ = std::make_shared<Pending>();
+  const sf_count_t frames = info.frames;
+  clip.pending_->seconds = static_cast<double>(frames) / info.samplerate;
+  clip.pending_->decoding =
+      InBackground(std::function<std::shared_ptr<const ClipData>()>([file, name = clip.name_, frames] {
+        SF_INFO again{};
+        SndfilePtr reading(sf_open(file.c_str(), SFM_READ, &again));
+        std::string why = reading ? "" : sf_strerror(nullptr);
+        std::shared_ptr<ClipData> decoded = reading ? Decode(reading.get(), again, why) : nullptr;
+        if (!decoded) {
+          log::Error(fmt::format("Sound clip '{}' cannot be read from {}: {}", name, file.string(), why));
+          return std::shared_ptr<const ClipData>();
+        }
+        // Exactly as long as the header said, which is what everyone was told before the sound was there.
+        decoded->samples.resize(static_cast<size_t>(frames) * static_cast<size_t>(decoded->channels), 0);
+        return std::shared_ptr<const ClipData>(std::move(decoded));
+      })).share();
+  return clip;
 }
 
 Clip Clip::Load(const std::filesystem::path& file, std::string name) {
@@ -223,6 +271,8 @@ struct Mixer::Impl {
     uint32_t generation = 0;
     bool live = false;
     std::shared_ptr<const ClipData> data;
+    Clip waiting;  // a clip still being decoded: the source starts when its sound is there
+    float pitch = 1;
     Bus bus = Bus::Effect;
     float volume = 1;
     bool muted = false;
@@ -316,6 +366,18 @@ struct Mixer::Impl {
     if (!paused) alSourcePlay(id);
   }
 
+  // The sound of a clip decoded in the background has come: it starts where the game clock already is.
+  void StartLate(Slot& slot) {
+    slot.data = slot.waiting.Data();
+    slot.waiting = {};
+    if (!slot.data) return;
+    StartSource(slot, slot.pitch);
+    if (slot.source && slot.elapsed > 0) {
+      double offset = slot.loop ? std::fmod(slot.elapsed, slot.length) : slot.elapsed;
+      alSourcef(slot.source.Id(), AL_SEC_OFFSET, static_cast<float>(offset * slot.pitch));
+    }
+  }
+
   void ApplyGain(const Slot& slot) {
     if (!slot.source || !Use()) return;
     bool silent = slot.muted || busMuted[static_cast<size_t>(slot.bus)];
@@ -328,6 +390,7 @@ struct Mixer::Impl {
     if (slot.source) Use();
     slot.source.Reset();
     slot.data.reset();
+    slot.waiting = {};
     slot.live = false;
     freeSlots.push_back(index);
   }
@@ -390,14 +453,19 @@ Voice Mixer::Play(const Clip& clip, const PlayOptions& options) {
   if (++slot.generation == 0) slot.generation = 1;
   float pitch = SanePitch(options.pitch);
   slot.live = true;
-  slot.data = clip.Data();
   slot.bus = options.bus;
   slot.volume = SaneVolume(options.volume);
   slot.muted = options.muted;
   slot.loop = options.loop;
-  slot.length = slot.data->Seconds() / pitch;
+  slot.pitch = pitch;
+  slot.length = clip.Length() / pitch;
   slot.elapsed = 0;
-  impl_->StartSource(slot, pitch);
+  if (clip.Ready()) {
+    slot.data = clip.Data();
+    if (slot.data) impl_->StartSource(slot, pitch);
+  } else {
+    slot.waiting = clip;
+  }
   impl_->started.push_back(clip.Name());
   return {index, slot.generation};
 }
@@ -461,6 +529,7 @@ void Mixer::Advance(double seconds) {
   for (uint32_t i = 0; i < impl_->slots.size(); ++i) {
     Impl::Slot& slot = impl_->slots[i];
     if (!slot.live) continue;
+    if (slot.waiting && slot.waiting.Ready()) impl_->StartLate(slot);
     slot.elapsed += seconds;
     if (slot.loop) {
       slot.elapsed = std::fmod(slot.elapsed, slot.length);

@@ -25,14 +25,21 @@ struct ClipData {
 class Clip {
  public:
   Clip() = default;
-  bool Valid() const { return data_ != nullptr; }
+  bool Valid() const { return data_ != nullptr || pending_ != nullptr; }
   explicit operator bool() const { return Valid(); }
   float Length() const;  // seconds; 0 when invalid
   const std::string& Name() const { return name_; }
-  const std::shared_ptr<const ClipData>& Data() const { return data_; }
+  // The samples; waits for them while they are being decoded in the background. Null when invalid or when
+  // the background decoding failed (logged).
+  const std::shared_ptr<const ClipData>& Data() const;
+  // Whether Data() answers at once.
+  bool Ready() const;
 
   // Decodes Opus, Vorbis, MP3, FLAC or WAV. Invalid (and logged) when the file is missing or damaged.
   static Clip Load(const std::filesystem::path& file, std::string name);
+  // Reads the file's header now, for the length, and decodes the sound on a background thread. Invalid (and
+  // logged) when the file is missing or its header cannot be read.
+  static Clip LoadInBackground(const std::filesystem::path& file, std::string name);
   static Clip FromMemory(std::span<const std::byte> bytes, std::string name);
   // Made sound (tones, tests), -1..1 and clipped beyond; invalid when there is no whole frame or the rate or
   // channel count is not positive.
@@ -41,7 +48,9 @@ class Clip {
   bool WriteWav(const std::filesystem::path& file) const;
 
  private:
-  std::shared_ptr<const ClipData> data_;
+  struct Pending;
+  mutable std::shared_ptr<const ClipData> data_;
+  std::shared_ptr<Pending> pending_;  // shared by the copies of a clip still being decoded
   std::string name_;
   friend class Mixer;
 };
