@@ -65,10 +65,9 @@ TEST(ZooPuzzle1, EveryCategoryIsPlayedToItsButtons) {
       play.Do("drag " + std::to_string(play.Piece()["x"].get<double>()) + " " +
               std::to_string(play.Piece()["y"].get<double>()) + " " + play.At(key));
       play.Wait(1);
-      // the animal calls as it lands in its outline; one without a call chimes
-      bool calls = key != "Panda";
-      EXPECT_TRUE(play.Heard(calls ? zoo::ZooCallPath(key) : "EffectSounds/Ding1")) << key;
-      EXPECT_EQ(play.Heard("EffectSounds/Ding1"), !calls) << key;
+      // the animal calls as it lands in its outline; each has its own call, so none chimes instead
+      EXPECT_TRUE(play.Heard(zoo::ZooCallPath(key))) << key;
+      EXPECT_FALSE(play.Heard("EffectSounds/Ding1")) << key;
       EXPECT_FALSE(node->Get<Sprite>()->silhouette) << key;
       EXPECT_TRUE(node->Child(0)->Active()) << key;  // the name card shows
       placed.insert(key);
