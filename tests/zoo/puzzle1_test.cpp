@@ -3,6 +3,8 @@
 // the animal.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/global_variable.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -100,6 +102,27 @@ TEST(ZooPuzzle1, CloseLeadsBackToTheMap) {
   EXPECT_TRUE(play.Tap("BtnCloseToNextScene"));
   EXPECT_TRUE(play.AwaitScene("Zoo_Home", 20));
   EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_PrevScene, "Zoo_Puzzle1");
+}
+
+// Not a check: writes each category's silhouettes at the start and with every animal placed to $WG_SHOTS, to
+// look at by eye (at the window size of $WG_SHOTS_SIZE, as 1024x768, if set).
+TEST(ZooPuzzle1, DISABLED_Shots) {
+  const char* dir = std::getenv("WG_SHOTS");
+  if (!dir) GTEST_SKIP() << "WG_SHOTS is not set";
+  for (std::string category : {"Farm", "Wild", "Pet"}) {
+    Silhouettes play(category);
+    play.Do("shot " + std::string(dir) + "/" + category + "_silhouettes.png");
+    for (int round = 0; round < 4; ++round) {
+      nlohmann::json piece = play.Piece();
+      ASSERT_FALSE(piece.is_null()) << category;
+      std::string name = piece["name"];
+      play.Do("drag " + std::to_string(piece["x"].get<double>()) + " " +
+              std::to_string(piece["y"].get<double>()) + " " + play.At(name.substr(0, name.size() - 2)));
+      play.Wait(3);
+    }
+    play.Wait(1);
+    play.Do("shot " + std::string(dir) + "/" + category + "_placed.png");
+  }
 }
 
 TEST(ZooPuzzle1, NamesAreSafeResourcePaths) {

@@ -118,8 +118,9 @@ TEST(ZooPuzzle2, CloseSkipsToTheActivity) {
   EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_NextScene, "Zoo_Puzzle3_Drag");
 }
 
-// Not a check: writes the start and the finished board of every animal to $WG_SHOTS, to look at by eye.
-//   WG_SHOTS=/tmp/shots build/release/tests/zoo_tests --gtest_also_run_disabled_tests
+// Not a check: writes the start and the finished board of every animal, and its activity, to $WG_SHOTS, to
+// look at by eye (at the window size of $WG_SHOTS_SIZE, as 1024x768, if set).
+//   WG_SHOTS=/tmp/shots build/release/bin/zoo_tests --gtest_also_run_disabled_tests
 //   --gtest_filter='*Shots*'
 TEST(ZooPuzzle2, DISABLED_Shots) {
   const char* dir = std::getenv("WG_SHOTS");
@@ -142,6 +143,11 @@ TEST(ZooPuzzle2, DISABLED_Shots) {
     }
     play.Wait(0.3);
     play.Do("shot " + std::string(dir) + "/" + a + "_done.png");
+    play.Wait(4.5);  // then the road leads on to the animal's activity
+    std::string activity = GlobalVariable_Flashcard::NetLoading_NextScene;
+    EXPECT_TRUE(play.AwaitScene(activity, 30)) << a;
+    play.Wait(2);
+    play.Do("shot " + std::string(dir) + "/" + a + "_activity.png");
   }
 }
 
