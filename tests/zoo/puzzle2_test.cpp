@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <glm/common.hpp>
 
 #include "core/global_variable.h"
 #include "core/kit/routes.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "support/play.h"
 #include "zoo/puzzle2.h"
@@ -76,6 +78,19 @@ TEST(ZooPuzzle2, EveryAnimalIsPutTogetherAndLeadsToItsActivity) {
       ASSERT_FALSE(piece.is_null()) << c.animal << " round " << round;
       std::string name = piece["name"];
       std::string part = name.substr(0, name.size() - 2);
+      {  // waiting on the panel, the piece is drawn whole inside it, at the authored size or larger
+        auto* control = play.GetEngine().Current()->FindComponent<zoo::Zoo_Puzzle2_Control>();
+        Object* waiting = control->partSelectPuzzleObjects.back().Get();
+        Object* panel = builder->partPanel.Get();
+        ASSERT_TRUE(waiting && panel);
+        float ppu = play.GetEngine().PixelsPerUnit(panel->Layer());
+        glm::vec2 half = waiting->Get<Sprite>()->DrawSize(ppu) * waiting->LocalScale().x / 2.0f;
+        glm::vec2 room = panel->Get<Sprite>()->DrawSize(ppu) / 2.0f;
+        glm::vec2 off = glm::abs(waiting->Position() - panel->Position());
+        EXPECT_LE(off.x + half.x, room.x) << name;
+        EXPECT_LE(off.y + half.y, room.y) << name;
+        EXPECT_GE(waiting->LocalScale().x, 0.75f - 1e-4f) << name;
+      }
       if (round == 0) {
         // Into another piece's slot: it comes home and waits to be dragged again.
         std::string other = builder->part_group[0] == part ? builder->part_group[1] : builder->part_group[0];
