@@ -47,6 +47,16 @@ struct Wooden : Play {
   }
 };
 
+// A picture's painted area (alpha of a quarter or more) in design pixels.
+double ShownArea(const Picture& picture) {
+  if (!picture) return 0;
+  const PixelData& pixels = picture->Pixels();
+  size_t painted = 0;
+  for (uint32_t rgba : pixels.rgba) painted += (rgba >> 24) >= 64;  // alpha is the last byte in memory
+  return double(painted) * picture->designWidth * picture->designHeight /
+         (double(pixels.width) * pixels.height);
+}
+
 TEST(ZooPuzzle2, EveryAnimalIsPutTogetherAndLeadsToItsActivity) {
   struct Case {
     std::string category, animal, activity;
@@ -73,6 +83,7 @@ TEST(ZooPuzzle2, EveryAnimalIsPutTogetherAndLeadsToItsActivity) {
     Object* finished = builder->lastFinishShowObject.Get();
     ASSERT_TRUE(finished);
     EXPECT_FALSE(finished->Active());
+    std::vector<std::pair<std::string, double>> shown;  // each piece's painted area
     for (size_t round = 0; round < builder->part_group.size(); ++round) {
       nlohmann::json piece = play.Piece();
       ASSERT_FALSE(piece.is_null()) << c.animal << " round " << round;
@@ -90,6 +101,7 @@ TEST(ZooPuzzle2, EveryAnimalIsPutTogetherAndLeadsToItsActivity) {
         EXPECT_LE(off.x + half.x, room.x) << name;
         EXPECT_LE(off.y + half.y, room.y) << name;
         EXPECT_GE(waiting->LocalScale().x, 0.75f - 1e-4f) << name;
+        shown.emplace_back(name, ShownArea(waiting->Get<Sprite>()->GetPicture()));
       }
       if (round == 0) {
         // Into another piece's slot: it comes home and waits to be dragged again.
@@ -112,6 +124,10 @@ TEST(ZooPuzzle2, EveryAnimalIsPutTogetherAndLeadsToItsActivity) {
       EXPECT_FLOAT_EQ(placed->LocalScale().x, 1) << name;  // the size of its slot
       play.Wait(1);
     }
+    // every piece is a good part of the animal for a small hand, no sliver
+    double whole = 0;
+    for (const auto& [name, area] : shown) whole += area;
+    for (const auto& [name, area] : shown) EXPECT_GE(area / whole, 0.1) << name;
     play.Wait(0.2);
     EXPECT_TRUE(finished->Active()) << c.animal;
     EXPECT_TRUE(play.Heard("Zoo/Sounds/MA/" + c.animal)) << c.animal;
