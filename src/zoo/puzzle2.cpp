@@ -217,9 +217,8 @@ float SpawnPuzzleObjects_Zoo::PanelScale(const Picture& picture, float authored)
   glm::vec2 piece = glm::vec2{picture->designWidth, picture->designHeight} / ppu;
   glm::vec2 room = panel->DrawSize(ppu) * kPanelRoom;
   if (piece.x <= 0 || piece.y <= 0) return authored;
-  // A small piece waits at the size of its slot, easy to see and grab; none is drawn past the panel's edge.
-  float fit = std::min(room.x / piece.x, room.y / piece.y);
-  return std::min(std::max(authored, std::min(1.0f, fit)), fit);
+  // A piece too big for the panel waits smaller, so that none is drawn past the panel's rim.
+  return std::min(authored, std::min(room.x / piece.x, room.y / piece.y));
 }
 
 void SpawnPuzzleObjects_Zoo::CreateAnimationForFinishShowObject() {

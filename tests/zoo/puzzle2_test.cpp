@@ -89,7 +89,7 @@ TEST(ZooPuzzle2, EveryAnimalIsPutTogetherAndLeadsToItsActivity) {
       ASSERT_FALSE(piece.is_null()) << c.animal << " round " << round;
       std::string name = piece["name"];
       std::string part = name.substr(0, name.size() - 2);
-      {  // waiting on the panel, the piece is drawn whole inside it, at the authored size or larger
+      {  // waiting on the panel, the piece is drawn whole inside it, and not much smaller than its slot
         auto* control = play.GetEngine().Current()->FindComponent<zoo::Zoo_Puzzle2_Control>();
         Object* waiting = control->partSelectPuzzleObjects.back().Get();
         Object* panel = builder->partPanel.Get();
@@ -100,7 +100,7 @@ TEST(ZooPuzzle2, EveryAnimalIsPutTogetherAndLeadsToItsActivity) {
         glm::vec2 off = glm::abs(waiting->Position() - panel->Position());
         EXPECT_LE(off.x + half.x, room.x) << name;
         EXPECT_LE(off.y + half.y, room.y) << name;
-        EXPECT_GE(waiting->LocalScale().x, 0.75f - 1e-4f) << name;
+        EXPECT_GE(waiting->LocalScale().x, 0.75f) << name;
         shown.emplace_back(name, ShownArea(waiting->Get<Sprite>()->GetPicture()));
       }
       if (round == 0) {
