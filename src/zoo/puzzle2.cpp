@@ -32,7 +32,7 @@ constexpr float kCardDrop = 10;  // units above its place the name card waits
 constexpr float kCardSlideSeconds = 0.3f;
 constexpr int kTargetOrderStep = -300;  // a filled slot sinks under the pieces
 constexpr int kSlotOrder = 20;          // over the board
-constexpr float kPanelRoom = 0.82f;  // of the panel's width and height, inside its rim, that a piece may take
+constexpr float kPanelRoom = 0.78f;  // of the panel's width and height, inside its rim, that a piece may take
 const char* kTigerCardAt = "0.55|3.3|0";
 const glm::vec4 kCardText{129 / 255.0f, 79 / 255.0f, 30 / 255.0f, 1};
 }  // namespace
