@@ -63,7 +63,7 @@ local plate(name, at) = wg.obj(name, pos=at, components=[wg.sprite('Look/panel',
   cowRoot::
     local at = [-0.8, -0.2];
     local w = 6.6;
-    local udder = onDrawing(at, w, 184, 190);
+    local udder = onDrawing(at, w, 196, 190);  // the udder's middle in the drawing
     // The pail and the milk are drawn in the cow's box, 50 pixels taller below: the pail stands in front of it.
     local below = [0, -25 / 320 * w];
     local overlay = { size: [w, w * 300 / 320] };
