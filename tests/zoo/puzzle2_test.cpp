@@ -83,6 +83,23 @@ TEST(ZooPuzzle2, EveryAnimalIsPutTogetherAndLeadsToItsActivity) {
     Object* finished = builder->lastFinishShowObject.Get();
     ASSERT_TRUE(finished);
     EXPECT_FALSE(finished->Active());
+    {  // every slot, and the finished animal, lies on the wooden board
+      Object* root = builder->dataSceneRoot.Get();
+      Object* board = root ? root->Find("Board") : nullptr;
+      ASSERT_TRUE(board);
+      float ppu = play.GetEngine().PixelsPerUnit(board->Layer());
+      glm::vec2 room = board->Get<Sprite>()->DrawSize(ppu) / 2.0f;
+      std::vector<Object*> shapes{finished};
+      for (const std::string& part : builder->part_group) shapes.push_back(root->Find("wood_" + part));
+      for (Object* o : shapes) {
+        ASSERT_TRUE(o) << c.animal;
+        glm::vec2 half = o->Get<Sprite>()->DrawSize(ppu) / 2.0f;
+        EXPECT_GT(half.x * half.y, 0.05f) << o->Name();
+        glm::vec2 off = glm::abs(o->Position() - board->Position());
+        EXPECT_LE(off.x + half.x, room.x) << o->Name();
+        EXPECT_LE(off.y + half.y, room.y) << o->Name();
+      }
+    }
     std::vector<std::pair<std::string, double>> shown;  // each piece's painted area
     for (size_t round = 0; round < builder->part_group.size(); ++round) {
       nlohmann::json piece = play.Piece();
