@@ -46,6 +46,10 @@ void Zoo_PartSelectControl::Describe(Schema<Zoo_PartSelectControl>& s) {
 void Zoo_PartSelectControl::InitData(const std::string& targetName, Picture sprite, float initScale) {
   matchName = targetName;
   if (auto* picture = GetObject().Get<Sprite>(); picture && sprite) picture->SetPicture(sprite);
+  // The piece's shadow, when its template has one, is its own outline, so that a pale piece shows on the
+  // panel.
+  if (Object* shadow = GetObject().Find("Shadow"))
+    if (auto* picture = shadow->Get<Sprite>(); picture && sprite) picture->SetPicture(sprite);
   GetObject().SetLocalScale(initScale);
   SetUp();
 }
@@ -60,6 +64,7 @@ void Zoo_PartSelectControl::Landed() {
     if (auto* collider = target->Get<Collider>()) collider->SetEnabled(false);
   }
   core::AddSpriteSortingOrder(GetObject(), -kHeldOrderStep);
+  if (Object* shadow = GetObject().Find("Shadow")) shadow->SetActive(false);  // in its slot it lies flat
   DragAndSnap::Landed();
 }
 

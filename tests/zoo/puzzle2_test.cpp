@@ -119,6 +119,9 @@ TEST(ZooPuzzle2, EveryAnimalIsPutTogetherAndLeadsToItsActivity) {
         EXPECT_LE(off.y + half.y, room.y) << name;
         EXPECT_GE(waiting->LocalScale().x, 0.75f) << name;
         shown.emplace_back(name, ShownArea(waiting->Get<Sprite>()->GetPicture()));
+        Object* shadow = waiting->Find("Shadow");  // the piece's own outline lies under it
+        ASSERT_TRUE(shadow && shadow->Active()) << name;
+        EXPECT_EQ(shadow->Get<Sprite>()->GetPicture(), waiting->Get<Sprite>()->GetPicture()) << name;
       }
       if (round == 0) {
         // Into another piece's slot: it comes home and waits to be dragged again.
@@ -138,7 +141,8 @@ TEST(ZooPuzzle2, EveryAnimalIsPutTogetherAndLeadsToItsActivity) {
       ASSERT_TRUE(placed) << name;
       auto* drag = placed->Get<zoo::Zoo_PartSelectControl>();
       EXPECT_TRUE(drag->Arrived()) << name;
-      EXPECT_FLOAT_EQ(placed->LocalScale().x, 1) << name;  // the size of its slot
+      EXPECT_FLOAT_EQ(placed->LocalScale().x, 1) << name;      // the size of its slot
+      EXPECT_FALSE(placed->Find("Shadow")->Active()) << name;  // and flat in it
       play.Wait(1);
     }
     // every piece is a good part of the animal for a small hand, no sliver
