@@ -57,6 +57,10 @@ TEST(ZooPuzzle1, EveryCategoryIsPlayedToItsButtons) {
       Object* node = play.Node(key);
       ASSERT_TRUE(node) << key;
       EXPECT_TRUE(node->Get<Sprite>()->silhouette);
+      Object* waiting = play.GetEngine().Current()->Find(name);
+      Object* shadow = waiting ? waiting->Find("Shadow") : nullptr;  // the animal's own outline under it
+      ASSERT_TRUE(shadow) << key;
+      EXPECT_EQ(shadow->Get<Sprite>()->picture, waiting->Get<Sprite>()->picture) << key;
       if (round == 0) {  // a wrong drop on the empty sky comes home and can be dragged again
         play.Do("drag " + std::to_string(piece["x"].get<double>()) + " " +
                 std::to_string(piece["y"].get<double>()) + " 640 60");
