@@ -63,7 +63,7 @@ local plate(name, at) = wg.obj(name, pos=at, components=[wg.sprite('Look/panel',
   cowRoot::
     local at = [-0.8, -0.2];
     local w = 6.6;
-    local udder = onDrawing(at, w, 184, 190);
+    local udder = onDrawing(at, w, 196, 190);  // the udder's middle in the drawing
     // The pail and the milk are drawn in the cow's box, 50 pixels taller below: the pail stands in front of it.
     local below = [0, -25 / 320 * w];
     local overlay = { size: [w, w * 300 / 320] };
@@ -109,13 +109,14 @@ local plate(name, at) = wg.obj(name, pos=at, components=[wg.sprite('Look/panel',
     PlaceObjects: ['Place1', 'Place2', 'Place3'],
   },
   answerRoot::
-    local button(a) = animal(a + '_Normal', pic(a), [0, 0], 3.4, extra=[
+    // the animal stands wholly inside its bubble, tail and feet too
+    local button(a) = animal(a + '_Normal', pic(a), [0, 0], 3.1, extra=[
       wg.collider(),
       frames([pic(a + '_Mouth'), pic(a), pic(a + '_Mouth'), pic(a)], 2, 1.2, enabled=false),
     ], children=[
-      wg.obj('Ring', pos=[0, -0.2], components=[wg.sprite('Look/dot', 25, { size: [3.3, 3.3], color: [1, 1, 1, 0.55] })]),
-      wg.obj('Notes', pos=[1.4, 1.2], components=[wg.sprite(pic('Notes'), 36, { size: [0.8, 0.9] })]),
-      wg.obj('Tick', pos=[1.3, -0.9], components=[wg.sprite('Look/tick', 37, { size: [0.8, 0.8] })]),
+      wg.obj('Ring', pos=[0, -0.1], components=[wg.sprite(pic('Ring'), 25, { size: [3.95, 3.95] })]),
+      wg.obj('Notes', pos=[1.5, 1.35], components=[wg.sprite(pic('Notes'), 36, { size: [0.8, 0.9] })]),
+      wg.obj('Tick', pos=[1.45, -1.2], components=[wg.sprite('Look/tick', 37, { size: [0.8, 0.8] })]),
     ]);
     wg.obj('Puzzle3_Answer_Dog', children=[
       backdrop('Dog'),

@@ -79,7 +79,7 @@ local wg = import 'wg.libsonnet';
     PanelPosition: ['4.75|-0.55|0'],
     SoundFileFolder: ['Zoo/Sounds'],
     PartGroup: [p.part for p in $.parts[key]],
-    PartSelectSize: ['0.75'],
+    PartSelectSize: ['1'],  // a piece waits at the size of its slot, easy to see and to grab
     PartSelectSizeException: {},
     TextCardBorderColor: ['255|255|255'],
     en_text_scale: ['1'],

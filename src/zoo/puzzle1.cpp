@@ -134,6 +134,9 @@ void Zoo_Puzzle1_Animal::InitData(const std::string& targetName, const std::stri
                                   float initScale) {
   matchName = targetName;
   if (auto* sprite = GetObject().Get<Sprite>()) sprite->SetPicture(picture);
+  // The piece's shadow, when its template has one, is the animal's own outline.
+  if (Object* shadow = GetObject().Find("Shadow"))
+    if (auto* sprite = shadow->Get<Sprite>()) sprite->SetPicture(picture);
   GetObject().SetLocalScale(initScale);
   SetUp();
 }

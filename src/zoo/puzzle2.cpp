@@ -32,6 +32,7 @@ constexpr float kCardDrop = 10;  // units above its place the name card waits
 constexpr float kCardSlideSeconds = 0.3f;
 constexpr int kTargetOrderStep = -300;  // a filled slot sinks under the pieces
 constexpr int kSlotOrder = 20;          // over the board
+constexpr float kPanelRoom = 0.78f;  // of the panel's width and height, inside its rim, that a piece may take
 const char* kTigerCardAt = "0.55|3.3|0";
 const glm::vec4 kCardText{129 / 255.0f, 79 / 255.0f, 30 / 255.0f, 1};
 }  // namespace
@@ -45,6 +46,10 @@ void Zoo_PartSelectControl::Describe(Schema<Zoo_PartSelectControl>& s) {
 void Zoo_PartSelectControl::InitData(const std::string& targetName, Picture sprite, float initScale) {
   matchName = targetName;
   if (auto* picture = GetObject().Get<Sprite>(); picture && sprite) picture->SetPicture(sprite);
+  // The piece's shadow, when its template has one, is its own outline, so that a pale piece shows on the
+  // panel.
+  if (Object* shadow = GetObject().Find("Shadow"))
+    if (auto* picture = shadow->Get<Sprite>(); picture && sprite) picture->SetPicture(sprite);
   GetObject().SetLocalScale(initScale);
   SetUp();
 }
@@ -59,6 +64,7 @@ void Zoo_PartSelectControl::Landed() {
     if (auto* collider = target->Get<Collider>()) collider->SetEnabled(false);
   }
   core::AddSpriteSortingOrder(GetObject(), -kHeldOrderStep);
+  if (Object* shadow = GetObject().Find("Shadow")) shadow->SetActive(false);  // in its slot it lies flat
   DragAndSnap::Landed();
 }
 
@@ -203,8 +209,21 @@ Object* SpawnPuzzleObjects_Zoo::CreatePartSelectPuzzle(const std::string& key) {
     if (part == key) scale = size;
   auto* drag = piece->Get<Zoo_PartSelectControl>();
   if (!drag) return piece;
-  drag->InitData("wood_" + key, loadNetAsset_->GetNetData_Sprite(key), scale);
+  Picture picture = loadNetAsset_->GetNetData_Sprite(key);
+  scale = PanelScale(picture, scale);
+  drag->InitData("wood_" + key, picture, scale);
   return piece;
+}
+
+float SpawnPuzzleObjects_Zoo::PanelScale(const Picture& picture, float authored) {
+  auto* panel = partPanel ? partPanel->Get<Sprite>() : nullptr;
+  if (!picture || !panel) return authored;
+  float ppu = GetEngine().PixelsPerUnit(partPanel->Layer());
+  glm::vec2 piece = glm::vec2{picture->designWidth, picture->designHeight} / ppu;
+  glm::vec2 room = panel->DrawSize(ppu) * kPanelRoom;
+  if (piece.x <= 0 || piece.y <= 0) return authored;
+  // A piece too big for the panel waits smaller, so that none is drawn past the panel's rim.
+  return std::min(authored, std::min(room.x / piece.x, room.y / piece.y));
 }
 
 void SpawnPuzzleObjects_Zoo::CreateAnimationForFinishShowObject() {

@@ -64,6 +64,8 @@ class SpawnPuzzleObjects_Zoo : public Component {
 
  private:
   void CreateAnimationForFinishShowObject();
+  // The scale a piece waits at on the panel: the authored one, or less for a piece that would not fit on it.
+  float PanelScale(const Picture& picture, float authored);
   Ref<content::LoadNetAsset_ForZip> loadNetAsset_;
   float partSize_ = 0.6f;
   std::vector<std::pair<std::string, float>> sizeException_;

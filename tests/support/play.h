@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -34,6 +36,12 @@ class Play {
     options.contentDir = WG_CONTENT_DIR;
     options.dataDir = data_;
     options.scene = scene;
+    // The window's size for the shots that are looked at by eye, as WxH; every check runs at 1280x720.
+    if (const char* size = std::getenv("WG_SHOTS_SIZE"))
+      if (std::sscanf(size, "%dx%d", &options.width, &options.height) != 2) {
+        options.width = 1280;
+        options.height = 720;
+      }
     app_ = std::make_unique<app::App>(options, app::App::Mode::InProcess);
     app_->Start();
     driver_ = std::make_unique<app::Driver>(*app_);

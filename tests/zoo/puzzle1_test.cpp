@@ -3,6 +3,8 @@
 // the animal.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/global_variable.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -55,6 +57,10 @@ TEST(ZooPuzzle1, EveryCategoryIsPlayedToItsButtons) {
       Object* node = play.Node(key);
       ASSERT_TRUE(node) << key;
       EXPECT_TRUE(node->Get<Sprite>()->silhouette);
+      Object* waiting = play.GetEngine().Current()->Find(name);
+      Object* shadow = waiting ? waiting->Find("Shadow") : nullptr;  // the animal's own outline under it
+      ASSERT_TRUE(shadow) << key;
+      EXPECT_EQ(shadow->Get<Sprite>()->picture, waiting->Get<Sprite>()->picture) << key;
       if (round == 0) {  // a wrong drop on the empty sky comes home and can be dragged again
         play.Do("drag " + std::to_string(piece["x"].get<double>()) + " " +
                 std::to_string(piece["y"].get<double>()) + " 640 60");
@@ -65,10 +71,9 @@ TEST(ZooPuzzle1, EveryCategoryIsPlayedToItsButtons) {
       play.Do("drag " + std::to_string(play.Piece()["x"].get<double>()) + " " +
               std::to_string(play.Piece()["y"].get<double>()) + " " + play.At(key));
       play.Wait(1);
-      // the animal calls as it lands in its outline; one without a call chimes
-      bool calls = key != "Panda";
-      EXPECT_TRUE(play.Heard(calls ? zoo::ZooCallPath(key) : "EffectSounds/Ding1")) << key;
-      EXPECT_EQ(play.Heard("EffectSounds/Ding1"), !calls) << key;
+      // the animal calls as it lands in its outline; each has its own call, so none chimes instead
+      EXPECT_TRUE(play.Heard(zoo::ZooCallPath(key))) << key;
+      EXPECT_FALSE(play.Heard("EffectSounds/Ding1")) << key;
       EXPECT_FALSE(node->Get<Sprite>()->silhouette) << key;
       EXPECT_TRUE(node->Child(0)->Active()) << key;  // the name card shows
       placed.insert(key);
@@ -101,6 +106,27 @@ TEST(ZooPuzzle1, CloseLeadsBackToTheMap) {
   EXPECT_TRUE(play.Tap("BtnCloseToNextScene"));
   EXPECT_TRUE(play.AwaitScene("Zoo_Home", 20));
   EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_PrevScene, "Zoo_Puzzle1");
+}
+
+// Not a check: writes each category's silhouettes at the start and with every animal placed to $WG_SHOTS, to
+// look at by eye (at the window size of $WG_SHOTS_SIZE, as 1024x768, if set).
+TEST(ZooPuzzle1, DISABLED_Shots) {
+  const char* dir = std::getenv("WG_SHOTS");
+  if (!dir) GTEST_SKIP() << "WG_SHOTS is not set";
+  for (std::string category : {"Farm", "Wild", "Pet"}) {
+    Silhouettes play(category);
+    play.Do("shot " + std::string(dir) + "/" + category + "_silhouettes.png");
+    for (int round = 0; round < 4; ++round) {
+      nlohmann::json piece = play.Piece();
+      ASSERT_FALSE(piece.is_null()) << category;
+      std::string name = piece["name"];
+      play.Do("drag " + std::to_string(piece["x"].get<double>()) + " " +
+              std::to_string(piece["y"].get<double>()) + " " + play.At(name.substr(0, name.size() - 2)));
+      play.Wait(3);
+    }
+    play.Wait(1);
+    play.Do("shot " + std::string(dir) + "/" + category + "_placed.png");
+  }
 }
 
 TEST(ZooPuzzle1, NamesAreSafeResourcePaths) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <glm/common.hpp>
 
 #include "core/global_variable.h"
 #include "core/kit/routes.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "support/play.h"
 #include "zoo/puzzle2.h"
@@ -45,6 +47,16 @@ struct Wooden : Play {
   }
 };
 
+// A picture's painted area (alpha of a quarter or more) in design pixels.
+double ShownArea(const Picture& picture) {
+  if (!picture) return 0;
+  const PixelData& pixels = picture->Pixels();
+  size_t painted = 0;
+  for (uint32_t rgba : pixels.rgba) painted += (rgba >> 24) >= 64;  // alpha is the last byte in memory
+  return double(painted) * picture->designWidth * picture->designHeight /
+         (double(pixels.width) * pixels.height);
+}
+
 TEST(ZooPuzzle2, EveryAnimalIsPutTogetherAndLeadsToItsActivity) {
   struct Case {
     std::string category, animal, activity;
@@ -71,11 +83,46 @@ TEST(ZooPuzzle2, EveryAnimalIsPutTogetherAndLeadsToItsActivity) {
     Object* finished = builder->lastFinishShowObject.Get();
     ASSERT_TRUE(finished);
     EXPECT_FALSE(finished->Active());
+    {  // every slot, and the finished animal, lies on the wooden board
+      Object* root = builder->dataSceneRoot.Get();
+      Object* board = root ? root->Find("Board") : nullptr;
+      ASSERT_TRUE(board);
+      float ppu = play.GetEngine().PixelsPerUnit(board->Layer());
+      glm::vec2 room = board->Get<Sprite>()->DrawSize(ppu) / 2.0f;
+      std::vector<Object*> shapes{finished};
+      for (const std::string& part : builder->part_group) shapes.push_back(root->Find("wood_" + part));
+      for (Object* o : shapes) {
+        ASSERT_TRUE(o) << c.animal;
+        glm::vec2 half = o->Get<Sprite>()->DrawSize(ppu) / 2.0f;
+        EXPECT_GT(half.x * half.y, 0.05f) << o->Name();
+        glm::vec2 off = glm::abs(o->Position() - board->Position());
+        EXPECT_LE(off.x + half.x, room.x) << o->Name();
+        EXPECT_LE(off.y + half.y, room.y) << o->Name();
+      }
+    }
+    std::vector<std::pair<std::string, double>> shown;  // each piece's painted area
     for (size_t round = 0; round < builder->part_group.size(); ++round) {
       nlohmann::json piece = play.Piece();
       ASSERT_FALSE(piece.is_null()) << c.animal << " round " << round;
       std::string name = piece["name"];
       std::string part = name.substr(0, name.size() - 2);
+      {  // waiting on the panel, the piece is drawn whole inside it, and not much smaller than its slot
+        auto* control = play.GetEngine().Current()->FindComponent<zoo::Zoo_Puzzle2_Control>();
+        Object* waiting = control->partSelectPuzzleObjects.back().Get();
+        Object* panel = builder->partPanel.Get();
+        ASSERT_TRUE(waiting && panel);
+        float ppu = play.GetEngine().PixelsPerUnit(panel->Layer());
+        glm::vec2 half = waiting->Get<Sprite>()->DrawSize(ppu) * waiting->LocalScale().x / 2.0f;
+        glm::vec2 room = panel->Get<Sprite>()->DrawSize(ppu) / 2.0f;
+        glm::vec2 off = glm::abs(waiting->Position() - panel->Position());
+        EXPECT_LE(off.x + half.x, room.x) << name;
+        EXPECT_LE(off.y + half.y, room.y) << name;
+        EXPECT_GE(waiting->LocalScale().x, 0.75f) << name;
+        shown.emplace_back(name, ShownArea(waiting->Get<Sprite>()->GetPicture()));
+        Object* shadow = waiting->Find("Shadow");  // the piece's own outline lies under it
+        ASSERT_TRUE(shadow && shadow->Active()) << name;
+        EXPECT_EQ(shadow->Get<Sprite>()->GetPicture(), waiting->Get<Sprite>()->GetPicture()) << name;
+      }
       if (round == 0) {
         // Into another piece's slot: it comes home and waits to be dragged again.
         std::string other = builder->part_group[0] == part ? builder->part_group[1] : builder->part_group[0];
@@ -94,9 +141,14 @@ TEST(ZooPuzzle2, EveryAnimalIsPutTogetherAndLeadsToItsActivity) {
       ASSERT_TRUE(placed) << name;
       auto* drag = placed->Get<zoo::Zoo_PartSelectControl>();
       EXPECT_TRUE(drag->Arrived()) << name;
-      EXPECT_FLOAT_EQ(placed->LocalScale().x, 1) << name;  // the size of its slot
+      EXPECT_FLOAT_EQ(placed->LocalScale().x, 1) << name;      // the size of its slot
+      EXPECT_FALSE(placed->Find("Shadow")->Active()) << name;  // and flat in it
       play.Wait(1);
     }
+    // every piece is a good part of the animal for a small hand, no sliver
+    double whole = 0;
+    for (const auto& [name, area] : shown) whole += area;
+    for (const auto& [name, area] : shown) EXPECT_GE(area / whole, 0.1) << name;
     play.Wait(0.2);
     EXPECT_TRUE(finished->Active()) << c.animal;
     EXPECT_TRUE(play.Heard("Zoo/Sounds/MA/" + c.animal)) << c.animal;
@@ -118,8 +170,9 @@ TEST(ZooPuzzle2, CloseSkipsToTheActivity) {
   EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_NextScene, "Zoo_Puzzle3_Drag");
 }
 
-// Not a check: writes the start and the finished board of every animal to $WG_SHOTS, to look at by eye.
-//   WG_SHOTS=/tmp/shots build/release/tests/zoo_tests --gtest_also_run_disabled_tests
+// Not a check: writes the start and the finished board of every animal, and its activity, to $WG_SHOTS, to
+// look at by eye (at the window size of $WG_SHOTS_SIZE, as 1024x768, if set).
+//   WG_SHOTS=/tmp/shots build/release/bin/zoo_tests --gtest_also_run_disabled_tests
 //   --gtest_filter='*Shots*'
 TEST(ZooPuzzle2, DISABLED_Shots) {
   const char* dir = std::getenv("WG_SHOTS");
@@ -142,6 +195,11 @@ TEST(ZooPuzzle2, DISABLED_Shots) {
     }
     play.Wait(0.3);
     play.Do("shot " + std::string(dir) + "/" + a + "_done.png");
+    play.Wait(4.5);  // then the road leads on to the animal's activity
+    std::string activity = GlobalVariable_Flashcard::NetLoading_NextScene;
+    EXPECT_TRUE(play.AwaitScene(activity, 30)) << a;
+    play.Wait(2);
+    play.Do("shot " + std::string(dir) + "/" + a + "_activity.png");
   }
 }
 

@@ -19,5 +19,10 @@ wg.scene(wg.cameras() + [
     { type: 'TouchItem', draggable: true },
     { type: 'Zoo_Puzzle1_Animal', touchSound: 'EffectSounds/Touch2', targetInSound: 'EffectSounds/TargetIn',
       effectSound: 'EffectSounds/Ding1', particlePrefabs: ['Star'] },
+  ], children=[
+    // a soft shadow under the animal while it waits and is carried, so that a pale one shows on the panel
+    wg.obj('Shadow', pos=[0.05, -0.07], components=[
+      wg.sprite('Zoo/Animals/Cow', 59, { size: [2.6, 2.03], silhouette: true, color: [0.45, 0.27, 0.14, 0.45] }),
+    ]),
   ]),
 })

@@ -23,6 +23,9 @@ wg.scene(wg.cameras() + [
     { type: 'TouchItem', draggable: true },
     { type: 'Zoo_PartSelectControl', touchSound: 'EffectSounds/Touch2', targetInSound: 'EffectSounds/TargetIn',
       effectSound: 'EffectSounds/Ding1', particlePrefabs: ['Star'] },
+  ], children=[
+    // a soft wooden shadow under the piece while it waits and is carried
+    wg.obj('Shadow', pos=[0.05, -0.07], components=[wg.sprite('Zoo/Animals/Cow', 59, { silhouette: true, color: [0.45, 0.27, 0.14, 0.45] })]),
   ]),
   TextCard: wg.obj('TextCard', components=[wg.sprite('Look/panel', 90, { mode: 'sliced', size: [3.0, 1.0] })],
                    children=[wg.obj('text1', components=[wg.label('', 40, wg.look.text_dark, 91, 'latin', { bold: true })])]),
