@@ -11,7 +11,6 @@
 #include <sstream>
 
 #include "engine/base/log.h"
-#include "engine/base/parallel.h"
 
 namespace wg {
 using Json = nlohmann::ordered_json;
@@ -253,25 +252,9 @@ Picture Bundle::LoadPicture(const std::string& name) {
 
 void Bundle::DecodeAll(const std::vector<std::string>& pictures, const std::vector<std::string>& clips) {
   // Pictures are only checked here and decoded when first drawn, so that a bundle of large backgrounds costs
-  // the ones in view. The archive is read in turn; the clips are decoded side by side.
+  // the ones in view; clips are decoded in the background, their lengths known from their headers.
   for (const std::string& name : pictures) LoadPicture(name);
-  struct Job {
-    const Asset* asset;
-    std::string bytes;
-    audio::Clip clip;
-  };
-  std::vector<Job> jobs;
-  for (const std::string& name : clips) {
-    const Asset* asset = impl_->clips.count(name) ? nullptr : Find(name, "audio");
-    std::optional<std::string> bytes = asset ? impl_->Read(asset->file) : std::nullopt;
-    if (bytes) jobs.push_back({asset, std::move(*bytes), {}});
-  }
-  ForEachOnCores(jobs.size(), [&](size_t i) {
-    Job& job = jobs[i];
-    job.clip = audio::Clip::FromMemory(
-        std::span(reinterpret_cast<const std::byte*>(job.bytes.data()), job.bytes.size()), job.asset->name);
-  });
-  for (Job& job : jobs) impl_->clips[job.asset->name] = job.clip;
+  for (const std::string& name : clips) LoadClip(name);
 }
 
 audio::Clip Bundle::LoadClip(const std::string& name) {
@@ -280,8 +263,7 @@ audio::Clip Bundle::LoadClip(const std::string& name) {
   if (!asset) return {};
   std::optional<std::string> bytes = impl_->Read(asset->file);
   if (!bytes) return {};
-  audio::Clip clip = audio::Clip::FromMemory(
-      std::span(reinterpret_cast<const std::byte*>(bytes->data()), bytes->size()), name);
+  audio::Clip clip = audio::Clip::FromMemoryInBackground(std::move(*bytes), name);
   impl_->clips[name] = clip;
   return clip;
 }

@@ -52,8 +52,8 @@ class Bundle {
   // Null when missing or not a sane PNG. The pixels are decoded when first needed (drawn), not here.
   Picture LoadPicture(const std::string& name);
   audio::Clip LoadClip(const std::string& name);  // invalid when missing
-  // For a loader that takes them all: checks the named pictures and decodes the clips side by side on the
-  // cores; later look-ups find them. What is missing or not decodable is passed over, as above.
+  // For a loader that takes them all: checks the named pictures and starts decoding the clips in the
+  // background; later look-ups find them. What is missing or not decodable is passed over, as above.
   void DecodeAll(const std::vector<std::string>& pictures, const std::vector<std::string>& clips);
   std::optional<std::string> LoadText(const std::string& name, const std::string& kind = "text");
   // Frees the archive; assets already loaded stay valid.

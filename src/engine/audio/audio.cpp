@@ -160,28 +160,47 @@ bool Clip::Ready() const {
          pending_->decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-Clip Clip::LoadInBackground(const std::filesystem::path& file, std::string name) {
-  std::error_code error;
-  SF_INFO info{};
-  SndfilePtr handle(std::filesystem::is_regular_file(file, error) ? sf_open(file.c_str(), SFM_READ, &info)
-                                                                  : nullptr);
-  // Without a length in the header, the sound is decoded here.
-  if (!handle || info.frames <= 0 || info.samplerate <= 0 || info.channels <= 0)
-    return Load(file, std::move(name));
-  handle.reset();
+namespace {
+
+// A sound to be decoded away from the caller: where it is read from, owned by the job.
+struct Source {
+  std::filesystem::path file;                 // a file, or
+  std::shared_ptr<const std::string> memory;  // bytes in memory
+  std::string where;                          // for the log
+
+  SndfilePtr Open(SF_INFO& info, MemoryReader& reader) const {
+    if (!memory) return SndfilePtr(sf_open(file.c_str(), SFM_READ, &info));
+    reader = MemoryReader{std::span(reinterpret_cast<const std::byte*>(memory->data()), memory->size())};
+    SF_VIRTUAL_IO io{MemoryReader::Length, MemoryReader::Seek, MemoryReader::Read, MemoryReader::Write,
+                     MemoryReader::Tell};
+    return SndfilePtr(sf_open_virtual(&io, SFM_READ, &info, &reader));
+  }
+};
+
+}  // namespace
+
+// Reads the header now and the sound on a background thread; invalid when the header has no length.
+Clip Clip::InBackground(const void* sourcePointer, std::string name) {
+  const Source& source = *static_cast<const Source*>(sourcePointer);
   Clip clip;
   clip.name_ = std::move(name);
+  SF_INFO info{};
+  MemoryReader reader;
+  SndfilePtr handle = source.Open(info, reader);
+  if (!handle || info.frames <= 0 || info.samplerate <= 0 || info.channels <= 0) return clip;
+  handle.reset();
   clip.pending_ = std::make_shared<Pending>();
   const sf_count_t frames = info.frames;
   clip.pending_->seconds = static_cast<double>(frames) / info.samplerate;
   clip.pending_->decoding =
-      InBackground(std::function<std::shared_ptr<const ClipData>()>([file, name = clip.name_, frames] {
+      wg::InBackground(std::function<std::shared_ptr<const ClipData>()>([source, name = clip.name_, frames] {
         SF_INFO again{};
-        SndfilePtr reading(sf_open(file.c_str(), SFM_READ, &again));
+        MemoryReader memory;
+        SndfilePtr reading = source.Open(again, memory);
         std::string why = reading ? "" : sf_strerror(nullptr);
         std::shared_ptr<ClipData> decoded = reading ? Decode(reading.get(), again, why) : nullptr;
         if (!decoded) {
-          log::Error(fmt::format("Sound clip '{}' cannot be read from {}: {}", name, file.string(), why));
+          log::Error(fmt::format("Sound clip '{}' cannot be read{}: {}", name, source.where, why));
           return std::shared_ptr<const ClipData>();
         }
         // Exactly as long as the header said, which is what everyone was told before the sound was there.
@@ -189,6 +208,23 @@ Clip Clip::LoadInBackground(const std::filesystem::path& file, std::string name)
         return std::shared_ptr<const ClipData>(std::move(decoded));
       })).share();
   return clip;
+}
+
+Clip Clip::LoadInBackground(const std::filesystem::path& file, std::string name) {
+  std::error_code error;
+  Source source{file, nullptr, " from " + file.string()};
+  Clip clip = std::filesystem::is_regular_file(file, error) ? InBackground(&source, name) : Clip();
+  // Without a length in its header (or without a file), the sound is read here, and what is wrong said.
+  return clip ? clip : Load(file, std::move(name));
+}
+
+Clip Clip::FromMemoryInBackground(std::string bytes, std::string name) {
+  Source source{{}, std::make_shared<const std::string>(std::move(bytes)), ""};
+  Clip clip = InBackground(&source, name);
+  if (clip) return clip;
+  return FromMemory(
+      std::span(reinterpret_cast<const std::byte*>(source.memory->data()), source.memory->size()),
+      std::move(name));
 }
 
 Clip Clip::Load(const std::filesystem::path& file, std::string name) {
@@ -248,18 +284,19 @@ Clip Clip::FromSamples(std::vector<float> samples, int sampleRate, int channels,
 }
 
 bool Clip::WriteWav(const std::filesystem::path& file) const {
-  if (!data_) return false;
+  const std::shared_ptr<const ClipData>& data = Data();
+  if (!data) return false;
   SF_INFO info{};
-  info.samplerate = data_->sampleRate;
-  info.channels = data_->channels;
+  info.samplerate = data->sampleRate;
+  info.channels = data->channels;
   info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
   SndfilePtr handle(sf_open(file.c_str(), SFM_WRITE, &info));
   if (!handle) {
     log::Warn(fmt::format("Cannot write {}: {}", file.string(), sf_strerror(nullptr)));
     return false;
   }
-  auto frames = static_cast<sf_count_t>(data_->Frames());
-  bool written = sf_writef_short(handle.get(), data_->samples.data(), frames) == frames;
+  auto frames = static_cast<sf_count_t>(data->Frames());
+  bool written = sf_writef_short(handle.get(), data->samples.data(), frames) == frames;
   if (sf_close(handle.release()) != 0) written = false;
   if (!written) log::Warn(fmt::format("Cannot write {}", file.string()));
   return written;

@@ -40,6 +40,7 @@ class Clip {
   // Reads the file's header now, for the length, and decodes the sound on a background thread. Invalid (and
   // logged) when the file is missing or its header cannot be read.
   static Clip LoadInBackground(const std::filesystem::path& file, std::string name);
+  static Clip FromMemoryInBackground(std::string bytes, std::string name);
   static Clip FromMemory(std::span<const std::byte> bytes, std::string name);
   // Made sound (tones, tests), -1..1 and clipped beyond; invalid when there is no whole frame or the rate or
   // channel count is not positive.
@@ -49,6 +50,7 @@ class Clip {
 
  private:
   struct Pending;
+  static Clip InBackground(const void* source, std::string name);
   mutable std::shared_ptr<const ClipData> data_;
   std::shared_ptr<Pending> pending_;  // shared by the copies of a clip still being decoded
   std::string name_;
