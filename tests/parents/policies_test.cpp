@@ -2,6 +2,9 @@
 // register window) and closes back to it with one click sound; a second page reuses the open view; the
 // policy reader switches documents and opens again after it was closed.
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
 
 #include "core/global_variable.h"
 #include "engine/storage/preferences.h"
@@ -29,9 +32,16 @@ class Policies : public ParentsPlay {
     if (Touchable("closeButton")) Tap("closeButton");
   }
   std::string PageTitle() { return TextOf("WebFrame/Toolbar/Title"); }
+  // Plays until `done`: a page is read and drawn on the wall clock, so the steps wait for it a little each.
+  void PlayUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 2000 && !done(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      Do("wait 0.02");
+    }
+  }
   // Waits for the page view's page, then starts counting sounds afresh.
   void WaitForPage() {
-    for (int i = 0; i < 50 && PageTitle().empty(); ++i) Do("wait 0.1");
+    PlayUntil([&] { return !PageTitle().empty(); });
     sounds.clear();
   }
   int Clicks() { return int(std::count(sounds.begin(), sounds.end(), kClick)); }
@@ -80,7 +90,7 @@ TEST_F(Policies, ASecondPageReloadsTheOpenViewAndAnswersItsEventsOnce) {
   WebView* first = Zone().webView.Get();
   ASSERT_NE(first, nullptr);
   Zone().ShowWebView("Pages/terms", "关 闭");
-  Do("wait 0.5");
+  PlayUntil([&] { return PageTitle() == kTermsTitle; });
   EXPECT_EQ(Zone().webView.Get(), first);
   EXPECT_EQ(PageTitle(), kTermsTitle);
   sounds.clear();
@@ -146,13 +156,14 @@ TEST_F(Policies, TheReaderSwitchesDocumentsAndOpensAgainAfterItWasClosed) {
     const char* url;
   } steps[] = {
       {"Tab_UserTerms", "Pages/terms"}, {"Tab_Children", "Pages/children"}, {"Tab_Privacy", "Pages/privacy"}};
-  Do("wait 0.5");
+  auto loaded = [&] { return view() && view()->Loaded(); };
+  PlayUntil(loaded);
   ASSERT_NE(view(), nullptr);
   EXPECT_EQ(reader->web_url, "Pages/privacy");
   EXPECT_TRUE(view()->Loaded());
   for (const Step& s : steps) {
     Tap(s.tab);
-    Do("wait 0.5");
+    PlayUntil(loaded);
     EXPECT_EQ(reader->web_url, s.url);
     EXPECT_TRUE(view()->Loaded()) << s.tab;
   }

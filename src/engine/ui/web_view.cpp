@@ -8,6 +8,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
+#include "engine/base/parallel.h"
 #include "engine/engine.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
@@ -290,15 +291,42 @@ void WebView::LoadHtml(const std::string& html, const std::string& baseUrl) {
 }
 
 void WebView::Finish(const std::string& html, int status) {
-  loaded_ = page_.LoadHtml(html, url_);
+  // A long page takes tens of milliseconds to read and draw: that is done on a background thread, and the
+  // page is shown (and reported) at the step it is ready.
+  if (!pageArea_) Refit();
+  const int columnWidth = ColumnWidth();
+  const float zoom = built_.zoom;
+  preparingStatus_ = status;
+  preparing_ = InBackground(std::function<Prepared()>([html, url = url_, columnWidth, zoom] {
+    Prepared prepared;
+    prepared.loaded = prepared.page.LoadHtml(html, url);
+    prepared.columnWidth = columnWidth;
+    prepared.zoom = zoom;
+    const int height = prepared.page.Layout(columnWidth);
+    for (int y = 0; y < height; y += kBand)
+      prepared.bands.push_back(prepared.page.Render(columnWidth, zoom, y, std::min(kBand, height - y)));
+    return prepared;
+  }));
+}
+
+void WebView::Adopt(Prepared prepared) {
+  page_ = std::move(prepared.page);
+  loaded_ = prepared.loaded;
   scroll_ = 0;
-  Build();
-  pageFinished.Raise(*this, status, url_);
+  bool same = prepared.columnWidth == ColumnWidth() && std::abs(prepared.zoom - built_.zoom) <= 0.01f;
+  Build(same ? std::move(prepared.bands) : std::vector<text::Image>{});
+  pageFinished.Raise(*this, preparingStatus_, url_);
+}
+
+int WebView::ColumnWidth() const {
+  return int(std::min(width, built_.size.x - 2 * kSideMargin));
 }
 
 void WebView::Update(float) {
   if (released_) return;
   Engine& engine = GetEngine();
+  if (preparing_.valid() && preparing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    Adopt(preparing_.get());
   if (request_ && engine.Requests().Done(request_)) {
     std::optional<net::Response> response = engine.Requests().Take(request_);
     request_ = 0;
@@ -314,7 +342,7 @@ void WebView::Update(float) {
   if (loaded_ && std::abs(built_.zoom - builtZoom_) > 0.01f) Build();
 }
 
-void WebView::Build() {
+void WebView::Build(std::vector<text::Image> bands) {
   if (spinnerObject_) spinnerObject_->Destroy();
   spinnerObject_ = {};
   if (column_) column_->Destroy();
@@ -324,10 +352,12 @@ void WebView::Build() {
   Object& column = GetScene().CreateObject("Page", pageArea_.Get());
   column.SetLayer(GetObject().Layer());
   column_ = &column;
-  int columnWidth = int(std::min(width, built_.size.x - 2 * kSideMargin));
+  int columnWidth = ColumnWidth();
   int height = page_.Layout(columnWidth);
   for (int y = 0, i = 0; y < height; y += kBand, ++i) {
-    text::Image image = page_.Render(columnWidth, builtZoom_, y, std::min(kBand, height - y));
+    text::Image image = size_t(i) < bands.size()
+                            ? std::move(bands[size_t(i)])
+                            : page_.Render(columnWidth, builtZoom_, y, std::min(kBand, height - y));
     if (image.width <= 0) continue;
     PixelData pixels = ToPixels(image);
     Object& band = GetScene().CreateObject("Band" + std::to_string(i), &column);
@@ -437,6 +467,7 @@ void WebView::PageRelease(const Finger& finger) {
 void WebView::Stop() {
   if (request_) GetEngine().Requests().Cancel(request_);
   request_ = 0;
+  preparing_ = {};  // a page still being drawn is no longer wanted
 }
 
 void WebView::OnDestroy() {

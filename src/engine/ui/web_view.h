@@ -3,6 +3,8 @@
 // until it has loaded, then the page in a column that a finger scrolls. It covers a frame in window pixels
 // (the whole window until one is set), over a background colour, optionally under a toolbar with a close
 // button and back and forward buttons. Links are reported, never followed inside. Lives in the UI layer.
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,8 +76,19 @@ class WebView : public Component {
   Frame Measure() const;
   float PageTop() const;
   void Start(const std::string& url, bool remember);
+  // A page read, laid out and drawn away from the steps.
+  struct Prepared {
+    host::PageView page;
+    bool loaded = false;
+    int columnWidth = 0;
+    float zoom = 1;
+    std::vector<text::Image> bands;
+  };
   void Finish(const std::string& html, int status);
-  void Build();
+  void Adopt(Prepared prepared);
+  int ColumnWidth() const;
+  // Builds the page's bands, from those drawn ahead when they are at the right width and zoom.
+  void Build(std::vector<text::Image> bands = {});
   void Refit();
   void BuildToolbar(Object& frame);
   void PlaceColumn();
@@ -84,6 +97,8 @@ class WebView : public Component {
   std::string ChromeKey() const;
 
   host::PageView page_;
+  std::future<Prepared> preparing_;
+  int preparingStatus_ = 0;
   net::RequestId request_ = 0;
   std::string url_;
   std::vector<std::string> history_;
