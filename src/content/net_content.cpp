@@ -228,6 +228,7 @@ Routine NetContent::DownloadAndCache2(std::string url, std::string crc) {
   uint32_t number = ParseCrc(crc);
   if (number == 0) {
     log::Warn("Level Detail Data CRC is 0");
+    DownloadFailed(true);
     co_await Seconds(kAfterLoadSeconds);
     co_return;
   }
@@ -244,12 +245,16 @@ Routine NetContent::DownloadAndCache2(std::string url, std::string crc) {
   cache.Release(id);
   if (!error.empty() || !bundle) {
     log::Warn("WWW download had an error:" + error);
-    ShowRetry();
+    DownloadFailed(false);
     co_return;
   }
   currentDownloadProgress = 1;
   LoadingProcess(1);
   BundleReady(bundle, false);
+}
+
+void NetContent::DownloadFailed(bool noCrc) {
+  if (!noCrc) ShowRetry();
 }
 
 // ---- the loading screen

@@ -65,6 +65,8 @@ class NetContent : public Component {
   virtual void BundleReady(std::shared_ptr<Bundle> bundle, bool local) = 0;
   virtual void LoadingProcess(float /*value*/) {}
   virtual void DownloadEnded() {}
+  // A download that cannot be asked for (`noCrc`) or that failed; by default a failure asks to try again.
+  virtual void DownloadFailed(bool noCrc);
 
   void ShowNetworkFailure(const std::string& errorText, bool errorBox);
   void ShowRetry(const std::string& message = "");

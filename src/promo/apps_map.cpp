@@ -95,7 +95,7 @@ Routine AppsBundleLoader::DownloadAndCache1() {
   }
   if (cache.IsCached(downloadDataUrl, iVersion)) {
     log::Trace("have cache");
-    engine.StartRoutine(*this, DownloadAndCache2());
+    engine.StartRoutine(*this, DownloadAndCache2(downloadDataUrl, crc));
     co_return;
   }
   log::Trace("no cache");
@@ -113,36 +113,14 @@ Routine AppsBundleLoader::DownloadAndCache1() {
     co_return;
   }
   log::Trace("network can connect, status " + std::to_string(response->status));
-  engine.StartRoutine(*this, DownloadAndCache2());
+  engine.StartRoutine(*this, DownloadAndCache2(downloadDataUrl, crc));
 }
 
-Routine AppsBundleLoader::DownloadAndCache2() {
-  BundleCache& cache = GetEngine().Bundles();
-  co_await Until([&cache] { return cache.Ready(); });
-  uint32_t number = ParseCrc(crc);
-  if (number == 0) {
-    log::Warn("Level Detail Data CRC is 0");
-    GetLocalAssetBundle();
-    co_return;
-  }
-  log::Trace("iCrc:" + std::to_string(number) + " downloadDataUrl:" + downloadDataUrl);
-  BundleCache::LoadId id = cache.Load(downloadDataUrl, iVersion, number);
-  while (!cache.Done(id)) {
-    currentDownloadProgress = cache.Progress(id);
-    LoadingProcess(currentDownloadProgress);
-    co_await Steps(1);
-  }
-  DownloadEnded();
-  std::string error = cache.Error(id);
-  std::shared_ptr<Bundle> bundle = cache.Result(id);
-  cache.Release(id);
-  if (!error.empty() || !bundle) {
-    log::Warn("WWW download had an error:" + error);
-    GetLocalAssetBundle();
-    co_return;
-  }
-  currentDownloadProgress = 1;
-  UseDownload(bundle);
+void AppsBundleLoader::BundleReady(std::shared_ptr<Bundle> bundle, bool local) {
+  if (local)
+    UseBuiltIn(std::move(bundle));
+  else
+    UseDownload(std::move(bundle));
 }
 
 bool AppsBundleLoader::GetLocalBundle(const std::string& address) {
@@ -270,7 +248,6 @@ void AppsMapNet_Loading::UseBuiltIn(std::shared_ptr<Bundle> bundle) {
 }
 
 void AppsMapNet_Loading::UseDownload(std::shared_ptr<Bundle> bundle) {
-  LoadingProcess(1);
   bundle->Unload();
   GetEngine().StartRoutine(*this, Finish());
 }

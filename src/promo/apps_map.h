@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/net_content.h"
 #include "engine/assets/bundle.h"
 #include "engine/input/input.h"
 #include "engine/scene/registry.h"
@@ -19,18 +20,15 @@ namespace wg::promo {
 // too; a missing or malformed template is logged and makes nothing.
 Object* MakeFromBundle(Scene& scene, Bundle& bundle, const std::string& name, Object* parent);
 
-// The steps shared by the three loaders: copy inside the app, cache, network probe, download.
-class AppsBundleLoader : public Component {
+// The steps shared by the three loaders: copy inside the app, cache, network probe, then the content layer's
+// download; whatever fails falls back to the copy inside the app.
+class AppsBundleLoader : public content::NetContent {
  public:
   static constexpr double kProbeSeconds = 10;
-  static constexpr float kAfterLoadSeconds = 0.5f;
 
   std::string crc, downloadDataUrl, local_downloadDataUrl;
-  int iVersion = 1;
-  float currentDownloadProgress = 0;
 
   Routine DownloadAndCache1();
-  Routine DownloadAndCache2();
   // The copy inside the app named after `address`'s file name, then UseLocal; none: false.
   bool GetLocalBundle(const std::string& address);
 
@@ -40,8 +38,8 @@ class AppsBundleLoader : public Component {
   virtual void UseBuiltIn(std::shared_ptr<Bundle> bundle) = 0;
   virtual void UseDownload(std::shared_ptr<Bundle> bundle) = 0;
   virtual void GetLocalAssetBundle() = 0;
-  virtual void LoadingProcess(float /*value*/) {}
-  virtual void DownloadEnded() {}
+  void BundleReady(std::shared_ptr<Bundle> bundle, bool local) override;
+  void DownloadFailed(bool) override { GetLocalAssetBundle(); }
   Object* MakeFromBundle(Bundle& bundle, const std::string& name, Object* parent) {
     return promo::MakeFromBundle(GetScene(), bundle, name, parent);
   }
