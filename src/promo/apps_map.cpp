@@ -123,6 +123,16 @@ void AppsBundleLoader::BundleReady(std::shared_ptr<Bundle> bundle, bool local) {
     UseDownload(std::move(bundle));
 }
 
+void AppsBundleLoader::GetLocalAssetBundle() {
+  log::Trace("== GetLocalAssetBundle() ==");
+  GetLocalBundle(local_downloadDataUrl);
+}
+
+void AppsBundleLoader::Use(std::shared_ptr<Bundle> bundle) {
+  CreateScenesObjects(*bundle);
+  bundle->Unload();
+}
+
 bool AppsBundleLoader::GetLocalBundle(const std::string& address) {
   Engine& engine = GetEngine();
   std::string name = LastSegment(address);
@@ -300,16 +310,6 @@ void AppsMapNet_LoadNetData::CatMoveIn() {
 
 void AppsMapNet_LoadNetData::CatMoveOut() {
   if (catObject) GetEngine().Tweening().Fade(*catObject, 0, 0.6f);
-}
-
-void AppsMapNet_LoadNetData::GetLocalAssetBundle() {
-  log::Trace("== GetLocalAssetBundle() ==");
-  GetLocalBundle(local_downloadDataUrl);
-}
-
-void AppsMapNet_LoadNetData::Use(std::shared_ptr<Bundle> bundle) {
-  CreateScenesObjects(*bundle);
-  bundle->Unload();
 }
 
 void AppsMapNet_LoadNetData::CreateScenesObjects(Bundle& bundle) {
@@ -524,16 +524,6 @@ void NewApp_Loading::ReadNetCrcData() {
   crc = config->newApp_net_Crc;
   downloadDataUrl = config->newApp_downloadDataUrl;
   GetEngine().StartRoutine(*this, DownloadAndCache1());
-}
-
-void NewApp_Loading::GetLocalAssetBundle() {
-  log::Trace("== GetLocalAssetBundle() ==");
-  GetLocalBundle(local_downloadDataUrl);
-}
-
-void NewApp_Loading::Use(std::shared_ptr<Bundle> bundle) {
-  CreateScenesObjects(*bundle);
-  bundle->Unload();
 }
 
 void NewApp_Loading::CreateScenesObjects(Bundle& bundle) {

@@ -35,15 +35,22 @@ class AppsBundleLoader : public content::NetContent {
  protected:
   template <class T>
   static void DescribeLoader(Schema<T>& s);
-  virtual void UseBuiltIn(std::shared_ptr<Bundle> bundle) = 0;
-  virtual void UseDownload(std::shared_ptr<Bundle> bundle) = 0;
-  virtual void GetLocalAssetBundle() = 0;
+  // The map and the new-app button are built from the bundle wherever it came from; the loading scene
+  // only makes it present.
+  virtual void CreateScenesObjects(Bundle& /*bundle*/) {}
+  virtual void UseBuiltIn(std::shared_ptr<Bundle> bundle) { Use(std::move(bundle)); }
+  virtual void UseDownload(std::shared_ptr<Bundle> bundle) { Use(std::move(bundle)); }
+  // The copy inside the app named by `local_downloadDataUrl`.
+  virtual void GetLocalAssetBundle();
   void BundleReady(std::shared_ptr<Bundle> bundle, bool local) override;
   void DownloadFailed(bool) override { GetLocalAssetBundle(); }
   Object* MakeFromBundle(Bundle& bundle, const std::string& name, Object* parent) {
     return promo::MakeFromBundle(GetScene(), bundle, name, parent);
   }
   static std::string BuiltInUrl(Engine& engine, const std::string& name);
+
+ private:
+  void Use(std::shared_ptr<Bundle> bundle);
 };
 
 class AppsMapNet_Loading : public AppsBundleLoader {
@@ -92,15 +99,7 @@ class AppsMapNet_LoadNetData : public AppsBundleLoader {
   void ReadNetCrcData();
   void CatMoveIn();
   void CatMoveOut();
-  void GetLocalAssetBundle() override;
-  void CreateScenesObjects(Bundle& bundle);
-
- protected:
-  void UseBuiltIn(std::shared_ptr<Bundle> bundle) override { Use(std::move(bundle)); }
-  void UseDownload(std::shared_ptr<Bundle> bundle) override { Use(std::move(bundle)); }
-
- private:
-  void Use(std::shared_ptr<Bundle> bundle);
+  void CreateScenesObjects(Bundle& bundle) override;
 };
 
 class AppsMapNet_SceneControl : public Component {
@@ -182,17 +181,9 @@ class NewApp_Loading : public AppsBundleLoader {
 
   void Start() override;
   void ReadNetCrcData();
-  void GetLocalAssetBundle() override;
-  void CreateScenesObjects(Bundle& bundle);
+  void CreateScenesObjects(Bundle& bundle) override;
   void NewAppBtnMoveIn(Object& button);
   void NewAppBtn_Click(const std::string& appstroeID);
-
- protected:
-  void UseBuiltIn(std::shared_ptr<Bundle> bundle) override { Use(std::move(bundle)); }
-  void UseDownload(std::shared_ptr<Bundle> bundle) override { Use(std::move(bundle)); }
-
- private:
-  void Use(std::shared_ptr<Bundle> bundle);
 };
 
 class NewAppBtn : public Component {
