@@ -62,6 +62,27 @@ class Play {
     if (a.is_null() || b.is_null()) return false;
     return Do("drag " + At(a) + " " + At(b))["ok"].get<bool>();
   }
+  // The active object whose path is `name` or ends with it: {path, x, y, ...} at its screen centre, or null.
+  Json Where(const std::string& name) {
+    Json tree = Do("tree");
+    for (const Json& o : tree["objects"]) {
+      std::string path = o.value("path", "");
+      if (path == name || path.ends_with("/" + name)) return o;
+    }
+    return nullptr;
+  }
+  // Every draggable touchable on screen.
+  std::vector<Json> Parts() {
+    std::vector<Json> parts;
+    Json state = Do("state");
+    for (const Json& t : state["touchables"])
+      if (t.value("draggable", false)) parts.push_back(t);
+    return parts;
+  }
+  // Where a touchable or an object is, as the player's commands take it.
+  static std::string At(const Json& t) {
+    return std::to_string(t["x"].get<double>()) + " " + std::to_string(t["y"].get<double>());
+  }
   bool Heard(const std::string& clip) const {
     for (const std::string& s : sounds)
       if (s.find(clip) != std::string::npos) return true;
@@ -72,9 +93,6 @@ class Play {
   std::string scene;
 
  private:
-  static std::string At(const Json& t) {
-    return std::to_string(t["x"].get<double>()) + " " + std::to_string(t["y"].get<double>());
-  }
   AppRun run_;
 };
 
