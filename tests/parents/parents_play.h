@@ -40,30 +40,9 @@ class ParentsPlay : public ::testing::Test {
   }
   Json Pref(const std::string& key) { return Do("pref " + key)["value"]; }
   // The picture a visible object shows, or "".
-  std::string PictureOf(const std::string& name) {
-    Json tree = Do("tree");
-    for (const Json& o : tree["objects"]) {
-      std::string path = o.value("path", "");
-      if (path == name || path.ends_with("/" + name)) return o.value("sprite", "");
-    }
-    return "";
-  }
-  std::string TextOf(const std::string& name) {
-    Json tree = Do("tree");
-    for (const Json& o : tree["objects"]) {
-      std::string path = o.value("path", "");
-      if (path == name || path.ends_with("/" + name)) return o.value("text", "");
-    }
-    return "";
-  }
-  bool Shown(const std::string& name) {
-    Json tree = Do("tree");
-    for (const Json& o : tree["objects"]) {
-      std::string path = o.value("path", "");
-      if (path == name || path.ends_with("/" + name)) return true;
-    }
-    return false;
-  }
+  std::string PictureOf(const std::string& name) { return Field(name, "sprite"); }
+  std::string TextOf(const std::string& name) { return Field(name, "text"); }
+  bool Shown(const std::string& name) { return !ObjectByPath(Do("tree"), name).is_null(); }
   // Answers the open parent question, rightly or not.
   void AnswerParentQuestion(bool right, const std::string& button) {
     Json dialog = Do("state")["dialog"];
@@ -79,6 +58,12 @@ class ParentsPlay : public ::testing::Test {
 
   std::vector<std::string> sounds;
   AppRun run_{"wg-parents"};
+
+ private:
+  std::string Field(const std::string& name, const char* field) {
+    Json o = ObjectByPath(Do("tree"), name);
+    return o.is_null() ? "" : o.value(field, "");
+  }
 };
 
 }  // namespace wg::test

@@ -150,14 +150,7 @@ class PromoPlay : public ::testing::Test {
       if (o.value("path", "").find(part) != std::string::npos) found.push_back(o);
     return found;
   }
-  Json Object(const std::string& ending) {
-    Json tree = Do("tree");
-    for (const Json& o : tree["objects"]) {
-      std::string path = o.value("path", "");
-      if (path == ending || path.ends_with("/" + ending)) return o;
-    }
-    return nullptr;
-  }
+  Json Object(const std::string& ending) { return ObjectByPath(Do("tree"), ending); }
   std::vector<std::string> Texts() {
     std::vector<std::string> texts;
     Json state = Do("state");

@@ -18,6 +18,15 @@
 
 namespace wg::test {
 
+// The object of a "tree" answer whose path is `name` or ends with it, or null.
+inline nlohmann::json ObjectByPath(const nlohmann::json& tree, const std::string& name) {
+  for (const nlohmann::json& o : tree["objects"]) {
+    std::string path = o.value("path", "");
+    if (path == name || path.ends_with("/" + name)) return o;
+  }
+  return nullptr;
+}
+
 class AppRun {
  public:
   using Json = nlohmann::json;

@@ -63,14 +63,7 @@ class Play {
     return Do("drag " + At(a) + " " + At(b))["ok"].get<bool>();
   }
   // The active object whose path is `name` or ends with it: {path, x, y, ...} at its screen centre, or null.
-  Json Where(const std::string& name) {
-    Json tree = Do("tree");
-    for (const Json& o : tree["objects"]) {
-      std::string path = o.value("path", "");
-      if (path == name || path.ends_with("/" + name)) return o;
-    }
-    return nullptr;
-  }
+  Json Where(const std::string& name) { return ObjectByPath(Do("tree"), name); }
   // Every draggable touchable on screen.
   std::vector<Json> Parts() {
     std::vector<Json> parts;
