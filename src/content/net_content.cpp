@@ -28,7 +28,6 @@ using core::TovanixIOSUntil;
 
 namespace {
 
-constexpr float kDotSeconds = 0.5f;
 constexpr float kAfterLoadSeconds = 0.5f;
 constexpr double kProbeSeconds = 15;
 
@@ -259,31 +258,14 @@ void NetContent::DownloadFailed(bool noCrc) {
 
 // ---- the loading screen
 
-template <class T>
-void LoadingScreen::DescribeScreen(Schema<T>& s) {
-  s.Field("dots", &T::dots);
-  s.Field("barBlock", &T::barBlock);
-  s.Field("waitIcon", &T::waitIcon);
-  s.Field("finishIcon", &T::finishIcon);
-  s.Field("redLight", &T::redLight);
-  s.Field("yellowLight", &T::yellowLight);
-  s.Field("greenLight", &T::greenLight);
-  s.Field("barWidth", &T::barWidth);
-  s.Handler("Back", &T::Back);
-  s.Handler("ForParentsClick_OpenAppSetting", &T::ForParentsClick_OpenAppSetting);
-}
-
-void LoadingScreen::StartScreen() {
-  iVersion = GlobalVariable_Flashcard::NetLoading_iVersion;
-  LoadingProcess(0);
+void LoadingLights::ResetLights() {
   for (Ref<Object>* o : {&finishIcon, &yellowLight, &greenLight})
     if (*o) (*o)->SetActive(false);
   if (redLight) redLight->SetActive(true);
   if (waitIcon) waitIcon->SetActive(true);
-  GetEngine().StartRoutine(*this, Dots_Anim());
 }
 
-void LoadingScreen::LoadingProcess(float value) {
+void LoadingLights::ShowProgress(float value) {
   Sprite* bar = barBlock ? barBlock->Get<Sprite>() : nullptr;
   if (!bar || value > 1 || !(value >= 0)) return;
   // The fill is a sliced picture: below its own height it is drawn as a round dot, and not at all at 0.
@@ -296,15 +278,32 @@ void LoadingScreen::LoadingProcess(float value) {
   }
 }
 
-Routine LoadingScreen::Dots_Anim() {
+Routine LoadingLights::AnimateDots(bool holdFull) {
   while (!isFinish && dots) {
     for (size_t i = 0; dots && i < dots->ChildCount(); ++i) {
       dots->Child(i)->SetActive(true);
       co_await Seconds(kDotSeconds);
     }
+    if (holdFull) co_await Seconds(kDotSeconds);
     for (size_t i = 0; dots && i < dots->ChildCount(); ++i) dots->Child(i)->SetActive(false);
     co_await Seconds(kDotSeconds);
   }
+}
+
+// ---- the loading scenes
+
+template <class T>
+void LoadingScreen::DescribeScreen(Schema<T>& s) {
+  DescribeLights(s);
+  s.Handler("Back", &T::Back);
+  s.Handler("ForParentsClick_OpenAppSetting", &T::ForParentsClick_OpenAppSetting);
+}
+
+void LoadingScreen::StartScreen() {
+  iVersion = GlobalVariable_Flashcard::NetLoading_iVersion;
+  LoadingProcess(0);
+  ResetLights();
+  GetEngine().StartRoutine(*this, Dots_Anim());
 }
 
 void LoadingScreen::ShowFinished() {

@@ -172,23 +172,13 @@ Object* MakeFromBundle(Scene& scene, Bundle& bundle, const std::string& name, Ob
 
 void AppsMapNet_Loading::Describe(Schema<AppsMapNet_Loading>& s) {
   DescribeLoader(s);
-  s.Field("dots", &AppsMapNet_Loading::dots);
-  s.Field("barBlock", &AppsMapNet_Loading::barBlock);
-  s.Field("waitIcon", &AppsMapNet_Loading::waitIcon);
-  s.Field("finishIcon", &AppsMapNet_Loading::finishIcon);
-  s.Field("redLight", &AppsMapNet_Loading::redLight);
-  s.Field("yellowLight", &AppsMapNet_Loading::yellowLight);
-  s.Field("greenLight", &AppsMapNet_Loading::greenLight);
-  s.Field("barWidth", &AppsMapNet_Loading::barWidth);
+  DescribeLights(s);
   s.Field("mapScene", &AppsMapNet_Loading::mapScene);
 }
 
 void AppsMapNet_Loading::Start() {
   LoadingProcess(0);
-  for (Ref<Object>* o : {&finishIcon, &yellowLight, &greenLight})
-    if (*o) (*o)->SetActive(false);
-  if (redLight) redLight->SetActive(true);
-  if (waitIcon) waitIcon->SetActive(true);
+  ResetLights();
   GetEngine().StartRoutine(*this, Dots_Anim());
   ReadNetCrcData();
 }
@@ -210,30 +200,6 @@ void AppsMapNet_Loading::ReadNetCrcData() {
   crc = config->net_Crc;
   downloadDataUrl = config->downloadDataUrl;
   GetEngine().StartRoutine(*this, DownloadAndCache1());
-}
-
-Routine AppsMapNet_Loading::Dots_Anim() {
-  while (!isFinish && dots) {
-    for (size_t i = 0; dots && i < dots->ChildCount(); ++i) {
-      dots->Child(i)->SetActive(true);
-      co_await Seconds(kDotSeconds);
-    }
-    co_await Seconds(kDotSeconds);
-    for (size_t i = 0; dots && i < dots->ChildCount(); ++i) dots->Child(i)->SetActive(false);
-    co_await Seconds(kDotSeconds);
-  }
-}
-
-void AppsMapNet_Loading::LoadingProcess(float value) {
-  Sprite* bar = barBlock ? barBlock->Get<Sprite>() : nullptr;
-  if (!bar || value > 1 || !(value >= 0)) return;
-  float height = bar->size.y > 0 ? bar->size.y : bar->DrawSize(100).y;
-  barBlock->SetActive(value > 0);
-  bar->size = {std::max(value * barWidth, height), height};
-  if (value == 1) {
-    if (redLight) redLight->SetActive(false);
-    if (yellowLight) yellowLight->SetActive(true);
-  }
 }
 
 void AppsMapNet_Loading::ShowDone() {

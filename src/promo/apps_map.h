@@ -53,24 +53,20 @@ class AppsBundleLoader : public content::NetContent {
   void Use(std::shared_ptr<Bundle> bundle);
 };
 
-class AppsMapNet_Loading : public AppsBundleLoader {
+class AppsMapNet_Loading : public AppsBundleLoader, public content::LoadingLights {
  public:
   static constexpr const char* kTypeName = "AppsMapNet_Loading";
   static void Describe(Schema<AppsMapNet_Loading>& s);
-  static constexpr float kDotSeconds = 0.5f;
   static constexpr float kFinishSeconds = 0.3f;
 
-  Ref<Object> dots, barBlock, waitIcon, finishIcon, redLight, yellowLight, greenLight;
-  float barWidth = 1;
-  bool isFinish = false;
   std::string mapScene = "AppsMapNet";
 
   void Start() override;
   void ReadNetCrcData();
-  Routine Dots_Anim();
+  Routine Dots_Anim() { return AnimateDots(true); }
   void GoToAppMap();
   void GetLocalAssetBundle() override;
-  void LoadingProcess(float value) override;
+  void LoadingProcess(float value) override { ShowProgress(value); }
 
  protected:
   void UseBuiltIn(std::shared_ptr<Bundle> bundle) override;
