@@ -165,6 +165,13 @@ void NetContent::CheckNetWiFiStatus(std::string url, std::string crc) {
   GetEngine().Platform().Show(std::move(dialog));
 }
 
+uint64_t NetContent::StartProbe(double timeoutSeconds) {
+  net::Request probe;
+  probe.url = GlobalVariable::test_network_url;
+  probe.timeoutSeconds = timeoutSeconds;
+  return GetEngine().Requests().Start(probe);
+}
+
 Routine NetContent::DownloadAndCache1(std::string url, std::string crc, Road road) {
   Engine& engine = GetEngine();
   BundleCache& cache = engine.Bundles();
@@ -196,10 +203,7 @@ Routine NetContent::DownloadAndCache1(std::string url, std::string crc, Road roa
   }
   log::Trace("no cache");
   if (road.probe) {
-    net::Request probe;
-    probe.url = GlobalVariable::test_network_url;
-    probe.timeoutSeconds = kProbeSeconds;
-    net::RequestId id = engine.Requests().Start(probe);
+    net::RequestId id = StartProbe(kProbeSeconds);
     net::Http* http = &engine.Requests();
     co_await Until([http, id] { return http->Done(id); });
     std::optional<net::Response> response = http->Take(id);

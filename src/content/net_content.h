@@ -73,6 +73,8 @@ class NetContent : public Component {
   void ShowMessage(const std::string& title, const std::string& message, const std::string& button,
                    bool localise);
   void CheckNetWiFiStatus(std::string url, std::string crc);
+  // Sends the network probe, with its own time limit; answers the request's id.
+  uint64_t StartProbe(double timeoutSeconds);
   // The parent gate; `leaveFirst` goes "Home" before the settings page opens.
   void ParentGate(bool leaveFirst);
   std::string Text(const std::string& key);

@@ -100,10 +100,7 @@ Routine AppsBundleLoader::DownloadAndCache1() {
   }
   log::Trace("no cache");
   log::Trace(".... no cache and local bundle not found, Check network");
-  net::Request probe;
-  probe.url = GlobalVariable::test_network_url;
-  probe.timeoutSeconds = kProbeSeconds;
-  net::RequestId id = engine.Requests().Start(probe);
+  net::RequestId id = StartProbe(kProbeSeconds);
   net::Http* http = &engine.Requests();
   co_await Until([http, id] { return http->Done(id); });
   std::optional<net::Response> response = http->Take(id);
