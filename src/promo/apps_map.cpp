@@ -120,6 +120,13 @@ void AppsBundleLoader::BundleReady(std::shared_ptr<Bundle> bundle, bool local) {
     UseDownload(std::move(bundle));
 }
 
+void AppsBundleLoader::Load(const std::string& version, const std::string& netCrc, const std::string& url) {
+  iVersion = ParseVersion(version);
+  crc = netCrc;
+  downloadDataUrl = url;
+  GetEngine().StartRoutine(*this, DownloadAndCache1());
+}
+
 void AppsBundleLoader::GetLocalAssetBundle() {
   log::Trace("== GetLocalAssetBundle() ==");
   GetLocalBundle(local_downloadDataUrl);
@@ -193,10 +200,7 @@ void AppsMapNet_Loading::ReadNetCrcData() {
     GetLocalAssetBundle();
     return;
   }
-  iVersion = ParseVersion(config->sVersion);
-  crc = config->net_Crc;
-  downloadDataUrl = config->downloadDataUrl;
-  GetEngine().StartRoutine(*this, DownloadAndCache1());
+  Load(config->sVersion, config->net_Crc, config->downloadDataUrl);
 }
 
 void AppsMapNet_Loading::ShowDone() {
@@ -258,10 +262,7 @@ void AppsMapNet_LoadNetData::ReadNetCrcData() {
     GetLocalAssetBundle();
     return;
   }
-  iVersion = ParseVersion(config->sVersion);
-  crc = config->net_Crc;
-  downloadDataUrl = config->downloadDataUrl;
-  GetEngine().StartRoutine(*this, DownloadAndCache1());
+  Load(config->sVersion, config->net_Crc, config->downloadDataUrl);
 }
 
 void AppsMapNet_LoadNetData::CatMoveIn() {
@@ -483,10 +484,7 @@ void NewApp_Loading::ReadNetCrcData() {
   auto* config = GetScene().FindComponent<content::LoadAppConfig>();
   if (!config || config->newApp_net_Crc.empty()) return;
   local_downloadDataUrl = config->newApp_downloadDataUrl;
-  iVersion = ParseVersion(config->newApp_sVersion);
-  crc = config->newApp_net_Crc;
-  downloadDataUrl = config->newApp_downloadDataUrl;
-  GetEngine().StartRoutine(*this, DownloadAndCache1());
+  Load(config->newApp_sVersion, config->newApp_net_Crc, config->newApp_downloadDataUrl);
 }
 
 void NewApp_Loading::CreateScenesObjects(Bundle& bundle) {

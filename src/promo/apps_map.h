@@ -29,6 +29,8 @@ class AppsBundleLoader : public content::NetContent {
   std::string crc, downloadDataUrl, local_downloadDataUrl;
 
   Routine DownloadAndCache1();
+  // Makes the bundle that a configuration names present: its version text, CRC text and address.
+  void Load(const std::string& version, const std::string& netCrc, const std::string& url);
   // The copy inside the app named after `address`'s file name, then UseLocal; none: false.
   bool GetLocalBundle(const std::string& address);
 
