@@ -28,7 +28,6 @@ using core::TovanixIOSUntil;
 
 namespace {
 
-constexpr float kDotSeconds = 0.5f;
 constexpr float kAfterLoadSeconds = 0.5f;
 constexpr double kProbeSeconds = 15;
 
@@ -166,6 +165,13 @@ void NetContent::CheckNetWiFiStatus(std::string url, std::string crc) {
   GetEngine().Platform().Show(std::move(dialog));
 }
 
+uint64_t NetContent::StartProbe(double timeoutSeconds) {
+  net::Request probe;
+  probe.url = GlobalVariable::test_network_url;
+  probe.timeoutSeconds = timeoutSeconds;
+  return GetEngine().Requests().Start(probe);
+}
+
 Routine NetContent::DownloadAndCache1(std::string url, std::string crc, Road road) {
   Engine& engine = GetEngine();
   BundleCache& cache = engine.Bundles();
@@ -197,10 +203,7 @@ Routine NetContent::DownloadAndCache1(std::string url, std::string crc, Road roa
   }
   log::Trace("no cache");
   if (road.probe) {
-    net::Request probe;
-    probe.url = GlobalVariable::test_network_url;
-    probe.timeoutSeconds = kProbeSeconds;
-    net::RequestId id = engine.Requests().Start(probe);
+    net::RequestId id = StartProbe(kProbeSeconds);
     net::Http* http = &engine.Requests();
     co_await Until([http, id] { return http->Done(id); });
     std::optional<net::Response> response = http->Take(id);
@@ -228,6 +231,7 @@ Routine NetContent::DownloadAndCache2(std::string url, std::string crc) {
   uint32_t number = ParseCrc(crc);
   if (number == 0) {
     log::Warn("Level Detail Data CRC is 0");
+    DownloadFailed(true);
     co_await Seconds(kAfterLoadSeconds);
     co_return;
   }
@@ -244,7 +248,7 @@ Routine NetContent::DownloadAndCache2(std::string url, std::string crc) {
   cache.Release(id);
   if (!error.empty() || !bundle) {
     log::Warn("WWW download had an error:" + error);
-    ShowRetry();
+    DownloadFailed(false);
     co_return;
   }
   currentDownloadProgress = 1;
@@ -252,33 +256,20 @@ Routine NetContent::DownloadAndCache2(std::string url, std::string crc) {
   BundleReady(bundle, false);
 }
 
-// ---- the loading screen
-
-template <class T>
-void LoadingScreen::DescribeScreen(Schema<T>& s) {
-  s.Field("dots", &T::dots);
-  s.Field("barBlock", &T::barBlock);
-  s.Field("waitIcon", &T::waitIcon);
-  s.Field("finishIcon", &T::finishIcon);
-  s.Field("redLight", &T::redLight);
-  s.Field("yellowLight", &T::yellowLight);
-  s.Field("greenLight", &T::greenLight);
-  s.Field("barWidth", &T::barWidth);
-  s.Handler("Back", &T::Back);
-  s.Handler("ForParentsClick_OpenAppSetting", &T::ForParentsClick_OpenAppSetting);
+void NetContent::DownloadFailed(bool noCrc) {
+  if (!noCrc) ShowRetry();
 }
 
-void LoadingScreen::StartScreen() {
-  iVersion = GlobalVariable_Flashcard::NetLoading_iVersion;
-  LoadingProcess(0);
+// ---- the loading screen
+
+void LoadingLights::ResetLights() {
   for (Ref<Object>* o : {&finishIcon, &yellowLight, &greenLight})
     if (*o) (*o)->SetActive(false);
   if (redLight) redLight->SetActive(true);
   if (waitIcon) waitIcon->SetActive(true);
-  GetEngine().StartRoutine(*this, Dots_Anim());
 }
 
-void LoadingScreen::LoadingProcess(float value) {
+void LoadingLights::ShowProgress(float value) {
   Sprite* bar = barBlock ? barBlock->Get<Sprite>() : nullptr;
   if (!bar || value > 1 || !(value >= 0)) return;
   // The fill is a sliced picture: below its own height it is drawn as a round dot, and not at all at 0.
@@ -291,15 +282,32 @@ void LoadingScreen::LoadingProcess(float value) {
   }
 }
 
-Routine LoadingScreen::Dots_Anim() {
+Routine LoadingLights::AnimateDots(bool holdFull) {
   while (!isFinish && dots) {
     for (size_t i = 0; dots && i < dots->ChildCount(); ++i) {
       dots->Child(i)->SetActive(true);
       co_await Seconds(kDotSeconds);
     }
+    if (holdFull) co_await Seconds(kDotSeconds);
     for (size_t i = 0; dots && i < dots->ChildCount(); ++i) dots->Child(i)->SetActive(false);
     co_await Seconds(kDotSeconds);
   }
+}
+
+// ---- the loading scenes
+
+template <class T>
+void LoadingScreen::DescribeScreen(Schema<T>& s) {
+  DescribeLights(s);
+  s.Handler("Back", &T::Back);
+  s.Handler("ForParentsClick_OpenAppSetting", &T::ForParentsClick_OpenAppSetting);
+}
+
+void LoadingScreen::StartScreen() {
+  iVersion = GlobalVariable_Flashcard::NetLoading_iVersion;
+  LoadingProcess(0);
+  ResetLights();
+  GetEngine().StartRoutine(*this, Dots_Anim());
 }
 
 void LoadingScreen::ShowFinished() {

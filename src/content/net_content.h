@@ -65,12 +65,16 @@ class NetContent : public Component {
   virtual void BundleReady(std::shared_ptr<Bundle> bundle, bool local) = 0;
   virtual void LoadingProcess(float /*value*/) {}
   virtual void DownloadEnded() {}
+  // A download that cannot be asked for (`noCrc`) or that failed; by default a failure asks to try again.
+  virtual void DownloadFailed(bool noCrc);
 
   void ShowNetworkFailure(const std::string& errorText, bool errorBox);
   void ShowRetry(const std::string& message = "");
   void ShowMessage(const std::string& title, const std::string& message, const std::string& button,
                    bool localise);
   void CheckNetWiFiStatus(std::string url, std::string crc);
+  // Sends the network probe, with its own time limit; answers the request's id.
+  uint64_t StartProbe(double timeoutSeconds);
   // The parent gate; `leaveFirst` goes "Home" before the settings page opens.
   void ParentGate(bool leaveFirst);
   std::string Text(const std::string& key);
@@ -79,15 +83,40 @@ class NetContent : public Component {
   Routine Leave(std::string scene);
 };
 
-// A loading scene's screen: the bar (its fill drawn by width), the dots, the three lights and the icons.
-class LoadingScreen : public NetContent {
- public:
+// What every loading screen shows: the bar (its fill drawn by width), the dots, the three lights and the
+// icons. The component that shows them runs the dots.
+struct LoadingLights {
+  static constexpr float kDotSeconds = 0.5f;
+
   Ref<Object> dots, barBlock, waitIcon, finishIcon, redLight, yellowLight, greenLight;
   float barWidth = 1;  // the fill's width at progress 1, in its own units
   bool isFinish = false;
 
-  void LoadingProcess(float value) override;
-  Routine Dots_Anim();
+  template <class T>
+  static void DescribeLights(Schema<T>& s) {
+    s.Field("dots", &T::dots);
+    s.Field("barBlock", &T::barBlock);
+    s.Field("waitIcon", &T::waitIcon);
+    s.Field("finishIcon", &T::finishIcon);
+    s.Field("redLight", &T::redLight);
+    s.Field("yellowLight", &T::yellowLight);
+    s.Field("greenLight", &T::greenLight);
+    s.Field("barWidth", &T::barWidth);
+  }
+  // Red and waiting.
+  void ResetLights();
+  // The fill at `value` from 0 to 1; at 1 the red light gives way to the yellow one.
+  void ShowProgress(float value);
+  // The dots come on one by one and go out together, until the loading is finished; `holdFull` keeps them
+  // all on for one more beat.
+  Routine AnimateDots(bool holdFull);
+};
+
+// A loading scene's screen.
+class LoadingScreen : public NetContent, public LoadingLights {
+ public:
+  void LoadingProcess(float value) override { ShowProgress(value); }
+  Routine Dots_Anim() { return AnimateDots(false); }
   void ShowFinished();
 
  protected:

@@ -47,6 +47,26 @@ void FitCollider(Object& o, const Picture& p) {
   if (auto* collider = o.Get<Collider>(); collider && p)
     collider->size = glm::vec2{p->designWidth, p->designHeight} / 100.0f;
 }
+
+// The configuration's first sound: a clip, when after the start it plays, and how loud.
+struct FirstSound {
+  std::string path;
+  float delay = 0, volume = 1;
+};
+std::optional<FirstSound> ReadFirstSound(const std::string& configData) {
+  std::optional<std::string> section =
+      core::GameUtility_JSON::ReadDictionaryValue(configData, "GameFirstSound");
+  if (!section) return std::nullopt;
+  Json s = Json::parse(*section, nullptr, false);
+  FirstSound sound;
+  if (s.is_object()) {
+    sound.path = s.value("filePath", "");
+    sound.delay = std::strtof(s.value("delay", "0").c_str(), nullptr);
+    if (s.contains("volume")) sound.volume = std::strtof(s.value("volume", "1").c_str(), nullptr);
+  }
+  if (!Resources::SafePath(sound.path)) return std::nullopt;
+  return sound;
+}
 }  // namespace
 
 // ---- The first-generation builder
@@ -384,16 +404,13 @@ void SelectTruckPartGroup::LeftArrow() {
   if (leftArrowBtn) Pulse(*leftArrowBtn, rightArrowBtn.Get(), -1);
 }
 
+// The truck game takes no loudness from its configuration.
 void SelectTruckPartGroup::PlayGameFirstSound() {
-  std::optional<std::string> section =
-      core::GameUtility_JSON::ReadDictionaryValue(configData, "GameFirstSound");
-  if (!section) return;
-  Json s = Json::parse(*section, nullptr, false);
-  std::string path = s.is_object() ? s.value("filePath", "") : "";
-  float delay = s.is_object() ? std::strtof(s.value("delay", "0").c_str(), nullptr) : 0;
-  if (!Resources::SafePath(path)) return;
+  std::optional<FirstSound> sound = ReadFirstSound(configData);
+  if (!sound) return;
   Engine& engine = GetEngine();
-  engine.Time().Invoke(*this, "GameFirstSound", delay, [&engine, path] { core::PlayEffect(engine, path); });
+  engine.Time().Invoke(*this, "GameFirstSound", sound->delay,
+                       [&engine, path = sound->path] { core::PlayEffect(engine, path); });
 }
 
 // ---- The simple reader
@@ -430,18 +447,12 @@ std::vector<std::string> SpawnGameObjects_Simple::GetGameElementGroupOne(const s
 }
 
 void SpawnGameObjects_Simple::PlayGameFirstSound() {
-  std::optional<std::string> section =
-      core::GameUtility_JSON::ReadDictionaryValue(configData, "GameFirstSound");
-  if (!section) return;
-  Json s = Json::parse(*section, nullptr, false);
-  std::string path = s.is_object() ? s.value("filePath", "") : "";
-  float delay = s.is_object() ? std::strtof(s.value("delay", "0").c_str(), nullptr) : 0;
-  float volume =
-      s.is_object() && s.contains("volume") ? std::strtof(s.value("volume", "1").c_str(), nullptr) : 1;
-  if (!Resources::SafePath(path) || !GetEngine().Assets().Exists(path)) return;
+  std::optional<FirstSound> sound = ReadFirstSound(configData);
+  if (!sound || !GetEngine().Assets().Exists(sound->path)) return;
   Engine& engine = GetEngine();
-  engine.Time().Invoke(*this, "GameFirstSound", delay,
-                       [&engine, path, volume] { core::PlayEffect(engine, path, volume); });
+  engine.Time().Invoke(
+      *this, "GameFirstSound", sound->delay,
+      [&engine, path = sound->path, volume = sound->volume] { core::PlayEffect(engine, path, volume); });
 }
 
 void RegisterKitParts(Registry& registry) {

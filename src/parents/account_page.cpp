@@ -237,6 +237,61 @@ void ParentZone_V1_Control::CheckPasswordValid(Object* icon_checked, Object* tex
   SetColour(text_Warn, holds ? font_color_green : font_color_red);
 }
 
+std::function<void()> ParentZone_V1_Control::WireEmailField(Object* content, const char* warning,
+                                                            const char* invalidSc, const char* invalidTc,
+                                                            const char* mark) {
+  Ref<Object> contentRef(content);
+  auto check = [this, contentRef, warning, invalidSc, invalidTc, mark] {
+    Object* c = contentRef.Get();
+    std::string text = TextIn(c, "input_email");
+    if (text.empty()) return;
+    isValidEmail = rules::Email(text);
+    SetLabel(Part(c, warning), isValidEmail ? "" : T(invalidSc, invalidTc), font_color_red);
+    if (mark) Show(Part(c, mark), isValidEmail);
+  };
+  OnFocusLost(Input(content, "input_email"), check);
+  return check;
+}
+
+std::function<void()> ParentZone_V1_Control::WireNewPassword(Object* content, const char* toggle,
+                                                             const char* field, const char* mark,
+                                                             bool* valid) {
+  WireToggle(content, toggle, field);
+  Ref<Object> contentRef(content);
+  auto check = [this, contentRef, field, mark, valid] {
+    Object* c = contentRef.Get();
+    std::string text = TextIn(c, field);
+    if (valid && text.empty()) return;
+    Show(Part(c, mark), false);
+    for (const RuleLine& line : kRuleLines)
+      CheckPasswordValid(Part(c, line.mark), Part(c, line.text), int(line.rule), text);
+    bool holds = rules::Password(text);
+    if (valid) *valid = holds;
+    Show(Part(c, mark), holds);
+  };
+  Show(Part(content, mark), false);
+  ResetRuleLines(content);
+  OnFocusLost(Input(content, field), check);
+  return check;
+}
+
+std::function<void(bool)> ParentZone_V1_Control::OnLogInAnswer(Ref<Object> page, Ref<Window> window,
+                                                               Ref<Object> content, const char* warning,
+                                                               const char* failSc, const char* failTc) {
+  return ForContent<bool>(window, content, [this, page, window, content, warning, failSc, failTc](bool done) {
+    Object* c = content.Get();
+    Object* w = Part(c, warning);
+    if (done) {
+      SetLabel(w, T("成功登录！", "成功登錄！"), font_color_green);
+      ShowLoginedUserPanel(true, page.Get());
+      if (Window* win = window.Get()) win->Hide();
+    } else {
+      SetLabel(w, T(failSc, failTc), font_color_red);
+      EnableButton(Part(c, "Btn_Sumbit"), true);
+    }
+  });
+}
+
 // ---- the page
 
 void ParentZone_V1_Control::Init_Page_MyAccount(Object* page) {
@@ -405,36 +460,15 @@ void ParentZone_V1_Control::Init_UserRegsiter(Object* page) {
 
   // The e-mail: checked when the field is left, the warning cleared as it changes.
   TextInput* email = Input(content, "input_email");
-  auto checkEmail = [this, contentRef] {
-    Object* c = contentRef.Get();
-    std::string text = TextIn(c, "input_email");
-    if (text.empty()) return;
-    isValidEmail = rules::Email(text);
-    SetLabel(Part(c, "Text_Warn_Email"), isValidEmail ? "" : T("不是有效的Email！", "不是有效的Email！"),
-             font_color_red);
-    Show(Part(c, "checked_email"), isValidEmail);
-  };
-  OnFocusLost(email, checkEmail);
+  auto checkEmail =
+      WireEmailField(content, "Text_Warn_Email", "不是有效的Email！", "不是有效的Email！", "checked_email");
   OnChanged(email, [contentRef] { SetLabel(Part(contentRef.Get(), "Text_Warn_Email"), ""); });
   Show(Part(content, "checked_email"), false);
   if (email && !email->text.empty()) checkEmail();
 
   // The password: its five lines and the overall mark.
-  WireToggle(content, "Btn_ShowHidePwd", "input_password");
-  auto checkPassword = [this, contentRef] {
-    Object* c = contentRef.Get();
-    std::string text = TextIn(c, "input_password");
-    if (text.empty()) return;
-    Show(Part(c, "checked_password"), false);
-    for (int i = 0; i < 5; ++i)
-      CheckPasswordValid(Part(c, kRuleLines[i].mark), Part(c, kRuleLines[i].text), int(kRuleLines[i].rule),
-                         text);
-    isValidPassword = rules::Password(text);
-    Show(Part(c, "checked_password"), isValidPassword);
-  };
-  Show(Part(content, "checked_password"), false);
-  ResetRuleLines(content);
-  OnFocusLost(Input(content, "input_password"), checkPassword);
+  auto checkPassword =
+      WireNewPassword(content, "Btn_ShowHidePwd", "input_password", "checked_password", &isValidPassword);
   if (!TextIn(content, "input_password").empty()) checkPassword();
 
   OnClick(content, "Btn_Sumbit", [this, pageRef, windowRef, contentRef] {
@@ -460,18 +494,8 @@ void ParentZone_V1_Control::Init_UserRegsiter(Object* page) {
     Member_BackEnd_Api* api = member_BackEnd_Api.Get();
     if (!api) return;
     // Whether the address has an account decides between logging in and registering.
-    auto onLogin = ForContent<bool>(windowRef, contentRef, [this, pageRef, windowRef, contentRef](bool done) {
-      Object* c2 = contentRef.Get();
-      Object* w = Part(c2, "Text_Warn_Email");
-      if (done) {
-        SetLabel(w, T("成功登录！", "成功登錄！"), font_color_green);
-        ShowLoginedUserPanel(true, pageRef.Get());
-        if (Window* win = windowRef.Get()) win->Hide();
-      } else {
-        SetLabel(w, T("Email账号已经存在！请重新输入", "Email賬號已經存在！請重新輸入"), font_color_red);
-        EnableButton(Part(c2, "Btn_Sumbit"), true);
-      }
-    });
+    auto onLogin = OnLogInAnswer(pageRef, windowRef, contentRef, "Text_Warn_Email",
+                                 "Email账号已经存在！请重新输入", "Email賬號已經存在！請重新輸入");
     auto onCheck = ForContent<bool>(
         windowRef, contentRef, [this, pageRef, contentRef, lower, password, onLogin](bool exists) {
           if (exists)
@@ -538,14 +562,7 @@ void ParentZone_V1_Control::Init_UserLogin(Object* page) {
   Ref<Window> windowRef(window);
   OnClick(content, "closeButton", [this] { isValidEmail = isValidPassword = false; });
   TextInput* email = Input(content, "input_email");
-  OnFocusLost(email, [this, contentRef] {
-    Object* c = contentRef.Get();
-    std::string text = TextIn(c, "input_email");
-    if (text.empty()) return;
-    isValidEmail = rules::Email(text);
-    SetLabel(Part(c, "Text_Warn_Msg"), isValidEmail ? "" : T("Email格式地址错误！", "Email格式地址錯誤！"),
-             font_color_red);
-  });
+  WireEmailField(content, "Text_Warn_Msg", "Email格式地址错误！", "Email格式地址錯誤！");
   OnChanged(email, [contentRef] { SetLabel(Part(contentRef.Get(), "Text_Warn_Msg"), ""); });
   WireToggle(content, "Btn_ShowHidePwd", "input_password");
   OnClick(content, "Btn_Sumbit", [this, pageRef, windowRef, contentRef] {
@@ -562,21 +579,9 @@ void ParentZone_V1_Control::Init_UserLogin(Object* page) {
     }
     SetLabel(message, T("登录中...", "登錄中..."), font_color_black);
     EnableButton(Part(c, "Btn_Sumbit"), false);
-    UserLogin_Action(
-        Lower(mail), password,
-        ForContent<bool>(windowRef, contentRef, [this, pageRef, windowRef, contentRef](bool done) {
-          Object* c2 = contentRef.Get();
-          Object* m = Part(c2, "Text_Warn_Msg");
-          if (done) {
-            SetLabel(m, T("成功登录！", "成功登錄！"), font_color_green);
-            ShowLoginedUserPanel(true, pageRef.Get());
-            if (Window* w = windowRef.Get()) w->Hide();
-          } else {
-            SetLabel(m, T("Email或者密码不正确！请重新输入！", "Email或者密碼不正確！請重新輸入！"),
-                     font_color_red);
-            EnableButton(Part(c2, "Btn_Sumbit"), true);
-          }
-        }));
+    UserLogin_Action(Lower(mail), password,
+                     OnLogInAnswer(pageRef, windowRef, contentRef, "Text_Warn_Msg",
+                                   "Email或者密码不正确！请重新输入！", "Email或者密碼不正確！請重新輸入！"));
   });
   OnClick(content, "Btn_ForgetPwd", [this, windowRef] {
     if (Window* w = windowRef.Get()) w->Hide();
@@ -646,28 +651,8 @@ void ParentZone_V1_Control::Init_UserForgotPassword() {
   Ref<Window> windowRef(window);
   forgetPwdStep = 1;
   ShowCodeStep(content, forgetPwdStep != 1);
-  TextInput* email = Input(content, "input_email");
-  OnFocusLost(email, [this, contentRef] {
-    Object* c = contentRef.Get();
-    std::string text = TextIn(c, "input_email");
-    if (text.empty()) return;
-    isValidEmail = rules::Email(text);
-    SetLabel(Part(c, "Text_Warn_Email"), isValidEmail ? "" : T("不是有效的Email！", "不是有效的Email！"),
-             font_color_red);
-  });
-  WireToggle(content, "Btn_ShowHidePwd", "input_password");
-  Show(Part(content, "checked_password"), false);
-  ResetRuleLines(content);
-  OnFocusLost(Input(content, "input_password"), [this, contentRef] {
-    Object* c = contentRef.Get();
-    std::string text = TextIn(c, "input_password");
-    if (text.empty()) return;
-    Show(Part(c, "checked_password"), false);
-    for (const RuleLine& line : kRuleLines)
-      CheckPasswordValid(Part(c, line.mark), Part(c, line.text), int(line.rule), text);
-    isValidPassword = rules::Password(text);
-    Show(Part(c, "checked_password"), isValidPassword);
-  });
+  WireEmailField(content, "Text_Warn_Email", "不是有效的Email！", "不是有效的Email！");
+  WireNewPassword(content, "Btn_ShowHidePwd", "input_password", "checked_password", &isValidPassword);
   Object* submit = Part(content, "Btn_Sumbit");
   Object* code = Part(content, "input_code");
   Object* pos2 = Part(content, "bg_pos2");
@@ -789,17 +774,7 @@ void ParentZone_V1_Control::Init_UserChangePassword(Object* page) {
   Ref<Object> pageRef(page), contentRef(content);
   Ref<Window> windowRef(window);
   WireToggle(content, "Btn_ShowHideOldPwd", "input_old_pwd");
-  WireToggle(content, "Btn_ShowHideNewPwd", "input_new_pwd");
-  Show(Part(content, "checked_new_pwd"), false);
-  ResetRuleLines(content);
-  OnFocusLost(Input(content, "input_new_pwd"), [this, contentRef] {
-    Object* c = contentRef.Get();
-    std::string text = TextIn(c, "input_new_pwd");
-    Show(Part(c, "checked_new_pwd"), false);
-    for (const RuleLine& line : kRuleLines)
-      CheckPasswordValid(Part(c, line.mark), Part(c, line.text), int(line.rule), text);
-    Show(Part(c, "checked_new_pwd"), rules::Password(text));
-  });
+  WireNewPassword(content, "Btn_ShowHideNewPwd", "input_new_pwd", "checked_new_pwd", nullptr);
   OnClick(content, "Btn_Sumbit", [this, pageRef, windowRef, contentRef] {
     Object* c = contentRef.Get();
     Object* warnOld = Part(c, "Text_Warn_OldPwd");

@@ -163,6 +163,19 @@ class ParentZone_V1_Control : public Component {
   void Init_Page_FAQ();
   void SetText(const std::string& path, const std::string& text);
   Object* MyAccountPage();
+  // The e-mail field of an account window, checked when it is left: `isValidEmail`, the warning (the text
+  // `invalidSc` / `invalidTc` when it is no address) and the field's mark where there is one. Answers the
+  // check.
+  std::function<void()> WireEmailField(Object* content, const char* warning, const char* invalidSc,
+                                       const char* invalidTc, const char* mark = nullptr);
+  // A new password's field: its eye, its mark and the rule lines, checked when it is left. With `valid`, an
+  // empty field is left as it is and the outcome is kept there. Answers the check.
+  std::function<void()> WireNewPassword(Object* content, const char* toggle, const char* field,
+                                        const char* mark, bool* valid);
+  // The answer of a log-in from an account window: the account panel, or the `failSc` / `failTc` warning and
+  // the submit button back on.
+  std::function<void(bool)> OnLogInAnswer(Ref<Object> page, Ref<Window> window, Ref<Object> content,
+                                          const char* warning, const char* failSc, const char* failTc);
   bool isChangingPassword_ = false;
 };
 

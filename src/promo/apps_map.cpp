@@ -95,15 +95,12 @@ Routine AppsBundleLoader::DownloadAndCache1() {
   }
   if (cache.IsCached(downloadDataUrl, iVersion)) {
     log::Trace("have cache");
-    engine.StartRoutine(*this, DownloadAndCache2());
+    engine.StartRoutine(*this, DownloadAndCache2(downloadDataUrl, crc));
     co_return;
   }
   log::Trace("no cache");
   log::Trace(".... no cache and local bundle not found, Check network");
-  net::Request probe;
-  probe.url = GlobalVariable::test_network_url;
-  probe.timeoutSeconds = kProbeSeconds;
-  net::RequestId id = engine.Requests().Start(probe);
+  net::RequestId id = StartProbe(kProbeSeconds);
   net::Http* http = &engine.Requests();
   co_await Until([http, id] { return http->Done(id); });
   std::optional<net::Response> response = http->Take(id);
@@ -113,36 +110,31 @@ Routine AppsBundleLoader::DownloadAndCache1() {
     co_return;
   }
   log::Trace("network can connect, status " + std::to_string(response->status));
-  engine.StartRoutine(*this, DownloadAndCache2());
+  engine.StartRoutine(*this, DownloadAndCache2(downloadDataUrl, crc));
 }
 
-Routine AppsBundleLoader::DownloadAndCache2() {
-  BundleCache& cache = GetEngine().Bundles();
-  co_await Until([&cache] { return cache.Ready(); });
-  uint32_t number = ParseCrc(crc);
-  if (number == 0) {
-    log::Warn("Level Detail Data CRC is 0");
-    GetLocalAssetBundle();
-    co_return;
-  }
-  log::Trace("iCrc:" + std::to_string(number) + " downloadDataUrl:" + downloadDataUrl);
-  BundleCache::LoadId id = cache.Load(downloadDataUrl, iVersion, number);
-  while (!cache.Done(id)) {
-    currentDownloadProgress = cache.Progress(id);
-    LoadingProcess(currentDownloadProgress);
-    co_await Steps(1);
-  }
-  DownloadEnded();
-  std::string error = cache.Error(id);
-  std::shared_ptr<Bundle> bundle = cache.Result(id);
-  cache.Release(id);
-  if (!error.empty() || !bundle) {
-    log::Warn("WWW download had an error:" + error);
-    GetLocalAssetBundle();
-    co_return;
-  }
-  currentDownloadProgress = 1;
-  UseDownload(bundle);
+void AppsBundleLoader::BundleReady(std::shared_ptr<Bundle> bundle, bool local) {
+  if (local)
+    UseBuiltIn(std::move(bundle));
+  else
+    UseDownload(std::move(bundle));
+}
+
+void AppsBundleLoader::Load(const std::string& version, const std::string& netCrc, const std::string& url) {
+  iVersion = ParseVersion(version);
+  crc = netCrc;
+  downloadDataUrl = url;
+  GetEngine().StartRoutine(*this, DownloadAndCache1());
+}
+
+void AppsBundleLoader::GetLocalAssetBundle() {
+  log::Trace("== GetLocalAssetBundle() ==");
+  GetLocalBundle(local_downloadDataUrl);
+}
+
+void AppsBundleLoader::Use(std::shared_ptr<Bundle> bundle) {
+  CreateScenesObjects(*bundle);
+  bundle->Unload();
 }
 
 bool AppsBundleLoader::GetLocalBundle(const std::string& address) {
@@ -184,23 +176,13 @@ Object* MakeFromBundle(Scene& scene, Bundle& bundle, const std::string& name, Ob
 
 void AppsMapNet_Loading::Describe(Schema<AppsMapNet_Loading>& s) {
   DescribeLoader(s);
-  s.Field("dots", &AppsMapNet_Loading::dots);
-  s.Field("barBlock", &AppsMapNet_Loading::barBlock);
-  s.Field("waitIcon", &AppsMapNet_Loading::waitIcon);
-  s.Field("finishIcon", &AppsMapNet_Loading::finishIcon);
-  s.Field("redLight", &AppsMapNet_Loading::redLight);
-  s.Field("yellowLight", &AppsMapNet_Loading::yellowLight);
-  s.Field("greenLight", &AppsMapNet_Loading::greenLight);
-  s.Field("barWidth", &AppsMapNet_Loading::barWidth);
+  DescribeLights(s);
   s.Field("mapScene", &AppsMapNet_Loading::mapScene);
 }
 
 void AppsMapNet_Loading::Start() {
   LoadingProcess(0);
-  for (Ref<Object>* o : {&finishIcon, &yellowLight, &greenLight})
-    if (*o) (*o)->SetActive(false);
-  if (redLight) redLight->SetActive(true);
-  if (waitIcon) waitIcon->SetActive(true);
+  ResetLights();
   GetEngine().StartRoutine(*this, Dots_Anim());
   ReadNetCrcData();
 }
@@ -218,34 +200,7 @@ void AppsMapNet_Loading::ReadNetCrcData() {
     GetLocalAssetBundle();
     return;
   }
-  iVersion = ParseVersion(config->sVersion);
-  crc = config->net_Crc;
-  downloadDataUrl = config->downloadDataUrl;
-  GetEngine().StartRoutine(*this, DownloadAndCache1());
-}
-
-Routine AppsMapNet_Loading::Dots_Anim() {
-  while (!isFinish && dots) {
-    for (size_t i = 0; dots && i < dots->ChildCount(); ++i) {
-      dots->Child(i)->SetActive(true);
-      co_await Seconds(kDotSeconds);
-    }
-    co_await Seconds(kDotSeconds);
-    for (size_t i = 0; dots && i < dots->ChildCount(); ++i) dots->Child(i)->SetActive(false);
-    co_await Seconds(kDotSeconds);
-  }
-}
-
-void AppsMapNet_Loading::LoadingProcess(float value) {
-  Sprite* bar = barBlock ? barBlock->Get<Sprite>() : nullptr;
-  if (!bar || value > 1 || !(value >= 0)) return;
-  float height = bar->size.y > 0 ? bar->size.y : bar->DrawSize(100).y;
-  barBlock->SetActive(value > 0);
-  bar->size = {std::max(value * barWidth, height), height};
-  if (value == 1) {
-    if (redLight) redLight->SetActive(false);
-    if (yellowLight) yellowLight->SetActive(true);
-  }
+  Load(config->sVersion, config->net_Crc, config->downloadDataUrl);
 }
 
 void AppsMapNet_Loading::ShowDone() {
@@ -270,7 +225,6 @@ void AppsMapNet_Loading::UseBuiltIn(std::shared_ptr<Bundle> bundle) {
 }
 
 void AppsMapNet_Loading::UseDownload(std::shared_ptr<Bundle> bundle) {
-  LoadingProcess(1);
   bundle->Unload();
   GetEngine().StartRoutine(*this, Finish());
 }
@@ -308,10 +262,7 @@ void AppsMapNet_LoadNetData::ReadNetCrcData() {
     GetLocalAssetBundle();
     return;
   }
-  iVersion = ParseVersion(config->sVersion);
-  crc = config->net_Crc;
-  downloadDataUrl = config->downloadDataUrl;
-  GetEngine().StartRoutine(*this, DownloadAndCache1());
+  Load(config->sVersion, config->net_Crc, config->downloadDataUrl);
 }
 
 void AppsMapNet_LoadNetData::CatMoveIn() {
@@ -323,16 +274,6 @@ void AppsMapNet_LoadNetData::CatMoveIn() {
 
 void AppsMapNet_LoadNetData::CatMoveOut() {
   if (catObject) GetEngine().Tweening().Fade(*catObject, 0, 0.6f);
-}
-
-void AppsMapNet_LoadNetData::GetLocalAssetBundle() {
-  log::Trace("== GetLocalAssetBundle() ==");
-  GetLocalBundle(local_downloadDataUrl);
-}
-
-void AppsMapNet_LoadNetData::Use(std::shared_ptr<Bundle> bundle) {
-  CreateScenesObjects(*bundle);
-  bundle->Unload();
 }
 
 void AppsMapNet_LoadNetData::CreateScenesObjects(Bundle& bundle) {
@@ -543,20 +484,7 @@ void NewApp_Loading::ReadNetCrcData() {
   auto* config = GetScene().FindComponent<content::LoadAppConfig>();
   if (!config || config->newApp_net_Crc.empty()) return;
   local_downloadDataUrl = config->newApp_downloadDataUrl;
-  iVersion = ParseVersion(config->newApp_sVersion);
-  crc = config->newApp_net_Crc;
-  downloadDataUrl = config->newApp_downloadDataUrl;
-  GetEngine().StartRoutine(*this, DownloadAndCache1());
-}
-
-void NewApp_Loading::GetLocalAssetBundle() {
-  log::Trace("== GetLocalAssetBundle() ==");
-  GetLocalBundle(local_downloadDataUrl);
-}
-
-void NewApp_Loading::Use(std::shared_ptr<Bundle> bundle) {
-  CreateScenesObjects(*bundle);
-  bundle->Unload();
+  Load(config->newApp_sVersion, config->newApp_net_Crc, config->newApp_downloadDataUrl);
 }
 
 void NewApp_Loading::CreateScenesObjects(Bundle& bundle) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/net_content.h"
 #include "engine/assets/bundle.h"
 #include "engine/input/input.h"
 #include "engine/scene/registry.h"
@@ -19,53 +20,55 @@ namespace wg::promo {
 // too; a missing or malformed template is logged and makes nothing.
 Object* MakeFromBundle(Scene& scene, Bundle& bundle, const std::string& name, Object* parent);
 
-// The steps shared by the three loaders: copy inside the app, cache, network probe, download.
-class AppsBundleLoader : public Component {
+// The steps shared by the three loaders: copy inside the app, cache, network probe, then the content layer's
+// download; whatever fails falls back to the copy inside the app.
+class AppsBundleLoader : public content::NetContent {
  public:
   static constexpr double kProbeSeconds = 10;
-  static constexpr float kAfterLoadSeconds = 0.5f;
 
   std::string crc, downloadDataUrl, local_downloadDataUrl;
-  int iVersion = 1;
-  float currentDownloadProgress = 0;
 
   Routine DownloadAndCache1();
-  Routine DownloadAndCache2();
+  // Makes the bundle that a configuration names present: its version text, CRC text and address.
+  void Load(const std::string& version, const std::string& netCrc, const std::string& url);
   // The copy inside the app named after `address`'s file name, then UseLocal; none: false.
   bool GetLocalBundle(const std::string& address);
 
  protected:
   template <class T>
   static void DescribeLoader(Schema<T>& s);
-  virtual void UseBuiltIn(std::shared_ptr<Bundle> bundle) = 0;
-  virtual void UseDownload(std::shared_ptr<Bundle> bundle) = 0;
-  virtual void GetLocalAssetBundle() = 0;
-  virtual void LoadingProcess(float /*value*/) {}
-  virtual void DownloadEnded() {}
+  // The map and the new-app button are built from the bundle wherever it came from; the loading scene
+  // only makes it present.
+  virtual void CreateScenesObjects(Bundle& /*bundle*/) {}
+  virtual void UseBuiltIn(std::shared_ptr<Bundle> bundle) { Use(std::move(bundle)); }
+  virtual void UseDownload(std::shared_ptr<Bundle> bundle) { Use(std::move(bundle)); }
+  // The copy inside the app named by `local_downloadDataUrl`.
+  virtual void GetLocalAssetBundle();
+  void BundleReady(std::shared_ptr<Bundle> bundle, bool local) override;
+  void DownloadFailed(bool) override { GetLocalAssetBundle(); }
   Object* MakeFromBundle(Bundle& bundle, const std::string& name, Object* parent) {
     return promo::MakeFromBundle(GetScene(), bundle, name, parent);
   }
   static std::string BuiltInUrl(Engine& engine, const std::string& name);
+
+ private:
+  void Use(std::shared_ptr<Bundle> bundle);
 };
 
-class AppsMapNet_Loading : public AppsBundleLoader {
+class AppsMapNet_Loading : public AppsBundleLoader, public content::LoadingLights {
  public:
   static constexpr const char* kTypeName = "AppsMapNet_Loading";
   static void Describe(Schema<AppsMapNet_Loading>& s);
-  static constexpr float kDotSeconds = 0.5f;
   static constexpr float kFinishSeconds = 0.3f;
 
-  Ref<Object> dots, barBlock, waitIcon, finishIcon, redLight, yellowLight, greenLight;
-  float barWidth = 1;
-  bool isFinish = false;
   std::string mapScene = "AppsMapNet";
 
   void Start() override;
   void ReadNetCrcData();
-  Routine Dots_Anim();
+  Routine Dots_Anim() { return AnimateDots(true); }
   void GoToAppMap();
   void GetLocalAssetBundle() override;
-  void LoadingProcess(float value) override;
+  void LoadingProcess(float value) override { ShowProgress(value); }
 
  protected:
   void UseBuiltIn(std::shared_ptr<Bundle> bundle) override;
@@ -94,15 +97,7 @@ class AppsMapNet_LoadNetData : public AppsBundleLoader {
   void ReadNetCrcData();
   void CatMoveIn();
   void CatMoveOut();
-  void GetLocalAssetBundle() override;
-  void CreateScenesObjects(Bundle& bundle);
-
- protected:
-  void UseBuiltIn(std::shared_ptr<Bundle> bundle) override { Use(std::move(bundle)); }
-  void UseDownload(std::shared_ptr<Bundle> bundle) override { Use(std::move(bundle)); }
-
- private:
-  void Use(std::shared_ptr<Bundle> bundle);
+  void CreateScenesObjects(Bundle& bundle) override;
 };
 
 class AppsMapNet_SceneControl : public Component {
@@ -184,17 +179,9 @@ class NewApp_Loading : public AppsBundleLoader {
 
   void Start() override;
   void ReadNetCrcData();
-  void GetLocalAssetBundle() override;
-  void CreateScenesObjects(Bundle& bundle);
+  void CreateScenesObjects(Bundle& bundle) override;
   void NewAppBtnMoveIn(Object& button);
   void NewAppBtn_Click(const std::string& appstroeID);
-
- protected:
-  void UseBuiltIn(std::shared_ptr<Bundle> bundle) override { Use(std::move(bundle)); }
-  void UseDownload(std::shared_ptr<Bundle> bundle) override { Use(std::move(bundle)); }
-
- private:
-  void Use(std::shared_ptr<Bundle> bundle);
 };
 
 class NewAppBtn : public Component {

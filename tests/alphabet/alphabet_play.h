@@ -9,18 +9,6 @@ namespace wg::test {
 
 struct AlphabetPlay : Play {
   using Play::Play;
-  // The screen centre of the active object whose path ends with `name`, or null.
-  Json Spot(const std::string& name) {
-    Json tree = Do("tree");
-    for (const Json& o : tree["objects"]) {
-      std::string path = o.value("path", "");
-      if (path == name || path.ends_with("/" + name)) return o;
-    }
-    return nullptr;
-  }
-  static std::string At(const Json& o) {
-    return std::to_string(o["x"].get<double>()) + " " + std::to_string(o["y"].get<double>());
-  }
   // The one draggable piece on screen whose name starts with `prefix`, or null.
   Json Piece(const std::string& prefix = "") {
     Json state = Do("state");

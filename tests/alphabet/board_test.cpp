@@ -11,7 +11,7 @@ namespace wg::test {
 namespace {
 
 bool Shown(AlphabetPlay& play, const std::string& name) {
-  return play.Spot(name).is_object();
+  return play.Where(name).is_object();
 }
 
 TEST(AlphabetBoard, APressedLetterIsSaidOnceAndTheRaccoonListens) {
@@ -130,7 +130,7 @@ TEST(AlphabetSpellPicker, SpelledWordsShineAndALetterIsSaidAndChosen) {
   ASSERT_TRUE(play.AwaitScene("ZizizEZA_AlphabetForSpell", 30));
   play.Wait(2);
   EXPECT_EQ(alphabet::ZizizEZA_GlobalVariable::currentLearnLetterId, 0);
-  nlohmann::json c = play.Spot("LetterBtn_C"), d = play.Spot("LetterBtn_D");
+  nlohmann::json c = play.Where("LetterBtn_C"), d = play.Where("LetterBtn_D");
   ASSERT_TRUE(c.is_object() && d.is_object());
   EXPECT_NE(c["sprite"], d["sprite"]) << "the spelled letter c shines";
   ASSERT_TRUE(play.Tap("LetterBtn_G"));

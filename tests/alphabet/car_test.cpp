@@ -31,7 +31,7 @@ TEST(AlphabetCar, EveryEvenGroupGetsACarPerLetter) {
       ASSERT_TRUE(game);
       std::string answer = game->answerLetter;
       asked.insert(answer);
-      nlohmann::json mark = play.Spot("car" + std::to_string(round) + "/QuestionMask");
+      nlohmann::json mark = play.Where("car" + std::to_string(round) + "/QuestionMask");
       ASSERT_TRUE(mark.is_object()) << round;
       nlohmann::json right, wrong;
       nlohmann::json state = play.Do("state");
@@ -47,10 +47,10 @@ TEST(AlphabetCar, EveryEvenGroupGetsACarPerLetter) {
       play.Wait(0.8);
       EXPECT_FALSE(play.Piece("WheelBtn_" + wrong["name"].get<std::string>().substr(9)).is_null())
           << "the wrong wheel is back and can be dragged again";
-      EXPECT_TRUE(play.Spot("car" + std::to_string(round) + "/QuestionMask").is_object());
+      EXPECT_TRUE(play.Where("car" + std::to_string(round) + "/QuestionMask").is_object());
       ASSERT_TRUE(play.DragTo(right, mark));
       play.Wait(0.6);
-      EXPECT_TRUE(play.Spot("car" + std::to_string(round) + "/WheelBtn_" + answer).is_object()) << answer;
+      EXPECT_TRUE(play.Where("car" + std::to_string(round) + "/WheelBtn_" + answer).is_object()) << answer;
       EXPECT_TRUE(play.Heard("ZizizEZA_Sounds/" + alphabet::Upper(answer)));
       play.Wait(4);
     }

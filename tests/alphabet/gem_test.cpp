@@ -123,9 +123,9 @@ TEST(AlphabetGem, TheHandShowsTheFirstLetterAfterAPause) {
   AlphabetPlay play("ZizizEZA_Gem");
   ASSERT_TRUE(play.AwaitScene("ZizizEZA_Gem", 30));
   play.Wait(0.8 + 1.5 + 1);
-  EXPECT_FALSE(play.Spot("GuideHand").is_object()) << "the first letter's hand is gone with the next gems";
+  EXPECT_FALSE(play.Where("GuideHand").is_object()) << "the first letter's hand is gone with the next gems";
   play.Wait(6);
-  Json hand = play.Spot("GuideHand");
+  Json hand = play.Where("GuideHand");
   EXPECT_TRUE(hand.is_object()) << "six seconds without a touch bring the hand";
 }
 

@@ -32,23 +32,23 @@ TEST(AlphabetLesson, EveryGroupIsPlayedToTheTracingMenu) {
       ASSERT_FALSE(piece.is_null()) << "group " << group << " card " << l;
       if (card == 0) {
         // The capital letter dropped on the small letter's slot is no match: it glides home and waits.
-        ASSERT_TRUE(play.DragTo(piece, play.Spot("Card_" + l + "/Lower/Lowercase_" + l)));
+        ASSERT_TRUE(play.DragTo(piece, play.Where("Card_" + l + "/Lower/Lowercase_" + l)));
         play.Wait(1);
         piece = play.Piece("LetterBtn_" + upper);
         ASSERT_FALSE(piece.is_null()) << l;
-        EXPECT_TRUE(play.Spot("Raccoon/Normal").is_object());
+        EXPECT_TRUE(play.Where("Raccoon/Normal").is_object());
       }
-      ASSERT_TRUE(play.DragTo(piece, play.Spot("Card_" + l + "/Upper/" + upper)));
+      ASSERT_TRUE(play.DragTo(piece, play.Where("Card_" + l + "/Upper/" + upper)));
       play.Wait(0.6);
-      EXPECT_TRUE(play.Spot("Card_" + l + "/Upper/" + upper + "/LetterBtn_" + upper).is_object()) << upper;
+      EXPECT_TRUE(play.Where("Card_" + l + "/Upper/" + upper + "/LetterBtn_" + upper).is_object()) << upper;
       nlohmann::json small = play.AwaitPiece("LetterBtn_" + l);
       ASSERT_FALSE(small.is_null()) << l;
-      ASSERT_TRUE(play.DragTo(small, play.Spot("Card_" + l + "/Lower/Lowercase_" + l)));
+      ASSERT_TRUE(play.DragTo(small, play.Where("Card_" + l + "/Lower/Lowercase_" + l)));
       play.Wait(1.5);
       EXPECT_TRUE(play.Heard("ZizizEZA_Sounds/" + alphabet::Words()[size_t(letters[card])])) << l;
       play.Wait(2.5);
     }
-    EXPECT_TRUE(play.Spot("GiftAward").is_object()) << group;
+    EXPECT_TRUE(play.Where("GiftAward").is_object()) << group;
     EXPECT_TRUE(play.AwaitScene("ZizizEZA_WriteMap", 20) ||
                 GlobalVariable_Flashcard::NetLoading_NextScene == "ZizizEZA_WriteMap")
         << group;

@@ -30,7 +30,7 @@ struct MapAtTheReviews : AlphabetPlay {
 void OpenFromMap(AlphabetPlay& play, const std::string& title, const std::string& scene) {
   ASSERT_TRUE(play.AwaitScene("ZizizEZA_Map", 20));
   play.Wait(1.5);
-  Json item = play.Spot("n1/Content/Title");
+  Json item = play.Where("n1/Content/Title");
   Json tree = play.Do("tree");
   for (const Json& o : tree["objects"])
     if (o.value("path", "").ends_with("/Title") && o["text"] == title) item = o;
@@ -88,8 +88,8 @@ TEST(AlphabetStore, ThreeCustomersEachTakeTheirTwoLettersIntoTheBox) {
     ASSERT_EQ(pieces.size(), 5u) << "five different letters, round " << round;
     ASSERT_TRUE(pieces.count(wanted[0]) && pieces.count(wanted[1])) << wanted[0] << wanted[1];
     if (round == 0) {
-      EXPECT_TRUE(play.Spot(wanted[0] + " (hint)").is_object() ||
-                  play.Spot(wanted[1] + " (hint)").is_object())
+      EXPECT_TRUE(play.Where(wanted[0] + " (hint)").is_object() ||
+                  play.Where(wanted[1] + " (hint)").is_object())
           << "the first customer's hint shows at once";
     }
     std::string other;
@@ -105,7 +105,7 @@ TEST(AlphabetStore, ThreeCustomersEachTakeTheirTwoLettersIntoTheBox) {
     for (int i = 0; i < 2; ++i) {
       ASSERT_TRUE(play.DragTo(pieces[wanted[i]], slots[size_t(i)]));
       play.Wait(0.5);
-      EXPECT_TRUE(play.Spot(wanted[i] + "x/" + wanted[i]).is_object()) << wanted[i] << " sits in its slot";
+      EXPECT_TRUE(play.Where(wanted[i] + "x/" + wanted[i]).is_object()) << wanted[i] << " sits in its slot";
       asked.insert(wanted[i]);
     }
     std::vector<std::string> said(play.sounds.begin() + long(heard), play.sounds.end());
@@ -114,7 +114,7 @@ TEST(AlphabetStore, ThreeCustomersEachTakeTheirTwoLettersIntoTheBox) {
       return s.starts_with("ZizizEZA_Sounds/Review/MA/store_");
     })) << "the customer says thank you";
     play.Wait(1.2);
-    EXPECT_TRUE(play.Spot(LastPart(customer) + "/BoxClosed").is_object()) << "the box closes";
+    EXPECT_TRUE(play.Where(LastPart(customer) + "/BoxClosed").is_object()) << "the box closes";
   }
   EXPECT_EQ(customers, (std::set<std::string>{"bear", "rabbit", "racoon"}));
   EXPECT_EQ(asked.size(), 6u) << "six of the eight letters, each once";
@@ -147,7 +147,7 @@ TEST(AlphabetCart, SixteenLettersEachGoIntoTheCartOnTheirFruit) {
     ASSERT_TRUE(fruits.count("fruit_" + letter)) << letter;
     if (round == 0) {
       play.Wait(0.6);  // the fruits are in play
-      EXPECT_TRUE(play.Spot("fruit_" + letter + " (hint)").is_object()) << "the first cart's hint";
+      EXPECT_TRUE(play.Where("fruit_" + letter + " (hint)").is_object()) << "the first cart's hint";
     }
     // The same letter in the other case is not taken; nor is any other letter.
     std::string twin = alphabet::IsUpper(letter) ? alphabet::Lower(letter) : alphabet::Upper(letter);
@@ -157,10 +157,10 @@ TEST(AlphabetCart, SixteenLettersEachGoIntoTheCartOnTheirFruit) {
     ASSERT_TRUE(play.DragTo(fruits[wrong], sign));
     play.Wait(0.8);
     EXPECT_TRUE(Draggables(play).count(wrong)) << wrong << " is back on the stall";
-    EXPECT_FALSE(play.Spot("Table/Alphabet/" + letter).is_object());
+    EXPECT_FALSE(play.Where("Table/Alphabet/" + letter).is_object());
     ASSERT_TRUE(play.DragTo(fruits["fruit_" + letter], sign));
     play.Wait(0.6);
-    EXPECT_TRUE(play.Spot("Table/Alphabet/" + letter).is_object()) << letter << " lights up on the table";
+    EXPECT_TRUE(play.Where("Table/Alphabet/" + letter).is_object()) << letter << " lights up on the table";
     EXPECT_TRUE(play.Heard("ZizizEZA_Sounds/" + alphabet::Upper(letter)));
     EXPECT_TRUE(Draggables(play).empty()) << "no fruit can be touched once the right one is in";
     play.Wait(4.2);
@@ -199,7 +199,7 @@ TEST(AlphabetSpaceship, TenShipsEachTakeTheirSmallLetter) {
     ASSERT_EQ(buttons.size(), 5u);
     ASSERT_TRUE(buttons.count("btn_" + letter));
     if (round == 0) {
-      EXPECT_TRUE(play.Spot("btn_" + letter + " (hint)").is_object()) << "the first ship's hint";
+      EXPECT_TRUE(play.Where("btn_" + letter + " (hint)").is_object()) << "the first ship's hint";
     }
     std::string wrong;
     for (const auto& [name, b] : buttons)
@@ -210,11 +210,11 @@ TEST(AlphabetSpaceship, TenShipsEachTakeTheirSmallLetter) {
     play.Wait(0.8);
     buttons = Draggables(play);
     EXPECT_TRUE(buttons.count(wrong) && buttons.count("btn_" + letter)) << "both are back";
-    EXPECT_TRUE(play.Spot("Raccoon/Worry").is_object()) << "the raccoon worries after a miss";
+    EXPECT_TRUE(play.Where("Raccoon/Worry").is_object()) << "the raccoon worries after a miss";
     ASSERT_TRUE(play.DragTo(buttons["btn_" + letter], lower));
     play.Wait(0.5);
-    EXPECT_TRUE(play.Spot("spaceship_" + letter + "/btn_" + letter).is_object()) << letter;
-    EXPECT_TRUE(play.Spot("Raccoon/Cheer").is_object());
+    EXPECT_TRUE(play.Where("spaceship_" + letter + "/btn_" + letter).is_object()) << letter;
+    EXPECT_TRUE(play.Where("Raccoon/Cheer").is_object());
     auto* row = play.GetEngine().Current()->FindPath("Anchor (LowerCenter)/ZizizEZA_Spaceship/ProcessPoints");
     ASSERT_TRUE(row && row->ChildCount() == 10);
     EXPECT_NE(row->Child(size_t(round))->Get<Sprite>()->picture.find("greenStar"), std::string::npos)

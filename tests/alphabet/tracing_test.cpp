@@ -97,7 +97,7 @@ TEST_P(EveryLetter, IsTracedAlongItsStrokesWithAWobble) {
   EXPECT_EQ(play.GetEngine().Prefs().GetString("ZizizEZA_WriteLetter_" + letter, "0"), "1");
   std::string other = alphabet::IsUpper(letter) ? alphabet::Lower(letter) : alphabet::Upper(letter);
   EXPECT_EQ(play.GetEngine().Prefs().GetString("ZizizEZA_WriteLetter_" + other, "0"), "0");
-  EXPECT_TRUE(play.Spot("GiftAward").is_object());
+  EXPECT_TRUE(play.Where("GiftAward").is_object());
   EXPECT_TRUE(play.errors.empty()) << play.errors.front();
 }
 
@@ -201,7 +201,7 @@ TEST(AlphabetFillMode, LettersAreColouredInStrokeByStroke) {
     EXPECT_TRUE(shape->completed) << letter;
     play.Wait(alphabet::ClipLength(play.GetEngine(), alphabet::LetterVoice(letter)) + 0.7);
     EXPECT_EQ(play.GetEngine().Prefs().GetString(std::string("ZizizEZA_WriteLetter_") + letter, "0"), "1");
-    EXPECT_TRUE(play.Spot("GiftAward").is_object());
+    EXPECT_TRUE(play.Where("GiftAward").is_object());
     EXPECT_TRUE(play.errors.empty()) << play.errors.front();
   }
 }

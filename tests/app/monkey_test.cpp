@@ -5,18 +5,15 @@
 // WG_MONKEY_SECONDS sets the game time a scene is played (default 3; the roam plays forty times that),
 // WG_MONKEY_SEED the seed.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 
-#include "app/app.h"
-#include "app/driver.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "support/app_run.h"
 
 namespace wg::test {
 namespace {
@@ -42,33 +39,17 @@ double EnvNumber(const char* name, double fallback) {
 class Monkey : public ::testing::Test {
  protected:
   void SetUp() override {
-    data_ = std::filesystem::temp_directory_path() /
-            ("wg-monkey-" + std::to_string(getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data_);
     seed_ = uint32_t(EnvNumber("WG_MONKEY_SEED", 7));
     random_.seed(seed_);
   }
-  void TearDown() override {
-    driver_.reset();
-    app_.reset();
-    std::filesystem::remove_all(data_);
-  }
   void Launch(const std::string& scene) {
-    driver_.reset();
-    app_.reset();
-    app::Options options;
-    options.contentDir = WG_CONTENT_DIR;
-    options.dataDir = data_;
-    options.scene = scene;
+    app::Options options = run_.Options(scene);
     options.seed = seed_;
-    app_ = std::make_unique<app::App>(options, app::App::Mode::InProcess);
-    app_->Start();
-    driver_ = std::make_unique<app::Driver>(*app_);
+    run_.Start(options);
   }
   // Runs a command; an error or an opened link fails the test with where it happened.
   Json Do(const std::string& command) {
-    Json answer = Json::parse(driver_->Execute(command));
+    Json answer = run_.Execute(command);
     std::string where = answer["scene"].get<std::string>() + " after \"" + command + "\" (seed " +
                         std::to_string(seed_) + ")";
     EXPECT_TRUE(answer["errors"].empty()) << where << ": " << answer["errors"].dump();
@@ -117,7 +98,7 @@ class Monkey : public ::testing::Test {
   }
   // Several fingers down at once, wandering, lifted in another order.
   void Fingers(int count) {
-    Input& touch = app_->GetEngine().Touch();
+    Input& touch = run_.GetEngine().Touch();
     std::vector<glm::vec2> at;
     for (int i = 0; i < count; ++i) {
       at.push_back({Uniform(0, 1280), Uniform(0, 720)});
@@ -133,28 +114,26 @@ class Monkey : public ::testing::Test {
   // `restart`, or the play ends there.
   void Play(double seconds, const std::string& restart = "") {
     for (double played = 0; !HasFailure() && played < seconds;) {
-      if (app_->GetEngine().QuitRequested()) {
+      if (run_.GetEngine().QuitRequested()) {
         if (restart.empty()) return;
         Launch(restart);
       }
-      double before = app_->GetEngine().Now();
+      double before = run_.GetEngine().Now();
       Act();
-      played += app_->GetEngine().Now() - before;
+      played += run_.GetEngine().Now() - before;
     }
   }
 
-  std::filesystem::path data_;
+  AppRun run_{"wg-monkey"};
   uint32_t seed_ = 7;
   std::mt19937 random_;
   std::set<std::string> scenes_;
-  std::unique_ptr<app::App> app_;
-  std::unique_ptr<app::Driver> driver_;
 };
 
 TEST_F(Monkey, PlaysEverySceneWithoutAnError) {
   double seconds = EnvNumber("WG_MONKEY_SECONDS", 3);
   Launch("");
-  std::vector<std::string> names = app_->GetEngine().SceneNames();
+  std::vector<std::string> names = run_.GetEngine().SceneNames();
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     Launch(name);

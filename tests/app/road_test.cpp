@@ -1,14 +1,12 @@
 // The start-up road played through the headless player's protocol, in process, with the real content.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "app/app.h"
-#include "app/driver.h"
 #include "engine/storage/preferences.h"
+#include "support/app_run.h"
 
 namespace wg::test {
 namespace {
@@ -16,37 +14,9 @@ using Json = nlohmann::json;
 
 class Road : public ::testing::Test {
  protected:
-  void SetUp() override {
-    data_ = std::filesystem::temp_directory_path() /
-            ("wg-road-" + std::to_string(getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data_);
-  }
-  void TearDown() override {
-    driver_.reset();
-    app_.reset();
-    std::filesystem::remove_all(data_);
-  }
-  void Launch(std::string scene = "") {
-    driver_.reset();
-    app_.reset();
-    app::Options options;
-    options.contentDir = WG_CONTENT_DIR;
-    options.dataDir = data_;
-    options.scene = std::move(scene);
-    app_ = std::make_unique<app::App>(options, app::App::Mode::InProcess);
-    app_->Start();
-    driver_ = std::make_unique<app::Driver>(*app_);
-  }
-  Json Do(const std::string& command) {
-    Json answer = Json::parse(driver_->Execute(command));
-    EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();
-    EXPECT_TRUE(answer["errors"].empty()) << command << ": " << answer["errors"].dump();
-    return answer;
-  }
-  std::filesystem::path data_;
-  std::unique_ptr<app::App> app_;
-  std::unique_ptr<app::Driver> driver_;
+  void Launch(const std::string& scene = "") { run_.Start(scene); }
+  Json Do(const std::string& command) { return run_.Do(command); }
+  AppRun run_{"wg-road"};
 };
 
 TEST_F(Road, ConsentPolicyPageAgreeSplashHomeAndASecondStartSkipsConsent) {
@@ -74,19 +44,19 @@ TEST_F(Road, ConsentPolicyPageAgreeSplashHomeAndASecondStartSkipsConsent) {
 TEST_F(Road, RefusingQuitsAndStoresNothing) {
   Launch();
   Do("until PrivateTip 10");
-  Json answer = Json::parse(driver_->Execute("tap btnNo"));
-  for (int i = 0; i < 20 && !answer.contains("quit"); ++i) answer = Json::parse(driver_->Execute("wait 0.1"));
+  Json answer = run_.Execute("tap btnNo");
+  for (int i = 0; i < 20 && !answer.contains("quit"); ++i) answer = run_.Execute("wait 0.1");
   EXPECT_TRUE(answer.value("quit", false));
-  EXPECT_TRUE(Json::parse(driver_->Execute("pref AgreeUserPrivate"))["value"].is_null());
+  EXPECT_TRUE(run_.Execute("pref AgreeUserPrivate")["value"].is_null());
 }
 
 TEST_F(Road, ADamagedSettingsFileIsSetAsideAndTheAppStarts) {
-  std::filesystem::create_directories(data_);
-  std::ofstream(data_ / "preferences.sqlite") << "this is not a database";
+  std::filesystem::create_directories(run_.DataDir());
+  std::ofstream(run_.DataDir() / "preferences.sqlite") << "this is not a database";
   Launch();
   Do("until PrivateTip 10");
   bool setAside = false;
-  for (const auto& entry : std::filesystem::directory_iterator(data_))
+  for (const auto& entry : std::filesystem::directory_iterator(run_.DataDir()))
     if (entry.path().filename().string().find("damaged") != std::string::npos) setAside = true;
   EXPECT_TRUE(setAside);
 }
@@ -95,7 +65,7 @@ TEST_F(Road, TheRateButtonSlidesInOnTheTwelfthVisitAndOpensOnlyPastTheGate) {
   Launch("Home");
   Do("until Home 10");
   EXPECT_EQ(Do("pref RateMeCount14")["value"], 1);
-  app_->GetEngine().Prefs().SetInt("RateMeCount14", 10);
+  run_.GetEngine().Prefs().SetInt("RateMeCount14", 10);
   Launch("Home");
   Do("until Home 10");
   Do("wait 2");

@@ -5,8 +5,6 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "app/app.h"
-#include "app/driver.h"
 #include "archives.h"
 #include "content/net_asset.h"
 #include "content/net_content.h"
@@ -20,6 +18,7 @@
 #include "home/cards/card_viewer.h"
 #include "home/cards/net_card_loader.h"
 #include "servers.h"
+#include "support/app_run.h"
 
 namespace wg::test {
 namespace {
@@ -31,41 +30,23 @@ constexpr const char* kPackage = "AB_Zoo_P1_V1";
 
 class Delivery : public ::testing::Test {
  protected:
+  // The test's folder holds the content root, the servers' files and the app's data.
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("wg-delivery-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
     fs::create_directories(root_ = dir_ / "root" / "AND" / "V2");
     WriteAll(dir_ / "root" / "net.json", "{}");
     content::HandOverMemory::Clear();
   }
-  void TearDown() override {
-    driver_.reset();
-    app_.reset();
-    fs::remove_all(dir_);
-  }
   void Launch(const std::string& url, const std::string& scene = "Card1") {
-    driver_.reset();
-    app_.reset();
-    app::Options options;
-    options.contentDir = WG_CONTENT_DIR;
+    app::Options options = run_.Options(scene);
     options.dataDir = dir_ / "data";
     options.contentUrl = url;
-    options.scene = scene;
-    app_ = std::make_unique<app::App>(options, app::App::Mode::InProcess);
-    app_->Start();
-    driver_ = std::make_unique<app::Driver>(*app_);
+    run_.Start(options);
     core::GlobalVariable::needCleanNetCache = false;  // the cache is what these roads fill
     Do("until " + scene + " 10");
   }
-  Engine& E() { return app_->GetEngine(); }
-  Json Run(const std::string& command) { return Json::parse(driver_->Execute(command)); }
-  Json Do(const std::string& command) {
-    Json answer = Run(command);
-    EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();
-    EXPECT_TRUE(answer["errors"].empty()) << command << ": " << answer["errors"].dump();
-    return answer;
-  }
+  Engine& E() { return run_.GetEngine(); }
+  Json Run(const std::string& command) { return run_.Execute(command); }
+  Json Do(const std::string& command) { return run_.Do(command); }
   std::string Text(const std::string& key) { return core::GameUtility::LocalizedString(E(), key); }
   // Opens a scene with the fade; a loading scene that passes straight through never settles.
   void Go(const std::string& scene, bool settle = true) {
@@ -109,9 +90,8 @@ class Delivery : public ::testing::Test {
   }
   fs::path Assets() { return dir_ / "data" / "assets"; }
 
-  fs::path dir_, root_;
-  std::unique_ptr<app::App> app_;
-  std::unique_ptr<app::Driver> driver_;
+  AppRun run_{"wg-delivery"};
+  fs::path dir_ = run_.DataDir(), root_;
 };
 
 TEST_F(Delivery, ABundleDownloadsOnceAndThenOpensWithTheServerStopped) {

@@ -19,17 +19,6 @@ using english::PuzzlePartsInit;
 
 struct Fixture : Play {
   using Play::Play;
-  Json Where(const std::string& name) {
-    Json tree = Do("tree");
-    for (const Json& o : tree["objects"]) {
-      std::string path = o.value("path", "");
-      if (path == name || path.ends_with("/" + name)) return o;
-    }
-    return nullptr;
-  }
-  static std::string At(const Json& o) {
-    return std::to_string(o["x"].get<double>()) + " " + std::to_string(o["y"].get<double>());
-  }
   Object& Add(const std::string& name, glm::vec2 at, const std::string& picture = "") {
     Object& o = GetEngine().Current()->CreateObject(name);
     o.SetPosition(at);

@@ -19,25 +19,6 @@ using core::GlobalVariable;
 
 struct Place : Play {
   using Play::Play;
-  // The screen centre of the active object of that name, or null.
-  Json Where(const std::string& name) {
-    Json tree = Do("tree");
-    for (const Json& o : tree["objects"]) {
-      std::string path = o.value("path", "");
-      if (path == name || path.ends_with("/" + name)) return o;
-    }
-    return nullptr;
-  }
-  static std::string At(const Json& o) {
-    return std::to_string(o["x"].get<double>()) + " " + std::to_string(o["y"].get<double>());
-  }
-  std::vector<Json> Parts() {
-    std::vector<Json> parts;
-    Json state = Do("state");
-    for (const Json& t : state["touchables"])
-      if (t.value("draggable", false)) parts.push_back(t);
-    return parts;
-  }
   // Drags every part onto its place until the scene is left; answers the parts placed.
   int PlayToTheEnd(const std::string& home = "E_Home", double limit = 120) {
     int placed = 0;

@@ -12,24 +12,6 @@ namespace {
 
 struct Train : Play {
   using Play::Play;
-  Json Where(const std::string& name) {
-    Json tree = Do("tree");
-    for (const Json& o : tree["objects"]) {
-      std::string path = o.value("path", "");
-      if (path == name || path.ends_with("/" + name)) return o;
-    }
-    return nullptr;
-  }
-  static std::string At(const Json& o) {
-    return std::to_string(o["x"].get<double>()) + " " + std::to_string(o["y"].get<double>());
-  }
-  std::vector<Json> Parts() {
-    std::vector<Json> parts;
-    Json state = Do("state");
-    for (const Json& t : state["touchables"])
-      if (t.value("draggable", false)) parts.push_back(t);
-    return parts;
-  }
   bool FaceShows(const std::string& face) {
     Object* root = GetEngine().Current()->Find("FaceRoot");
     Object* o = root ? root->Find(face) : nullptr;

@@ -49,7 +49,7 @@ TEST(DragLevels, TheFingerHintsInTheFirstRoundAndAfterAMissLater) {
   EXPECT_FALSE(maths::Active(play, "GuideHand"));
   pieces = maths::Touchables(play, "select_");
   ASSERT_EQ(pieces.size(), 1u);
-  play.Do("drag " + maths::At(pieces[0]) + " 640 700");
+  play.Do("drag " + Play::At(pieces[0]) + " 640 700");
   play.Wait(4.5);
   EXPECT_FALSE(maths::Active(play, "GuideHand"));
   EXPECT_TRUE(maths::WaitFor(

@@ -49,10 +49,6 @@ bool WaitFor(Play& play, F test, double limit = 30) {
   return test();
 }
 
-inline std::string At(const Json& t) {
-  return std::to_string(t["x"].get<double>()) + " " + std::to_string(t["y"].get<double>());
-}
-
 // From the early-education home through the map to the level's stop, which must be open.
 inline void OpenLevelFromHome(Play& play, int level) {
   ASSERT_TRUE(play.AwaitScene("EarlyEdu_Home", 10));
@@ -90,7 +86,7 @@ inline std::vector<int> PlayButtonLevel(Play& play, int level) {
       std::vector<Json> cards = Touchables(play, "answerBtn");
       for (const Json& card : cards)
         if (card["name"] != "answerBtn" + std::to_string(count)) {
-          play.Do("tap " + At(card));
+          play.Do("tap " + Play::At(card));
           break;
         }
       play.Wait(0.3);
@@ -170,14 +166,14 @@ inline void PlayDragLevel(Play& play, int level, const std::string& container, i
       if (!missed) {
         missed = true;
         int before = InPlace(play, container);
-        play.Do("drag " + At(pieces[0]) + " 640 700");
+        play.Do("drag " + Play::At(pieces[0]) + " 640 700");
         play.Wait(1);
         EXPECT_EQ(Touchables(play, "select_").size(), 1u) << "a miss comes home";
         EXPECT_EQ(InPlace(play, container), before);
         pieces = Touchables(play, "select_");
         ASSERT_EQ(pieces.size(), 1u);
       }
-      play.Do("drag " + At(pieces[0]) + " " + At(shadow));
+      play.Do("drag " + Play::At(pieces[0]) + " " + Play::At(shadow));
       ++drops;
       play.Wait(0.5);
       EXPECT_EQ(Shown(play, "NumCard/Num"), std::to_string(InPlace(play, container)));
@@ -203,7 +199,7 @@ inline std::vector<int> PlayBasketLevel(Play& play) {
       Json full = ObjectNamed(play, "Game_Basket_1");
       EXPECT_FALSE(full.is_null());
       if (!full.is_null()) {
-        play.Do("drag " + At(Touchables(play, "select_")[0]) + " " + At(full));
+        play.Do("drag " + Play::At(Touchables(play, "select_")[0]) + " " + Play::At(full));
         play.Wait(1);
         EXPECT_EQ(int(Touchables(play, "select_").size()), pieces) << "a piece for the old basket comes home";
       }
@@ -215,7 +211,7 @@ inline std::vector<int> PlayBasketLevel(Play& play) {
         ADD_FAILURE() << "no piece or no basket";
         break;
       }
-      play.Do("drag " + At(left[0]) + " " + At(target));
+      play.Do("drag " + Play::At(left[0]) + " " + Play::At(target));
       play.Wait(1.2);  // onto the basket, then into its place there
       EXPECT_EQ(Shown(play, "NumCard/Num"), std::to_string(Drawn(play, basket + "/objects/").size()));
     }
@@ -239,7 +235,7 @@ inline void PlayTapLevel(Play& play) {
         play, [&] { return int(animals().size()) == round; }, 20));
     play.Wait(1);  // they pop up
     for (const Json& animal : animals()) {
-      play.Do("tap " + At(animal));
+      play.Do("tap " + Play::At(animal));
       play.Wait(0.2);
     }
     EXPECT_EQ(Shown(play, "NumCard/Num"), std::to_string(round));

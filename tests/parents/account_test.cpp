@@ -155,36 +155,27 @@ constexpr const char* kLowerEmail = "parent@example.org";
 class Account : public ParentsPlay {
  protected:
   void SetUp() override {
-    ParentsPlay::SetUp();
-    server_ = std::make_unique<StandIn>(data_.string() + "-server");
+    server_ = std::make_unique<StandIn>(run_.DataDir().string() + "-server");
     ASSERT_FALSE(server_->Url().empty());
   }
   void TearDown() override {
-    ParentsPlay::TearDown();
+    run_.Stop();
     server_.reset();
-    fs::remove_all(data_.string() + "-server");
+    fs::remove_all(run_.DataDir().string() + "-server");
   }
 
   // A run of the app on the same data folder, talking to `url` (the stand-in unless given), trusting the
   // stand-in's certificate unless told not to.
   void Start(const std::string& scene, std::string url = "", bool trusted = true, bool verbose = false,
              const std::function<void(app::Options&, Engine*)>& tweak = {}) {
-    driver_.reset();
-    app_.reset();
-    GlobalVariable::Reset();
-    core::GlobalVariable_Flashcard::Reset();
-    app::Options options;
-    options.contentDir = WG_CONTENT_DIR;
-    options.dataDir = data_;
-    options.scene = scene;
+    app::Options options = run_.Options(scene);
     options.accountUrl = url.empty() ? server_->Url() : url;
     if (trusted) options.caFile = server_->Cert();
     options.verbose = verbose;
     if (tweak) tweak(options, nullptr);
-    app_ = std::make_unique<app::App>(options, app::App::Mode::InProcess);
-    if (tweak) tweak(options, &GetEngine());
-    app_->Start();
-    driver_ = std::make_unique<app::Driver>(*app_);
+    run_.Start(options, [&](Engine& engine) {
+      if (tweak) tweak(options, &engine);
+    });
     Do("wait 0.5");
   }
 
@@ -412,8 +403,7 @@ TEST_F(Account, RoadFromTheStoreSignInToAResetPasswordLeavesNoSecretInTheClear) 
   ASSERT_TRUE(WaitFor([&] { return SignedIn(); })) << TextOf("Text_Warn_Msg");
   tokens.push_back(Api()->LoadAccessToken());
   Start("Home", "", true, true);
-  driver_.reset();
-  app_.reset();
+  run_.Stop();
   std::string log = testing::internal::GetCapturedStderr();
 
   EXPECT_NE(log.find("account: log in -> done"), std::string::npos) << "the verbose log was not captured";
@@ -423,7 +413,7 @@ TEST_F(Account, RoadFromTheStoreSignInToAResetPasswordLeavesNoSecretInTheClear) 
   for (const std::string& secret : secrets) {
     ASSERT_FALSE(secret.empty());
     EXPECT_EQ(log.find(secret), std::string::npos) << "the log holds " << secret;
-    for (const auto& entry : fs::recursive_directory_iterator(data_))
+    for (const auto& entry : fs::recursive_directory_iterator(run_.DataDir()))
       if (entry.is_regular_file()) {
         EXPECT_EQ(ReadAll(entry.path()).find(secret), std::string::npos)
             << entry.path() << " holds " << secret;
@@ -609,9 +599,8 @@ TEST_F(Account, AnErasedPasswordIsNotSentAndTheTokenLeavesThePlainStore) {
   EXPECT_TRUE(SignedIn());
   Api()->SaveAccessToken("", "");
   Start("ParentZone_V1");
-  driver_.reset();
-  app_.reset();
-  for (const auto& entry : fs::recursive_directory_iterator(data_))
+  run_.Stop();
+  for (const auto& entry : fs::recursive_directory_iterator(run_.DataDir()))
     if (entry.is_regular_file()) {
       EXPECT_EQ(ReadAll(entry.path()).find("old-plain-token"), std::string::npos) << entry.path();
     }
@@ -687,7 +676,7 @@ TEST_F(Account, WithoutAStoreIdentityRegisteringStillEndsSignedIn) {
   EXPECT_FALSE(Shown("win_UserRegister/Content"));
 
   auto otherChannel = [](app::Options& options, Engine*) { options.channel = "GooglePlay"; };
-  fs::remove_all(data_);
+  fs::remove_all(run_.DataDir());
   Start("ParentZone_V1", "", true, false, otherChannel);
   Tap("btn_huawei_login");
   Do("wait 0.5");

@@ -2,54 +2,27 @@
 // The app in process on a data folder that outlives a restart: Launch() again starts a new run on the same
 // store.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
 
-#include "app/app.h"
-#include "app/driver.h"
 #include "core/global_variable.h"
+#include "support/app_run.h"
 
 namespace wg::test {
 
 class ParentsPlay : public ::testing::Test {
  protected:
   using Json = nlohmann::json;
-  void SetUp() override {
-    data_ = std::filesystem::temp_directory_path() /
-            ("wg-parents-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data_);
-  }
-  void TearDown() override {
-    driver_.reset();
-    app_.reset();
-    std::filesystem::remove_all(data_);
-  }
   // A new run of the app, as after a restart: the process-wide state starts from its defaults.
   void Launch(const std::string& scene) {
-    driver_.reset();
-    app_.reset();
-    core::GlobalVariable::Reset();
-    core::GlobalVariable_Flashcard::Reset();
-    app::Options options;
-    options.contentDir = WG_CONTENT_DIR;
-    options.dataDir = data_;
-    options.scene = scene;
-    app_ = std::make_unique<app::App>(options, app::App::Mode::InProcess);
-    app_->Start();
-    driver_ = std::make_unique<app::Driver>(*app_);
+    run_.Start(scene);
     Do("wait 0.5");
   }
-  Engine& GetEngine() { return app_->GetEngine(); }
+  Engine& GetEngine() { return run_.GetEngine(); }
   Json Do(const std::string& command) {
-    Json answer = Json::parse(driver_->Execute(command));
-    EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();
-    EXPECT_TRUE(answer["errors"].empty()) << command << ": " << answer["errors"].dump();
+    Json answer = run_.Do(command);
     for (const Json& s : answer.value("sounds", Json::array())) sounds.push_back(s.get<std::string>());
     return answer;
   }
@@ -67,30 +40,9 @@ class ParentsPlay : public ::testing::Test {
   }
   Json Pref(const std::string& key) { return Do("pref " + key)["value"]; }
   // The picture a visible object shows, or "".
-  std::string PictureOf(const std::string& name) {
-    Json tree = Do("tree");
-    for (const Json& o : tree["objects"]) {
-      std::string path = o.value("path", "");
-      if (path == name || path.ends_with("/" + name)) return o.value("sprite", "");
-    }
-    return "";
-  }
-  std::string TextOf(const std::string& name) {
-    Json tree = Do("tree");
-    for (const Json& o : tree["objects"]) {
-      std::string path = o.value("path", "");
-      if (path == name || path.ends_with("/" + name)) return o.value("text", "");
-    }
-    return "";
-  }
-  bool Shown(const std::string& name) {
-    Json tree = Do("tree");
-    for (const Json& o : tree["objects"]) {
-      std::string path = o.value("path", "");
-      if (path == name || path.ends_with("/" + name)) return true;
-    }
-    return false;
-  }
+  std::string PictureOf(const std::string& name) { return Field(name, "sprite"); }
+  std::string TextOf(const std::string& name) { return Field(name, "text"); }
+  bool Shown(const std::string& name) { return !ObjectByPath(Do("tree"), name).is_null(); }
   // Answers the open parent question, rightly or not.
   void AnswerParentQuestion(bool right, const std::string& button) {
     Json dialog = Do("state")["dialog"];
@@ -105,9 +57,13 @@ class ParentsPlay : public ::testing::Test {
   }
 
   std::vector<std::string> sounds;
-  std::filesystem::path data_;
-  std::unique_ptr<app::App> app_;
-  std::unique_ptr<app::Driver> driver_;
+  AppRun run_{"wg-parents"};
+
+ private:
+  std::string Field(const std::string& name, const char* field) {
+    Json o = ObjectByPath(Do("tree"), name);
+    return o.is_null() ? "" : o.value(field, "");
+  }
 };
 
 }  // namespace wg::test

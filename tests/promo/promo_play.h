@@ -4,7 +4,6 @@
 // is asked. Launch() again is a restart on the same data folder.
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -18,10 +17,8 @@
 #include <string>
 #include <thread>
 
-#include "app/app.h"
-#include "app/driver.h"
 #include "core/global_variable.h"
-#include "core/register.h"
+#include "support/app_run.h"
 
 namespace wg::test {
 
@@ -116,45 +113,19 @@ inline std::string Offline() {
 class PromoPlay : public ::testing::Test {
  protected:
   using Json = nlohmann::json;
-  void SetUp() override {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    data_ = std::filesystem::temp_directory_path() / ("wg-promo-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(data_);
-  }
-  void TearDown() override {
-    driver_.reset();
-    app_.reset();
-    std::filesystem::remove_all(data_);
-  }
   void Launch(const std::string& scene, const std::string& url, int width = 1280, int height = 720) {
-    driver_.reset();
-    app_.reset();
-    ResetCoreState();  // a new process: the remote configurations are made anew
-    app::Options options;
-    options.contentDir = WG_CONTENT_DIR;
-    options.dataDir = data_;
+    app::Options options = run_.Options(scene);
     options.contentUrl = url;
-    options.scene = scene;
     options.width = width, options.height = height;
     options.verbose = std::getenv("WG_TEST_VERBOSE") != nullptr;
-    app_ = std::make_unique<app::App>(options, app::App::Mode::InProcess);
-    app_->Start();
-    driver_ = std::make_unique<app::Driver>(*app_);
+    run_.Start(options);  // a new process: the remote configurations are made anew
     Do("wait 0.2");
   }
   // Ends the run and starts over on an empty data folder.
-  void Fresh() {
-    driver_.reset();
-    app_.reset();
-    SetUp();
-  }
-  Engine& GetEngine() { return app_->GetEngine(); }
+  void Fresh() { run_.Wipe(); }
+  Engine& GetEngine() { return run_.GetEngine(); }
   Json Do(const std::string& command) {
-    Json answer = Json::parse(driver_->Execute(command));
-    EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();
-    EXPECT_TRUE(answer["errors"].empty()) << command << ": " << answer["errors"].dump();
+    Json answer = run_.Do(command);
     for (const Json& o : answer.value("opened", Json::array())) opened.push_back(o.get<std::string>());
     return answer;
   }
@@ -179,14 +150,7 @@ class PromoPlay : public ::testing::Test {
       if (o.value("path", "").find(part) != std::string::npos) found.push_back(o);
     return found;
   }
-  Json Object(const std::string& ending) {
-    Json tree = Do("tree");
-    for (const Json& o : tree["objects"]) {
-      std::string path = o.value("path", "");
-      if (path == ending || path.ends_with("/" + ending)) return o;
-    }
-    return nullptr;
-  }
+  Json Object(const std::string& ending) { return ObjectByPath(Do("tree"), ending); }
   std::vector<std::string> Texts() {
     std::vector<std::string> texts;
     Json state = Do("state");
@@ -207,12 +171,10 @@ class PromoPlay : public ::testing::Test {
     Do("wait 0.1");
   }
   Json Pref(const std::string& key) { return Do("pref " + key)["value"]; }
-  const std::filesystem::path& Data() const { return data_; }
+  const std::filesystem::path& Data() const { return run_.DataDir(); }
 
   std::vector<std::string> opened;
-  std::filesystem::path data_;
-  std::unique_ptr<app::App> app_;
-  std::unique_ptr<app::Driver> driver_;
+  AppRun run_{"wg-promo"};
 };
 
 }  // namespace wg::test

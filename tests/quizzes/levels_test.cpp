@@ -1,16 +1,12 @@
 // The quiz levels played by touches from the quiz map to the report, over the real content: right and wrong
 // answers, the impatient second tap, leaving half-way, and what survives a restart.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "app/app.h"
-#include "app/driver.h"
 #include "core/global_variable.h"
+#include "support/app_run.h"
 
 namespace wg::test {
 namespace {
@@ -18,37 +14,10 @@ using Json = nlohmann::json;
 
 class Quiz : public ::testing::Test {
  protected:
-  void SetUp() override {
-    data_ = std::filesystem::temp_directory_path() /
-            ("wg-quiz-" + std::to_string(getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data_);
-  }
-  void TearDown() override {
-    driver_.reset();
-    app_.reset();
-    std::filesystem::remove_all(data_);
-    core::GlobalVariable::Reset();
-    core::GlobalVariable_Flashcard::Reset();
-  }
   // Starts the app (again) on the same data folder.
-  void Launch(const std::string& scene) {
-    driver_.reset();
-    app_.reset();
-    core::GlobalVariable::Reset();
-    core::GlobalVariable_Flashcard::Reset();
-    app::Options options;
-    options.contentDir = WG_CONTENT_DIR;
-    options.dataDir = data_;
-    options.scene = scene;
-    app_ = std::make_unique<app::App>(options, app::App::Mode::InProcess);
-    app_->Start();
-    driver_ = std::make_unique<app::Driver>(*app_);
-  }
+  void Launch(const std::string& scene) { run_.Start(scene); }
   Json Do(const std::string& command) {
-    Json answer = Json::parse(driver_->Execute(command));
-    EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();
-    EXPECT_TRUE(answer["errors"].empty()) << command << ": " << answer["errors"].dump();
+    Json answer = run_.Do(command);
     for (const Json& s : answer.value("sounds", Json::array())) heard_.push_back(s.get<std::string>());
     return answer;
   }
@@ -273,9 +242,7 @@ class Quiz : public ::testing::Test {
     }
   }
 
-  std::filesystem::path data_;
-  std::unique_ptr<app::App> app_;
-  std::unique_ptr<app::Driver> driver_;
+  AppRun run_{"wg-quiz"};
   std::vector<std::string> heard_;
   std::vector<std::string> asked_;  // every word a picture quiz asked, in order
 };
@@ -515,7 +482,7 @@ TEST_F(Quiz, StaleIndicesNeitherOverrunTheLevelNorLoseProgress) {
   Do("until QNA_Map 10");
   Tap("L1_Btn");
   Do("wait 2.5");
-  Engine& engine = app_->GetEngine();
+  Engine& engine = run_.GetEngine();
   F::fc_QNA_GoToScene(engine, true, 3);  // L2's basket under L1: not a game of this level
   Do("wait 1.5");
   EXPECT_EQ(Scene(), "QNA_Map");

@@ -1,20 +1,12 @@
 #pragma once
 // A play-through in a few lines: the real app in process on a hand-cranked clock, driven through the headless
 // player's commands. Every answer's sounds and errors are collected; finds go by name or by shown text.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "app/app.h"
-#include "app/driver.h"
+#include "support/app_run.h"
 
 namespace wg::test {
 
@@ -24,43 +16,18 @@ class Play {
 
   // Opens `scene` as if reached by its road, on a fresh data folder.
   // With `data`, on that folder as it is: a restart.
-  explicit Play(const std::string& scene = "", const std::filesystem::path& data = {}) {
-    data_ = data;
-    if (data_.empty()) {
-      std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-      std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests have slashes in their names
-      data_ = std::filesystem::temp_directory_path() / ("wg-play-" + std::to_string(::getpid()) + "-" + name);
-      std::filesystem::remove_all(data_);
-    }
-    app::Options options;
-    options.contentDir = WG_CONTENT_DIR;
-    options.dataDir = data_;
-    options.scene = scene;
-    // The window's size for the shots that are looked at by eye, as WxH; every check runs at 1280x720.
-    if (const char* size = std::getenv("WG_SHOTS_SIZE"))
-      if (std::sscanf(size, "%dx%d", &options.width, &options.height) != 2) {
-        options.width = 1280;
-        options.height = 720;
-      }
-    app_ = std::make_unique<app::App>(options, app::App::Mode::InProcess);
-    app_->Start();
-    driver_ = std::make_unique<app::Driver>(*app_);
+  explicit Play(const std::string& scene = "", const std::filesystem::path& data = {})
+      : run_("wg-play", data) {
+    run_.Start(scene);
   }
-  ~Play() {
-    driver_.reset();
-    app_.reset();
-    if (!keep_) std::filesystem::remove_all(data_);
-  }
-  const std::filesystem::path& DataDir() const { return data_; }
-  void KeepData() { keep_ = true; }
-  Play(const Play&) = delete;
-  Play& operator=(const Play&) = delete;
+  const std::filesystem::path& DataDir() const { return run_.DataDir(); }
+  void KeepData() { run_.KeepData(); }
 
-  Engine& GetEngine() { return app_->GetEngine(); }
+  Engine& GetEngine() { return run_.GetEngine(); }
 
   // Runs one command; collects its sounds and errors.
   Json Do(const std::string& command) {
-    Json answer = Json::parse(driver_->Execute(command));
+    Json answer = run_.Execute(command);
     for (const Json& s : answer.value("sounds", Json::array())) sounds.push_back(s.get<std::string>());
     for (const Json& e : answer.value("errors", Json::array())) errors.push_back(e.get<std::string>());
     scene = answer.value("scene", "");
@@ -95,6 +62,20 @@ class Play {
     if (a.is_null() || b.is_null()) return false;
     return Do("drag " + At(a) + " " + At(b))["ok"].get<bool>();
   }
+  // The active object whose path is `name` or ends with it: {path, x, y, ...} at its screen centre, or null.
+  Json Where(const std::string& name) { return ObjectByPath(Do("tree"), name); }
+  // Every draggable touchable on screen.
+  std::vector<Json> Parts() {
+    std::vector<Json> parts;
+    Json state = Do("state");
+    for (const Json& t : state["touchables"])
+      if (t.value("draggable", false)) parts.push_back(t);
+    return parts;
+  }
+  // Where a touchable or an object is, as the player's commands take it.
+  static std::string At(const Json& t) {
+    return std::to_string(t["x"].get<double>()) + " " + std::to_string(t["y"].get<double>());
+  }
   bool Heard(const std::string& clip) const {
     for (const std::string& s : sounds)
       if (s.find(clip) != std::string::npos) return true;
@@ -105,13 +86,7 @@ class Play {
   std::string scene;
 
  private:
-  static std::string At(const Json& t) {
-    return std::to_string(t["x"].get<double>()) + " " + std::to_string(t["y"].get<double>());
-  }
-  std::filesystem::path data_;
-  bool keep_ = false;
-  std::unique_ptr<app::App> app_;
-  std::unique_ptr<app::Driver> driver_;
+  AppRun run_;
 };
 
 }  // namespace wg::test

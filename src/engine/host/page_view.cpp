@@ -78,12 +78,6 @@ struct FontMetricsUnref {
 struct AttrListUnref {
   void operator()(PangoAttrList* list) const { pango_attr_list_unref(list); }
 };
-struct SurfaceDestroy {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct CairoDestroy {
-  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
-};
 struct GFree {
   void operator()(char* text) const { g_free(text); }
 };
@@ -454,20 +448,12 @@ text::Image PageView::Render(int width, float scale, int top, int height) {
   image.logicalHeight = static_cast<float>(band);
   image.width = static_cast<int>(std::ceil(width * scale));
   image.height = static_cast<int>(std::ceil(band * scale));
-  std::unique_ptr<cairo_surface_t, SurfaceDestroy> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height));
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-    log::Error(fmt::format("page view: no image of {}x{}", image.width, image.height));
-    return {};
-  }
-  {
-    std::unique_ptr<cairo_t, CairoDestroy> cr(cairo_create(surface.get()));
-    cairo_scale(cr.get(), scale, scale);
-    cairo_translate(cr.get(), 0, -top);
+  const bool painted = text::Paint(image, scale, "page view", [&](cairo_t* cr) {
+    cairo_translate(cr, 0, -top);
     const litehtml::position clip(0, top, width, band);
-    impl->document->draw(reinterpret_cast<litehtml::uint_ptr>(cr.get()), 0, 0, &clip);
-  }
-  text::ConvertPixels(surface.get(), image);
+    impl->document->draw(reinterpret_cast<litehtml::uint_ptr>(cr), 0, 0, &clip);
+  });
+  if (!painted) return {};
   for (const auto& link : impl->document->root()->select_all("a[href]")) {
     litehtml::position::vector boxes;
     link->get_inline_boxes(boxes);

@@ -157,6 +157,22 @@ void ConvertPixels(cairo_surface_t* surface, Image& image) {
   }
 }
 
+bool Paint(Image& image, double scale, const char* who, const std::function<void(cairo_t*)>& draw) {
+  std::unique_ptr<cairo_surface_t, SurfaceDestroy> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height));
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+    log::Error(fmt::format("{}: no image of {}x{}", who, image.width, image.height));
+    return false;
+  }
+  {
+    std::unique_ptr<cairo_t, CairoDestroy> cr(cairo_create(surface.get()));
+    cairo_scale(cr.get(), scale, scale);
+    draw(cr.get());
+  }
+  ConvertPixels(surface.get(), image);
+  return true;
+}
+
 MarkedText ParseMarkup(std::string_view source) {
   MarkedText out;
   struct FontSpan {
@@ -390,22 +406,14 @@ Image Render(std::string_view utf8, const Style& style, float scale) {
   image.height = static_cast<int>(std::ceil(image.logicalHeight * scale));
   const float originX = padX - units(logical.x), originY = padY - units(logical.y);
 
-  std::unique_ptr<cairo_surface_t, SurfaceDestroy> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height));
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-    log::Error(fmt::format("text: no image of {}x{}", image.width, image.height));
-    return {};
-  }
-  {
-    std::unique_ptr<cairo_t, CairoDestroy> cr(cairo_create(surface.get()));
-    cairo_scale(cr.get(), scale, scale);
-    cairo_translate(cr.get(), originX, originY);
+  const bool painted = Paint(image, scale, "text", [&](cairo_t* cr) {
+    cairo_translate(cr, originX, originY);
     const uint32_t c = style.color;
-    cairo_set_source_rgba(cr.get(), (c >> 24) / 255.0, ((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0,
+    cairo_set_source_rgba(cr, (c >> 24) / 255.0, ((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0,
                           (c & 0xff) / 255.0);
-    pango_cairo_show_layout(cr.get(), layout.get());
-  }
-  ConvertPixels(surface.get(), image);
+    pango_cairo_show_layout(cr, layout.get());
+  });
+  if (!painted) return {};
 
   // Each link is a rectangle per line it covers.
   for (const auto& link : marked.links) {

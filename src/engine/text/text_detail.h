@@ -2,6 +2,7 @@
 // What the text module shares with the page view and its own tests: the markup parser, the font lookup and
 // the pixel conversion. The Pango and Cairo types are only declared here.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -13,8 +14,10 @@
 
 struct _PangoContext;
 struct _cairo_surface;
+struct _cairo;
 using PangoContext = _PangoContext;
 using cairo_surface_t = _cairo_surface;
+using cairo_t = _cairo;
 
 namespace wg::text {
 
@@ -50,5 +53,8 @@ ContextPtr NewContext(Script script);
 const char* FamilyFor(Script script);
 // Copies a Cairo ARGB32 surface of image.width x image.height into image.pixels.
 void ConvertPixels(cairo_surface_t* surface, Image& image);
+// Draws image.pixels (image.width x image.height): `draw` gets a context on a clear surface, already scaled
+// by `scale`. False, logged as `who`'s, when Cairo cannot make the surface.
+bool Paint(Image& image, double scale, const char* who, const std::function<void(cairo_t*)>& draw);
 
 }  // namespace wg::text

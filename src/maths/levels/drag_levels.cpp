@@ -100,66 +100,58 @@ float DragLevelLogic::PlacedScale() {
   return 1;
 }
 
-bool DragLevelLogic::CreateItem() {
-  needCreateAnimal += 1;
-  log::Trace("needCreateAnimal: " + std::to_string(needCreateAnimal));
+std::optional<DragLevelLogic::RoundParts> DragLevelLogic::Round(int places) {
   int round = scene_->currentGameRound;
   Object* animal = dataSceneRoot->Find(animalNames[size_t(round - 1) % animalNames.size()]);
   current_animal_template = animal;
   Object* set = PositionSet();
   Object* container = Container();
-  if (!animal || !set || !container || int(set->ChildCount()) < needCreateAnimal) {
-    log::Error("level " + std::to_string(level_) + " has too few places for " +
-               std::to_string(needCreateAnimal));
-    return false;
+  if (!animal || !set || !container || int(set->ChildCount()) < places) {
+    log::Error("level " + std::to_string(level_) + " has too few places for " + std::to_string(places));
+    return std::nullopt;
   }
-  for (const auto& marker : set->Children()) marker->SetActive(false);
+  return RoundParts{animal, set, container};
+}
+
+Object* DragLevelLogic::PlaceCopy(Object& animal, Object& container, Object& marker, int k, glm::vec3 color) {
+  Object* copy = GetScene().Copy(animal, &container);
+  if (!copy) return nullptr;
+  copy->SetName(animal.Name() + std::to_string(k + 1));
+  copy->SetPosition(marker.Position());
+  copy->SetActive(true);
+  copy->SetLocalScale(PlacedScale());
+  if (auto* item = copy->Get<TouchItem>()) item->SetEnabled(false);
+  if (auto* sprite = copy->Get<Sprite>()) sprite->SetColor({color.r, color.g, color.b, 0});
+  GetEngine().Tweening().Fade(*copy, 1, 0.5f).Delay(1);
+  return copy;
+}
+
+bool DragLevelLogic::CreateItem() {
+  needCreateAnimal += 1;
+  log::Trace("needCreateAnimal: " + std::to_string(needCreateAnimal));
+  std::optional<RoundParts> parts = Round(needCreateAnimal);
+  if (!parts) return false;
+  for (const auto& marker : parts->set->Children()) marker->SetActive(false);
   int k = needCreateAnimal - 1;
-  Object* marker = set->Child(size_t(k));
-  Object* silhouette = GetScene().Copy(*animal, container);
+  Object* silhouette =
+      PlaceCopy(*parts->animal, *parts->container, *parts->set->Child(size_t(k)), k, glm::vec3(kShadow));
   if (!silhouette) return false;
-  silhouette->SetName(animal->Name() + std::to_string(k + 1));
-  silhouette->SetPosition(marker->Position());
-  silhouette->SetActive(true);
-  silhouette->SetLocalScale(PlacedScale());
   // The silhouette is a place, not a piece: it takes drops but never a finger.
-  if (auto* item = silhouette->Get<TouchItem>()) item->SetEnabled(false);
   if (auto* drag = silhouette->Get<core::DragObjectBase>()) drag->SetEnabled(false);
   if (!silhouette->Get<Collider>()) silhouette->Add<Collider>();
-  if (auto* sprite = silhouette->Get<Sprite>()) {
-    sprite->silhouette = true;
-    sprite->SetColor({kShadow.r, kShadow.g, kShadow.b, 0});
-  }
-  GetEngine().Tweening().Fade(*silhouette, 1, 0.5f).Delay(1);
+  if (auto* sprite = silhouette->Get<Sprite>()) sprite->silhouette = true;
   CreateDragAnimalOne(dragPos_->Position() + glm::vec2{level_ == 3 ? -3.66f : 0, 0}, *silhouette);
   canGoToNextRound = false;
   return true;
 }
 
 bool DragLevelLogic::Init_GameRound2() {
-  int round = scene_->currentGameRound;
-  Object* animal = dataSceneRoot->Find(animalNames[size_t(round - 1) % animalNames.size()]);
-  current_animal_template = animal;
-  Object* set = PositionSet();
-  Object* container = Container();
-  if (!animal || !set || !container || int(set->ChildCount()) < needNotBlackAnimal) {
-    log::Error("level " + std::to_string(level_) + " has too few places for " +
-               std::to_string(needNotBlackAnimal));
-    return false;
-  }
-  for (int k = 0; k < int(set->ChildCount()); ++k) {
-    Object* marker = set->Child(size_t(k));
+  std::optional<RoundParts> parts = Round(needNotBlackAnimal);
+  if (!parts) return false;
+  for (int k = 0; k < int(parts->set->ChildCount()); ++k) {
+    Object* marker = parts->set->Child(size_t(k));
     marker->SetActive(false);
-    if (k >= needNotBlackAnimal) continue;
-    Object* placed = GetScene().Copy(*animal, container);
-    if (!placed) continue;
-    placed->SetName(animal->Name() + std::to_string(k + 1));
-    placed->SetPosition(marker->Position());
-    placed->SetActive(true);
-    placed->SetLocalScale(PlacedScale());
-    if (auto* item = placed->Get<TouchItem>()) item->SetEnabled(false);
-    if (auto* sprite = placed->Get<Sprite>()) sprite->SetColor({1, 1, 1, 0});
-    GetEngine().Tweening().Fade(*placed, 1, 0.5f).Delay(1);
+    if (k < needNotBlackAnimal) PlaceCopy(*parts->animal, *parts->container, *marker, k, {1, 1, 1});
   }
   return true;
 }

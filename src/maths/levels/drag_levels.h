@@ -4,7 +4,9 @@
 // go on from there. One mechanism for three levels: level 3 puts animals into sand models, levels 6 and 9
 // put round things onto places (up to 15 and up to 20).
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,15 @@ class DragLevelLogic : public Component {
   Object* PositionSet();
   Object* Container();
   float PlacedScale();
+  // The round's animal, the places of its copies and the container they go in; none, and logged, when there
+  // are fewer than `places` places.
+  struct RoundParts {
+    Object *animal, *set, *container;
+  };
+  std::optional<RoundParts> Round(int places);
+  // A copy of the animal on `marker`, the k-th place, named after it, at the round's scale and fading in to
+  // `color`; it takes no finger.
+  Object* PlaceCopy(Object& animal, Object& container, Object& marker, int k, glm::vec3 color);
   void Dropped(Object& piece, Object& silhouette);
   int level_;
   LearnMath1_NetSceneControl* scene_ = nullptr;
