@@ -330,7 +330,7 @@ void AppsMapNet_LoadNetData::GetLocalAssetBundle() {
   GetLocalBundle(local_downloadDataUrl);
 }
 
-void AppsMapNet_LoadNetData::Use(std::shared_ptr<Bundle> bundle) {
+void AppsMapNet_LoadNetData::Use(const std::shared_ptr<Bundle>& bundle) {
   CreateScenesObjects(*bundle);
   bundle->Unload();
 }
@@ -420,7 +420,7 @@ void AppsMapNet_SceneControl::ShowMoreApps() {
   ForParentsClick(StoreSettings::developerPage);
 }
 
-void AppsMapNet_SceneControl::ForParentsClick(std::string targetUrl) {
+void AppsMapNet_SceneControl::ForParentsClick(const std::string& targetUrl) {
   OpenBehindGate(GetEngine(), targetUrl);
 }
 
@@ -554,7 +554,7 @@ void NewApp_Loading::GetLocalAssetBundle() {
   GetLocalBundle(local_downloadDataUrl);
 }
 
-void NewApp_Loading::Use(std::shared_ptr<Bundle> bundle) {
+void NewApp_Loading::Use(const std::shared_ptr<Bundle>& bundle) {
   CreateScenesObjects(*bundle);
   bundle->Unload();
 }

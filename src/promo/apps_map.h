@@ -98,11 +98,11 @@ class AppsMapNet_LoadNetData : public AppsBundleLoader {
   void CreateScenesObjects(Bundle& bundle);
 
  protected:
-  void UseBuiltIn(std::shared_ptr<Bundle> bundle) override { Use(std::move(bundle)); }
-  void UseDownload(std::shared_ptr<Bundle> bundle) override { Use(std::move(bundle)); }
+  void UseBuiltIn(std::shared_ptr<Bundle> bundle) override { Use(bundle); }
+  void UseDownload(std::shared_ptr<Bundle> bundle) override { Use(bundle); }
 
  private:
-  void Use(std::shared_ptr<Bundle> bundle);
+  void Use(const std::shared_ptr<Bundle>& bundle);
 };
 
 class AppsMapNet_SceneControl : public Component {
@@ -124,7 +124,7 @@ class AppsMapNet_SceneControl : public Component {
   void On_Swipe(const Finger& finger);
   void TruckShake();
   void ShowMoreApps();
-  void ForParentsClick(std::string targetUrl);
+  void ForParentsClick(const std::string& targetUrl);
   void GoToHome();
 
  private:
@@ -190,11 +190,11 @@ class NewApp_Loading : public AppsBundleLoader {
   void NewAppBtn_Click(const std::string& appstroeID);
 
  protected:
-  void UseBuiltIn(std::shared_ptr<Bundle> bundle) override { Use(std::move(bundle)); }
-  void UseDownload(std::shared_ptr<Bundle> bundle) override { Use(std::move(bundle)); }
+  void UseBuiltIn(std::shared_ptr<Bundle> bundle) override { Use(bundle); }
+  void UseDownload(std::shared_ptr<Bundle> bundle) override { Use(bundle); }
 
  private:
-  void Use(std::shared_ptr<Bundle> bundle);
+  void Use(const std::shared_ptr<Bundle>& bundle);
 };
 
 class NewAppBtn : public Component {

@@ -73,7 +73,7 @@ class WebView : public Component {
   };
   Frame Measure() const;
   float PageTop() const;
-  void Start(const std::string& url, bool remember);
+  void Fetch(const std::string& url, bool remember);
   void Finish(const std::string& html, int status);
   void Build();
   void Refit();
