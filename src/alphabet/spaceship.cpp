@@ -1,5 +1,7 @@
 #include "alphabet/spaceship.h"
 
+#include <utility>
+
 #include "alphabet/lesson.h"
 #include "alphabet/review.h"
 #include "core/game_utility.h"
@@ -76,11 +78,12 @@ void SpaceshipVisit::Leave(float delay, float time, std::function<void()> starte
   Engine& engine = owner_->GetEngine();
   Ref<Object> leaving = ship;
   float to = stopX_ - kLeaveBy;
-  engine.Time().Invoke(*owner_, "ShipLeaves", delay, [&engine, leaving, to, time, started, gone] {
-    if (!leaving) return;
-    if (started) started();
-    engine.Tweening().MoveX(*leaving, to, time).OnComplete(gone);
-  });
+  engine.Time().Invoke(*owner_, "ShipLeaves", delay,
+                       [&engine, leaving, to, time, started = std::move(started), gone = std::move(gone)] {
+                         if (!leaving) return;
+                         if (started) started();
+                         engine.Tweening().MoveX(*leaving, to, time).OnComplete(gone);
+                       });
   for (const Ref<Object>& b : buttons) {
     Object* button = b.Get();
     if (!button) continue;

@@ -120,6 +120,7 @@ void EW_Line::AddPoint(glm::vec3 point) {
   if (points.size() >= 2 && glm::length(point - points.back()) < offsetBetweenPoints) return;
   points.push_back(point);
   std::vector<glm::vec2> shown;
+  shown.reserve(points.size());
   for (const glm::vec3& p : points) shown.push_back(V2(p));
   r->SetPoints(shown);
 }
@@ -131,6 +132,7 @@ void EW_Line::BezierChaZhi(float somothness) {
   bezier.Insert_ChaYu(points, somothness);
   bezierDrawingPots = bezier.GetDrawingPoints2();
   std::vector<glm::vec2> shown;
+  shown.reserve(bezierDrawingPots.size());
   for (const glm::vec3& p : bezierDrawingPots) shown.push_back(V2(p));
   r->SetPoints(shown);
 }

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "app/registry.h"
@@ -117,7 +118,7 @@ void App::Start() {
 }
 
 void App::Advance(double seconds) {
-  int64_t steps = int64_t(seconds * Scheduler::kStepsPerSecond + 0.5);
+  int64_t steps = std::llround(seconds * Scheduler::kStepsPerSecond);
   auto started = std::chrono::steady_clock::now();
   for (int64_t i = 0; i < steps && !engine_->QuitRequested(); ++i) {
     engine_->Step();

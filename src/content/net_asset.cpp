@@ -347,8 +347,10 @@ void SetNetAnimation::LoadedNetAnimation() {
   if (!loadNetAsset) return;
   if (animationClipName.empty()) animationClipName = GetObject().Name();
   NetAnimationPlayer* player = nullptr;
-  for (const auto& c : GetObject().Components())
-    if ((player = dynamic_cast<NetAnimationPlayer*>(c.get()))) break;
+  for (const auto& c : GetObject().Components()) {
+    player = dynamic_cast<NetAnimationPlayer*>(c.get());
+    if (player) break;
+  }
   const TextAsset* clip = loadNetAsset->GetNetData_AnimationClip(animationClipName);
   if (player && clip)
     player->PlayNetClip(*clip, 1);

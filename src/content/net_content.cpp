@@ -146,7 +146,7 @@ void NetContent::ForParentsClick_OpenAppSetting() {
   ParentGate(false);
 }
 
-void NetContent::CheckNetWiFiStatus(std::string url, std::string crc) {
+void NetContent::CheckNetWiFiStatus(const std::string& url, const std::string& crc) {
   if (TovanixIOSUntil::IsViaWiFi(GetEngine())) {
     GetEngine().StartRoutine(*this, DownloadAndCache2(url, crc));
     return;
@@ -601,7 +601,7 @@ Routine NetLoading_Control_All::DownloadFile() {
   AndroidUnZip(zipPath, exportPath);
 }
 
-void NetLoading_Control_All::AndroidUnZip(std::string zipFilePath, std::string unzipFilePath) {
+void NetLoading_Control_All::AndroidUnZip(const std::string& zipFilePath, const std::string& unzipFilePath) {
   std::ifstream in(zipFilePath, std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();

@@ -72,7 +72,7 @@ class NetContent : public Component {
   void ShowRetry(const std::string& message = "");
   void ShowMessage(const std::string& title, const std::string& message, const std::string& button,
                    bool localise);
-  void CheckNetWiFiStatus(std::string url, std::string crc);
+  void CheckNetWiFiStatus(const std::string& url, const std::string& crc);
   // Sends the network probe, with its own time limit; answers the request's id.
   uint64_t StartProbe(double timeoutSeconds);
   // The parent gate; `leaveFirst` goes "Home" before the settings page opens.
@@ -192,7 +192,7 @@ class NetLoading_Control_All : public LoadingScreen {
   void OnDestroy() override;
   void ReadConfigData(const std::string& sceneConfigBundle);
   Routine DownloadFile();
-  void AndroidUnZip(std::string zipFilePath, std::string unzipFilePath);
+  void AndroidUnZip(const std::string& zipFilePath, const std::string& unzipFilePath);
   void ProcessFiles(const std::string& tempFileFolder, const std::string& moveFilesTargetPath);
   void PlayMp3Test();
   void DownLoadBundles();

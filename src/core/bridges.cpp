@@ -139,7 +139,7 @@ void AndroidControl::Start() {
     log::Trace("no Huawei_CheckOrder component is registered");
 }
 
-void AndroidControl::GetUniqueID_Result(std::string result) {
+void AndroidControl::GetUniqueID_Result(const std::string& result) {
   GetEngine().Prefs().SetString(GlobalVariable_Android::DevUniqueIDKey, result);
 }
 

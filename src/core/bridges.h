@@ -63,7 +63,7 @@ class AndroidControl : public Component {
   static constexpr const char* kTypeName = "AndroidControl";
   static void Describe(Schema<AndroidControl>& s);
   void Start() override;
-  void GetUniqueID_Result(std::string result);
+  void GetUniqueID_Result(const std::string& result);
   std::string GetDevUniqueID();
 };
 
@@ -128,7 +128,7 @@ class AdsBannerControl : public Component {
  public:
   static constexpr const char* kTypeName = "AdsBannerControl";
   static void Describe(Schema<AdsBannerControl>& s);
-  void ShowInterstitialAd(std::string) {}
+  void ShowInterstitialAd(const std::string&) {}
   void DestroyNormalAd() {}
   void DestroyInterstitialAd() {}
 };

@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/anim/animator.h"
@@ -448,7 +449,7 @@ void Engine::Step() {
 }
 
 void Engine::Run(double seconds) {
-  int64_t steps = int64_t(seconds * Scheduler::kStepsPerSecond + 0.5);
+  int64_t steps = std::llround(seconds * Scheduler::kStepsPerSecond);
   for (int64_t i = 0; i < steps && !quit_; ++i) Step();
 }
 

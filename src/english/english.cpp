@@ -91,8 +91,8 @@ void LearnEnglish_HomeControl::Start() {
   current_scrollPane_posX = pane->Scroll();
 }
 
-void LearnEnglish_HomeControl::LevelBtn_OnClick(int levelId, std::string levelName,
-                                                std::string speakFileName) {
+void LearnEnglish_HomeControl::LevelBtn_OnClick(int levelId, const std::string& levelName,
+                                                const std::string& speakFileName) {
   Engine& engine = GetEngine();
   if (auto* pane = list ? list->Get<LoopingList>() : nullptr)
     GlobalVariable_Flashcard::LearnEnglish_HomePageOffetX = pane->Scroll();

@@ -38,7 +38,7 @@ class LearnEnglish_HomeControl : public Component {
   Ref<Object> list, leftBtn, rightBtn, title;
 
   void Start() override;
-  void LevelBtn_OnClick(int levelId, std::string levelName, std::string speakFileName);
+  void LevelBtn_OnClick(int levelId, const std::string& levelName, const std::string& speakFileName);
   void LeftBtn_Click();
   void RightBtn_Click();
   void GoToHome();

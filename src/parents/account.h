@@ -91,7 +91,7 @@ class Huawei_CheckOrder : public Component {
   void GetSignInByHuaweiResult(const std::string& result);
   void CheckSignIn();
   void GetSilentSignInResult(const std::string& result);
-  void HideProgressDialog(std::string) {}
+  void HideProgressDialog(const std::string&) {}
 };
 
 // The host bridge of the store's account. The stand-in keeps its sample identity (a display name and a union

@@ -311,9 +311,8 @@ void ParentZone_V1_Control::Init_Page_MyAccount(Object* page) {
   btn_Login = Part(page, "Btn_Login");
   OnClick(page, "Btn_Login", [this, pageRef] {
     Engine& e = GetEngine();
-    if (!e.Prefs().GetString(GlobalVariable::accountInfo_save_UnionId_flag, "").empty())
-      Init_UserRegsiter(pageRef.Get());
-    else if (core::TovanixUntil::OnAndroid(e))
+    if (e.Prefs().GetString(GlobalVariable::accountInfo_save_UnionId_flag, "").empty() &&
+        core::TovanixUntil::OnAndroid(e))
       Huawei_SignIn();
     else
       Init_UserRegsiter(pageRef.Get());
@@ -686,8 +685,8 @@ void ParentZone_V1_Control::Init_UserForgotPassword() {
       SetLabel(Part(c, "Text_Warn_Email"), T("邮件验证码发送中，请稍等…", "郵件驗證碼發送中，請稍等…"),
                font_color_black);
       EnableButton(Part(c, "Btn_Sumbit"), false);
-      auto onCode =
-          ForContent<std::string>(windowRef, contentRef, [this, contentRef, toStep](std::string message) {
+      auto onCode = ForContent<std::string>(
+          windowRef, contentRef, [this, contentRef, toStep](const std::string& message) {
             Object* c2 = contentRef.Get();
             SetLabel(Part(c2, "Text_Warn_Email"), "", font_color_red);
             if (message == "Reset code sent to email") {
@@ -716,8 +715,8 @@ void ParentZone_V1_Control::Init_UserForgotPassword() {
     isValidPassword = rules::Password(password);
     size_t codeLength = CapUtf16(codeText, 20).size() == codeText.size() ? codeText.size() : 0;
     if (!isValidEmail || codeLength == 0 || !isValidPassword) return;
-    auto onReset =
-        ForContent<std::string>(windowRef, contentRef, [this, contentRef, windowRef](std::string message) {
+    auto onReset = ForContent<std::string>(
+        windowRef, contentRef, [this, contentRef, windowRef](const std::string& message) {
           Object* c2 = contentRef.Get();
           SetLabel(Part(c2, "Text_Warn_Email"), "");
           SetLabel(Part(c2, "Text_Warn_Code"), "");
@@ -801,7 +800,7 @@ void ParentZone_V1_Control::Init_UserChangePassword(Object* page) {
     UserChangePwd_Action(
         old, next,
         ForContent<std::string>(
-            windowRef, contentRef, [this, pageRef, windowRef, contentRef](std::string message) {
+            windowRef, contentRef, [this, pageRef, windowRef, contentRef](const std::string& message) {
               Object* c2 = contentRef.Get();
               Object* w = Part(c2, "Text_Warn_NewPwd");
               if (message == "password changed successfully") {

@@ -101,7 +101,7 @@ WebView* ParentZone_PrivacyPage::View() {
   return view;
 }
 
-void ParentZone_PrivacyPage::LoadPageBy(std::string policyType) {
+void ParentZone_PrivacyPage::LoadPageBy(const std::string& policyType) {
   LoadPage(policyType.empty() ? 0 : std::stoi(policyType));
 }
 

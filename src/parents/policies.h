@@ -48,7 +48,7 @@ class ParentZone_PrivacyPage : public Component {
   void CloseWin();
 
  private:
-  void LoadPageBy(std::string policyType);
+  void LoadPageBy(const std::string& policyType);
   void MarkTab(int policy_type);
   WebView* View();
   Ref<WebView> subscribed_;

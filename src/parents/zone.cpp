@@ -333,7 +333,7 @@ void ParentZone_V1_Control::SwitchToClickNav(const std::string& key, bool goToSc
   if (key == "MoreApps") GetEngine().StartRoutine(*this, GoToScene("AppList_V1", false));
 }
 
-void ParentZone_V1_Control::Nav_Click(std::string key) {
+void ParentZone_V1_Control::Nav_Click(const std::string& key) {
   SwitchToClickNav(key, false);
 }
 
@@ -351,7 +351,7 @@ Routine ParentZone_V1_Control::GoToScene(std::string scene, bool needFade) {
   Hop(engine, scene, needFade);
 }
 
-void ParentZone_V1_Control::GoToFunctionScene(std::string scene) {
+void ParentZone_V1_Control::GoToFunctionScene(const std::string& scene) {
   log::Info("ParentZone: " + scene);
   GetEngine().StartRoutine(*this, GoToScene(scene, false));
 }

@@ -102,8 +102,8 @@ class ParentZone_V1_Control : public Component {
   void FGUI_DataInit();
   void SwitchToClickNav(const std::string& key, bool goToScene);
   void SettingNavLeftButton(const std::string& key);
-  void Nav_Click(std::string key);
-  void GoToFunctionScene(std::string scene);
+  void Nav_Click(const std::string& key);
+  void GoToFunctionScene(const std::string& scene);
   void GoToHome();
   void RateUs_Click();
   void ICP_Click();

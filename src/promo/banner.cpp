@@ -222,8 +222,8 @@ Routine OurAdsPageItem::LoadWebData() {
   else if (!response->Ok())
     why = "status " + std::to_string(response->status);
   std::string name = LastSegment(destFile);
-  if (why.empty() && !ShowBytes(response->body, name)) why = "not a PNG picture";
-  if (!why.empty()) {
+  if (response && why.empty() && !ShowBytes(response->body, name)) why = "not a PNG picture";
+  if (!response || !why.empty()) {
     log::Warn("create photo fail: " + why);
     UseInitLocalData();
     co_return;
@@ -302,7 +302,7 @@ void OurAdsPage_Control::GoBack() {
   OpenScene(backSceneName);
 }
 
-void OurAdsPage_Control::OpenScene(std::string scene) {
+void OurAdsPage_Control::OpenScene(const std::string& scene) {
   if (isGoingNextScene) return;
   isGoingNextScene = true;
   FadeTo(*this, scene);

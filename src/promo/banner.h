@@ -90,7 +90,7 @@ class OurAdsPage_Control : public Component {
   bool isGoingNextScene = false;
   void Start() override;
   void GoBack();
-  void OpenScene(std::string scene);
+  void OpenScene(const std::string& scene);
 };
 
 }  // namespace wg::promo

@@ -62,13 +62,15 @@ Routine Net_IconManager::Download() {
     std::optional<net::Response> response = http->Take(id);
     std::string error;
     std::optional<PixelData> pixels;
-    if (!response || !response->answered)
-      error = response ? response->error : "no answer";
-    else if (!response->Ok())
+    if (!response || !response->answered) {
+      error = response && !response->error.empty() ? response->error : "no answer";
+    } else if (!response->Ok()) {
       error = "status " + std::to_string(response->status);
-    else if (!(pixels = DecodePictureBytes(response->body, true)))
-      error = "not a PNG picture";
-    if (!error.empty()) {
+    } else {
+      pixels = DecodePictureBytes(response->body, true);
+      if (!pixels) error = "not a PNG picture";
+    }
+    if (!pixels) {
       if (item.onFail) item.onFail(error);
       continue;
     }

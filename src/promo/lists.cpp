@@ -60,7 +60,7 @@ void AppsListLinks::Describe(Schema<AppsListLinks>& s) {
   s.Handler("Open", &AppsListLinks::Open);
 }
 
-void AppsListLinks::Open(std::string scene) {
+void AppsListLinks::Open(const std::string& scene) {
   if (leaving) return;
   leaving = true;
   ListReturn::scene = GetScene().Name();
@@ -87,8 +87,9 @@ void LayOutCards(Object& list, size_t count, const std::function<Object*(size_t 
     Object* card = make(k, parent);
     if (!card) continue;
     // The content's origin is the view's top left corner, y down.
-    float x = width / 2 + (float(k % kColumns) - 0.5f) * kColumnStep;
-    float y = kTopGap + (float(k / kColumns) + 0.5f) * kRowStep;
+    size_t column = k % kColumns, row = k / kColumns;
+    float x = width / 2 + (float(column) - 0.5f) * kColumnStep;
+    float y = kTopGap + (float(row) + 0.5f) * kRowStep;
     card->SetLocalPosition({x, y});
   }
   if (pane) {

@@ -28,7 +28,7 @@ class AppsListLinks : public Component {
   static constexpr const char* kTypeName = "AppsListLinks";
   static void Describe(Schema<AppsListLinks>& s);
   bool leaving = false;
-  void Open(std::string scene);
+  void Open(const std::string& scene);
 };
 
 // One entry: icon, name and description; the whole card opens the app's page.

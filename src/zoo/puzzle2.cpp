@@ -43,7 +43,7 @@ void Zoo_PartSelectControl::Describe(Schema<Zoo_PartSelectControl>& s) {
   DescribeDrag(s);
 }
 
-void Zoo_PartSelectControl::InitData(const std::string& targetName, Picture sprite, float initScale) {
+void Zoo_PartSelectControl::InitData(const std::string& targetName, const Picture& sprite, float initScale) {
   matchName = targetName;
   if (auto* picture = GetObject().Get<Sprite>(); picture && sprite) picture->SetPicture(sprite);
   // The piece's shadow, when its template has one, is its own outline, so that a pale piece shows on the

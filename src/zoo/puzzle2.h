@@ -30,7 +30,7 @@ class Zoo_PartSelectControl : public core::DragAndSnap {
     lookup = TargetLookup::ByNameAtStart;
     homeWhenTargetGone = true;
   }
-  void InitData(const std::string& targetName, Picture sprite, float initScale);
+  void InitData(const std::string& targetName, const Picture& sprite, float initScale);
 
  protected:
   void Pressed() override;

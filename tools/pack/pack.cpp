@@ -282,7 +282,12 @@ class Pack {
     for (const fs::path& dir : bundleDirs_) {
       std::string name = dir.filename().string();
       if (std::optional<size_t> count = BuildBundle(dir, out / name)) {
-        bundleCrcs_[name] = std::to_string(*wg::FileCrc32(out / name));
+        std::optional<uint32_t> crc = wg::FileCrc32(out / name);
+        if (!crc) {
+          Problem((out / name).string() + ": written but cannot be read back");
+          continue;
+        }
+        bundleCrcs_[name] = std::to_string(*crc);
         std::cout << fmt::format("bundle {} ({} assets)\n", name, *count);
       }
     }
@@ -400,7 +405,7 @@ class Pack {
     Json outputs = Json::parse(*evaluated, nullptr, false);
     if (!outputs.is_object()) return Problem(job.source.string() + ": must make an object of resources");
     for (auto it = outputs.begin(); it != outputs.end(); ++it) {
-      std::string path = it.key();
+      const std::string& path = it.key();
       if (!wg::Resources::SafePath(path)) {
         Problem(job.source.string() + ": unsafe resource path " + path);
         continue;
@@ -453,7 +458,7 @@ class Pack {
   void BuildPictureSpecs() {
     for (const auto& [file, spec] : pictureSpecs_)
       for (auto it = spec.begin(); it != spec.end(); ++it) {
-        std::string path = it.key();
+        const std::string& path = it.key();
         const Json& p = it.value();
         if (!wg::Resources::SafePath(path)) {
           Problem(file + ": unsafe picture path " + path);
@@ -551,7 +556,12 @@ class Pack {
           Problem(file + ": " + error);
           continue;
         }
-        bundleCrcs_[it.key()] = std::to_string(*wg::FileCrc32(bundleFile));
+        std::optional<uint32_t> crc = wg::FileCrc32(bundleFile);
+        if (!crc) {
+          Problem(bundleFile.string() + ": written but cannot be read back");
+          continue;
+        }
+        bundleCrcs_[it.key()] = std::to_string(*crc);
         if (builtIn) {
           fs::path inside = o_.output / "Bundles" / it.key();
           fs::create_directories(inside.parent_path());
@@ -856,5 +866,11 @@ int main(int argc, char** argv) {
            "[--cjk-fonts DIR] [--jobs N]\n";
     return 2;
   }
-  return Pack(options).Run();
+  try {
+    return Pack(options).Run();
+  } catch (const std::exception& e) {
+    // A file that cannot be read or written midway, say: the content is not built.
+    std::cerr << "pack: " << e.what() << "\n";
+    return 1;
+  }
 }

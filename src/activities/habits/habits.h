@@ -26,7 +26,7 @@ class Habits_Map : public Component {
   bool buttonHasClicked = false;
 
   void Start() override;
-  void GoToSceneName(std::string sceneName);
+  void GoToSceneName(const std::string& sceneName);
   void BtnEat_Click() { GoToSceneName("Ha_Eat"); }
   void BtnBathe_Click() { GoToSceneName("Ha_Bathe"); }
   void BtnBathroom_Click() { GoToSceneName("Ha_Bathroom1"); }
@@ -96,7 +96,7 @@ class Habits_AnimEvent : public Component {
   void Play_Anim_Begin() { OnPlayAnimBegin.Raise(GetObject()); }
   void Play_Anim_End() { OnPlayAnimEnd.Raise(GetObject()); }
   void Play_Anim_Break() { OnPlayAnimBreak.Raise(GetObject()); }
-  void Event(std::string name) { OnPlayAnimEvent.Raise(name); }
+  void Event(const std::string& name) { OnPlayAnimEvent.Raise(name); }
 };
 
 class Habits_Buttons : public Component {

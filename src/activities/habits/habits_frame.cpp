@@ -59,7 +59,7 @@ void Habits_Map::TitleScaleInOut() {
       .Id("BtnMapScaleInOut");
 }
 
-void Habits_Map::GoToSceneName(std::string sceneName) {
+void Habits_Map::GoToSceneName(const std::string& sceneName) {
   if (buttonHasClicked) return;
   buttonHasClicked = true;
   Engine& engine = GetEngine();

@@ -1,6 +1,7 @@
 #include "core/kit/rewards.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/game_utility.h"
 #include "core/global_variable.h"
@@ -217,7 +218,7 @@ void SayEncourageForEndGame::ReadyForClothing() {
   StartRoutineOn(*this, SayEncourage(true));
 }
 void SayEncourageForEndGame::ReadyToScene(std::string sceneName) {
-  readyToSceneName = sceneName;
+  readyToSceneName = std::move(sceneName);
   StartRoutineOn(*this, SayEncourage(false));
 }
 

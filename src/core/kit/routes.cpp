@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 #include "core/fades.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
@@ -159,7 +161,7 @@ int ParentGate::Ask(Engine& engine, Form form, std::function<void()> passed, boo
   else
     dialog.buttons = {"取消", "确定"};
   std::string expected = std::to_string(answer);
-  dialog.done = [form, expected, passed](int button, const std::string& text) {
+  dialog.done = [form, expected, passed = std::move(passed)](int button, const std::string& text) {
     bool right = text == expected && (form == Form::Localised || button == 1);
     if (right && passed) passed();
   };

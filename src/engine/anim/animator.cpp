@@ -181,7 +181,7 @@ float Animator::NormalizedTime() const {
   return length > 0 ? std::clamp(time_ / length, 0.0f, 1.0f) : 1.0f;
 }
 
-void Animator::Play(std::string stateName) {
+void Animator::Play(const std::string& stateName) {
   Load();
   int index = Find(stateName);
   if (index < 0) {
@@ -198,7 +198,7 @@ int Animator::Next(const std::string& trigger, bool onEnd) const {
   return -1;
 }
 
-void Animator::SetTrigger(std::string trigger) {
+void Animator::SetTrigger(const std::string& trigger) {
   Load();
   if (current_ < 0) return;
   int next = Next(trigger, false);
@@ -235,7 +235,7 @@ void Animator::Enter(int index) {
       log::Error("clip " + c.name + " colours or pictures " + target->Path() + ", which has nothing to show");
       continue;
     }
-    bindings_.push_back(std::move(b));
+    bindings_.push_back(b);
   }
   Apply(0);
 }

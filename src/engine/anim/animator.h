@@ -49,9 +49,9 @@ class Animator : public Component {
   AnimationEvents events;
 
   // Enters a state at its start and shows its first pose; an unknown name logs an error.
-  void Play(std::string stateName);
+  void Play(const std::string& stateName);
   // Moves along the transition for this trigger from the current state; none: nothing happens.
-  void SetTrigger(std::string trigger);
+  void SetTrigger(const std::string& trigger);
   const std::string& CurrentState() const;
   bool HasState(const std::string& name) const;
   float StateTime() const { return time_; }    // seconds into the current pass

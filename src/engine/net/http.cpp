@@ -237,7 +237,7 @@ struct Http::Impl {
       failure = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
     t.response.error = failure;
     t.response.answered = failure.empty();
-    if (t.part) {
+    if (t.part && t.request.saveTo) {  // a part file is only ever opened for a download to a file
       bool closed = std::fclose(t.part.release()) == 0;
       std::error_code error;
       if (t.response.Ok() && !closed) t.response.error = "could not write " + t.partPath.string();
@@ -290,7 +290,7 @@ struct Http::Impl {
   }
 };
 
-Http::Http(HttpConfig config) : impl_(std::make_unique<Impl>()) {
+Http::Http(const HttpConfig& config) : impl_(std::make_unique<Impl>()) {
   GlobalInit();
   impl_->multi.reset(curl_multi_init());
   if (!config.caFile.empty()) {

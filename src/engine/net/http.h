@@ -45,7 +45,7 @@ struct HttpConfig {
 
 class Http {
  public:
-  explicit Http(HttpConfig config = {});
+  explicit Http(const HttpConfig& config = {});
   ~Http();
   Http(const Http&) = delete;
   Http& operator=(const Http&) = delete;

@@ -9,6 +9,11 @@
 namespace wg {
 namespace {
 
+// A colour channel from 0..1 to 0..255, rounded to the nearest.
+Uint8 Channel(float c) {
+  return Uint8(std::lround(c * 255));
+}
+
 struct TextureDeleter {
   void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 };
@@ -56,10 +61,10 @@ class SdlRenderer final : public Renderer {
       if (command.picture && !texture) continue;  // not read yet, or cannot be drawn: nothing in its place
       vertices.clear();
       for (const Vertex& v : command.vertices)
-        vertices.push_back(SDL_Vertex{{v.position.x, v.position.y},
-                                      {Uint8(v.color.r * 255 + 0.5f), Uint8(v.color.g * 255 + 0.5f),
-                                       Uint8(v.color.b * 255 + 0.5f), Uint8(v.color.a * 255 + 0.5f)},
-                                      {v.uv.x, v.uv.y}});
+        vertices.push_back(
+            SDL_Vertex{{v.position.x, v.position.y},
+                       {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+                       {v.uv.x, v.uv.y}});
       SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), int(vertices.size()),
                          command.indices.data(), int(command.indices.size()));
     }

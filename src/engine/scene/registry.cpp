@@ -24,6 +24,7 @@ const TypeInfo* Registry::Find(const std::string& name) const {
 
 std::vector<std::string> Registry::Names() const {
   std::vector<std::string> names;
+  names.reserve(types_.size());
   for (const auto& [name, info] : types_) names.push_back(name);
   return names;
 }

@@ -74,6 +74,9 @@ class Schema {
   void Handler(const char* name, void (T::*method)(std::string)) {
     info_.methods[name] = [method](Component& c, const std::string& a) { (static_cast<T&>(c).*method)(a); };
   }
+  void Handler(const char* name, void (T::*method)(const std::string&)) {
+    info_.methods[name] = [method](Component& c, const std::string& a) { (static_cast<T&>(c).*method)(a); };
+  }
   void Handler(const char* name, Routine (T::*method)()) {
     info_.methods[name] = [method](Component& c, const std::string&) {
       StartRoutineOn(c, (static_cast<T&>(c).*method)());

@@ -77,7 +77,7 @@ void Loader::Clear() {
   content_ = {};
 }
 
-void Loader::Load(std::string address) {
+void Loader::Load(const std::string& address) {
   Clear();
   url = address;
   Sprite& sprite = Target();

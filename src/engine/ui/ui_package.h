@@ -50,7 +50,7 @@ class Loader : public Component {
   glm::vec2 size{0, 0};  // units; 0: the picture's own size
   Event<bool> loaded;    // true when it shows what was asked for
 
-  void Load(std::string address);
+  void Load(const std::string& address);
   bool Loading() const { return request_ != 0 || waiting_; }
   Object* Content() const { return content_.Get(); }
 

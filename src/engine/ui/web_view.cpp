@@ -259,10 +259,10 @@ void WebView::ShowSpinner() {
 }
 
 void WebView::LoadUrl(const std::string& url) {
-  Start(url, true);
+  Fetch(url, true);
 }
 
-void WebView::Start(const std::string& url, bool remember) {
+void WebView::Fetch(const std::string& url, bool remember) {
   Stop();
   url_ = url;
   loaded_ = false;
@@ -441,7 +441,7 @@ void WebView::Go(int step) {
   if (to < 0 || to >= int(history_.size())) return;
   at_ = to;
   ShowSpinner();
-  Start(history_[size_t(at_)], false);
+  Fetch(history_[size_t(at_)], false);
 }
 
 void WebView::PagePress(const Finger& finger) {

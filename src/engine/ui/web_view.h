@@ -75,7 +75,7 @@ class WebView : public Component {
   };
   Frame Measure() const;
   float PageTop() const;
-  void Start(const std::string& url, bool remember);
+  void Fetch(const std::string& url, bool remember);
   // A page read, laid out and drawn away from the steps.
   struct Prepared {
     host::PageView page;

@@ -25,7 +25,7 @@ class Window : public Component {
   // Replaces the content with one made from a template; returns it (null when the template is missing).
   Object* SetContent(const std::string& templateName);
   Object* Content() const { return content_.Get(); }
-  void Replace(std::string templateName) { SetContent(templateName); }
+  void Replace(const std::string& templateName) { SetContent(templateName); }
 
   void Awake() override;
   void Update(float dt) override;

@@ -436,7 +436,7 @@ void CardScene::Card_MoveLetAction() {
   pageMoveFinish = false;
   Tweens& tweens = GetEngine().Tweening();
   float left = (middleLeftObj ? middleLeftObj->LocalPosition().x : 0) - kAway;
-  float centre = middleCenterObj ? 0 : 0;
+  float centre = 0;
   tweens.MoveLocalX(*out, left, kMoveTime).Ease(Ease::Linear);
   tweens.MoveLocalX(*in, centre, kMoveTime).Ease(Ease::Linear).OnComplete([this] { MoveLeftComplete(); });
 }

@@ -47,7 +47,7 @@ class HomeScene : public Component {
   void MoreAppsBtnShake();
   void LoadScene(std::string nextScene);
   void GoToScene();
-  int GetUserRateCount(std::string) { return 10; }
+  int GetUserRateCount(const std::string&) { return 10; }
 
  private:
   void LayOut(int target, float moveTime, bool left);

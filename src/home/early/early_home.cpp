@@ -52,7 +52,7 @@ void EarlyEdu_HomeControl::Start() {
   }
 }
 
-void EarlyEdu_HomeControl::Click(std::string family) {
+void EarlyEdu_HomeControl::Click(const std::string& family) {
   Object* icon = GetScene().Find("Icon_" + family);
   auto* btn = icon ? icon->Get<EarlyEdu_HomeBtnIcon>() : nullptr;
   if (!btn) {
@@ -68,7 +68,7 @@ void EarlyEdu_HomeControl::GoToHome() {
 
 void EarlyEdu_HomeBtnIcon::Describe(Schema<EarlyEdu_HomeBtnIcon>& s) {
   s.Field("_iconName", &EarlyEdu_HomeBtnIcon::_iconName);
-  s.Field("_Text", &EarlyEdu_HomeBtnIcon::_Text);
+  s.Field("_Text", &EarlyEdu_HomeBtnIcon::text_);
   s.Handler("Click_Action", &EarlyEdu_HomeBtnIcon::Click_Action);
 }
 
@@ -77,8 +77,8 @@ void EarlyEdu_HomeBtnIcon::Start() {
 }
 
 void EarlyEdu_HomeBtnIcon::ChangeLangageForText() {
-  if (_Text)
-    core::ChangeSpriteImage(*_Text, "EarlyEdu/Text_" + _iconName + GlobalVariable::GetOSLanguageSuffix());
+  if (text_)
+    core::ChangeSpriteImage(*text_, "EarlyEdu/Text_" + _iconName + GlobalVariable::GetOSLanguageSuffix());
 }
 
 // There is no guard against a second tap: each one bounces again and asks for the same scene, which the

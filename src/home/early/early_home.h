@@ -18,7 +18,7 @@ class EarlyEdu_HomeControl : public Component {
 
   void Start() override;
   // The icon named "Icon_" + family plays its tap and opens the family.
-  void Click(std::string family);
+  void Click(const std::string& family);
   void GoToHome();
   // The first scene of a family, or empty for one that opens nothing.
   static std::string EntryScene(const std::string& family);
@@ -30,7 +30,7 @@ class EarlyEdu_HomeBtnIcon : public Component {
   static constexpr const char* kTypeName = "EarlyEdu_HomeBtnIcon";
   static void Describe(Schema<EarlyEdu_HomeBtnIcon>& s);
   std::string _iconName;
-  Ref<Object> _Text;  // the title picture "EarlyEdu/Text_" + family + suffix
+  Ref<Object> text_;  // the title picture "EarlyEdu/Text_" + family + suffix
 
   void Start() override;
   void ChangeLangageForText();

@@ -104,7 +104,7 @@ void NewHomeScene::GoToDownAll() {
   GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), "NetLoadingAll", true);
 }
 
-int NewHomeScene::GetUserRateCount(std::string) {
+int NewHomeScene::GetUserRateCount(const std::string&) {
   return GetEngine().Prefs().GetInt("Rate" + GlobalVariable::rVersion, 10);
 }
 

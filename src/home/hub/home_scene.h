@@ -27,7 +27,7 @@ class NewHomeScene : public Component {
   void CheckUpdatVersion();
   Routine PlayGame();
   void GoToDownAll();
-  int GetUserRateCount(std::string key);
+  int GetUserRateCount(const std::string& key);
 };
 
 class NewHome_Button : public Component {

@@ -184,9 +184,11 @@ bool LearnMath1_NetSceneControl::BuildLevel() {
   }
   std::string rootName = FirstText(levelData, "DataRoot");
   glm::vec2 at{0, 0};
-  if (std::string pos = FirstText(levelData, "ScenePos"); !pos.empty()) at = *VectorIn(pos);
-  if (std::string rounds = FirstText(levelData, "GameRound"); !rounds.empty())
-    gameRoundCount = int(*NumberIn(Json(rounds)));
+  // Both were checked when the level was read; an empty text keeps the default.
+  std::string pos = FirstText(levelData, "ScenePos"), rounds = FirstText(levelData, "GameRound");
+  if (std::optional<glm::vec2> v = pos.empty() ? std::nullopt : VectorIn(pos)) at = *v;
+  if (std::optional<float> n = rounds.empty() ? std::nullopt : NumberIn(Json(rounds)))
+    gameRoundCount = int(*n);
   Object* root = GetScene().Instantiate(name, levelParent.Get());
   if (!root) {
     log::Error("the package has no level tree " + name);

@@ -196,7 +196,7 @@ void LearnMath1_MapControl::MakeTrophies() {
   }
 }
 
-void LearnMath1_MapControl::LevelClick(std::string levelText) {
+void LearnMath1_MapControl::LevelClick(const std::string& levelText) {
   int level = 0;
   try {
     level = std::stoi(levelText);

@@ -29,7 +29,7 @@ class LearnMath1_MapControl : public Component {
   void Awake() override;
   void LoadedNetDataComplete();
   void InitData();
-  void LevelClick(std::string level);
+  void LevelClick(const std::string& level);
   Routine GoToLevel(float waitTime, int levelId);
   static void GoTo_LearnMath1_Level(Engine& engine);
   void GoToHome();

@@ -87,7 +87,8 @@ void QNA_Report_Control::PageChangeContent() {
   for (const auto& child : begin->Children()) child->Destroy();
   SetLabel(GetScene().Find("PageNo"), std::to_string(currentPage) + "/" + std::to_string(totalPages));
   for (int i = 0; i < pageSize; ++i) {
-    size_t index = size_t(pageSize * (currentPage - 1) + i);
+    int at = pageSize * (currentPage - 1) + i;
+    size_t index = size_t(at);
     if (index < question_keys.size()) Line(i, question_keys[index]);
   }
 }
@@ -116,7 +117,7 @@ void QNA_Report_Control::Line(int slot, const std::string& key) {
   auto* db = scene.FindComponent<QNA_DB_Manager>();
   const char* languages[] = {"en", "ma", "ca"};
   for (int k = 0; k < 3; ++k) {
-    Object* cell = line->Child(size_t(k + 1));
+    Object* cell = line->Child(size_t(k) + 1);
     Object* text = cell ? cell->Find("n" + std::to_string(k + 1)) : nullptr;
     SetLabel(text, RateText(db ? db->GetReportItemOne(key, languages[k]) : std::nullopt));
   }
