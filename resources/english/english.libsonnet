@@ -33,8 +33,8 @@ local look = wg.look;
     if std.objectHas(place, 'count') then [$.key(p) for p in $.countParts(place)] else place.steps,
   sceneryOf(place):: std.get(place, 'scenery', []),
 
-  // A look is a picture name or { picture, at, scale, hidden, inside }, inside being a picture drawn within it. The drawn people stand on their feet: their
-  // object's position is where the feet touch the ground.
+  // A look is a picture name or { picture, at, scale, hidden, inside }, inside being a picture drawn within it.
+  // The drawn people stand on their feet: their object's position is where the feet touch the ground.
   look(l):: if std.isString(l) then { picture: l } else l,
   lookSprite(picture, order)::
     wg.sprite(picture, order, if std.startsWith(picture, 'LearnEnglish/People/') then { pivot: [0.5, 0] } else {}),

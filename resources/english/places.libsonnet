@@ -103,9 +103,9 @@ local w(name, picture, en, sc, tc, py, jp, at, ca=null, size=1.3) = {
       ],
       steps: ['barn-b', 'cow-b|sheep-b', 'farmer-b', 'pig-b|chicken-b', 'horse-b|tractor-b', 'sun-b'],
       scenery: [
-        { key: 'barn-b', picture: 'Noto/hut', at: [-3.0, 1.6], size: 2.0, scale: [0.1, 0.1] },
+        { key: 'barn-b', picture: 'LearnEnglish/Scenery/barn', at: [-3.0, 1.55], size: 1.1, scale: [0.1, 0.1] },
         { key: 'sun-b', picture: 'Noto/sun-with-face', at: [2.0, 2.9], size: 0.9, rotate: 10 },
-        { key: 'farmer-b', picture: 'LearnEnglish/People/farmer', at: [0.0, 1.35], size: 0.5, talk: 'hello', talkAt: [-1.9, 3.0], talkScale: 2.3 },
+        { key: 'farmer-b', picture: 'LearnEnglish/People/farmer', at: [0.0, 1.1], size: 0.5, talk: 'hello', talkAt: [-1.9, 3.45], talkScale: 2.3 },
       ],
       props: [
         { picture: 'Noto/sunflower', at: [-5.9, -2.6], size: 1.0 },
@@ -180,17 +180,23 @@ local w(name, picture, en, sc, tc, py, jp, at, ca=null, size=1.3) = {
       backdrop: 'Look/backdrop_room',
       start: "Let's get the bedroom ready!",
       parts: [
-        w('door', 'Noto/door', 'door', '门', '門', 'mén', 'mun4', [-4.8, -0.6], size=2.2),
-        w('book', 'Noto/books', 'book', '书', '書', 'shū', 'syu1', [3.4, -0.6], size=1.0),
-        w('bed', 'Noto/bed', 'bed', '床', '床', 'chuáng', 'cong4', [0.0, -1.6], size=2.4),
+        w('door', 'Noto/door', 'door', '门', '門', 'mén', 'mun4', [-4.8, -1.4], size=2.2),
+        w('book', 'Noto/books', 'book', '书', '書', 'shū', 'syu1', [3.0, -1.35], size=0.75),
+        w('bed', 'Noto/bed', 'bed', '床', '床', 'chuáng', 'cong4', [0.2, -1.32], size=2.8),
         w('window', 'Noto/window', 'window', '窗户', '窗戶', 'chuāng hu', 'coeng1', [-1.2, 1.6], ca='窗', size=1.6),
-        w('clock', 'Noto/alarm-clock', 'clock', '闹钟', '鬧鐘', 'nào zhōng', 'naau6 zung1', [1.8, 1.7], size=0.9),
-        w('ball', 'Noto/soccer-ball', 'ball', '球', '球', 'qiú', 'bo1', [2.0, -2.7], ca='波', size=0.8),
+        w('clock', 'Noto/alarm-clock', 'clock', '闹钟', '鬧鐘', 'nào zhōng', 'naau6 zung1', [2.1, -1.3], size=0.7),
+        w('ball', 'Noto/soccer-ball', 'ball', '球', '球', 'qiú', 'bo1', [1.3, -2.85], ca='波', size=0.65),
       ],
       steps: ['moon-b', 'bed-b|window-b', 'door-b', 'clock-b|ball-b', 'book-b'],
       scenery: [{ key: 'moon-b', picture: 'Noto/crescent-moon', at: [-1.2, 1.6], size: 0.8, fade: 0.6 }],
-      spots: { dog_pos: [-3.2, -2.3], cat_pos: [3.4, -2.4] },
-      props: [{ picture: 'Noto/potted-plant', at: [-2.9, -2.0], size: 0.9 }],
+      spots: { dog_pos: [-3.6, -2.4], cat_pos: [3.7, -2.5] },
+      // At bedtime a child in pyjamas points at the moon in the window; the clock and the books are on the
+      // bedside table.
+      props: [
+        { picture: 'LearnEnglish/Scenery/rug', at: [0.2, -3.05], size: 0.9 },
+        { picture: 'LearnEnglish/Scenery/nightstand', at: [2.55, -2.3], size: 1.0 },
+        { picture: 'LearnEnglish/People/star_child', at: [-2.2, -1.95], size: 0.6 },
+      ],
     },
   ],
 
