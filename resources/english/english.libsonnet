@@ -148,7 +148,7 @@ local look = wg.look;
            for p in $.partsOf(place)
          ] + [
            wg.obj(s.key, pos=s.at, scale=s.size, components=[
-             wg.sprite(s.picture, 10),
+             wg.sprite(s.picture, std.get(s, 'order', 10)),
              { type: 'FadeChangeControlForSprite', fadeInTime: std.get(s, 'fade', 0) },
            ])
            for s in $.sceneryOf(place)

@@ -188,7 +188,7 @@ local w(name, picture, en, sc, tc, py, jp, at, ca=null, size=1.3) = {
         w('ball', 'Noto/soccer-ball', 'ball', '球', '球', 'qiú', 'bo1', [1.3, -2.85], ca='波', size=0.65),
       ],
       steps: ['moon-b', 'bed-b|window-b', 'door-b', 'clock-b|ball-b', 'book-b'],
-      scenery: [{ key: 'moon-b', picture: 'Noto/crescent-moon', at: [-1.2, 1.6], size: 0.8, fade: 0.6 }],
+      scenery: [{ key: 'moon-b', picture: 'Noto/crescent-moon', at: [-0.75, 2.05], size: 0.45, fade: 0.6, order: 31 }],
       spots: { dog_pos: [-3.6, -2.4], cat_pos: [3.7, -2.5] },
       // At bedtime a child in pyjamas points at the moon in the window; the clock and the books are on the
       // bedside table.
@@ -258,6 +258,7 @@ local w(name, picture, en, sc, tc, py, jp, at, ca=null, size=1.3) = {
       },
       props: [
         { picture: 'LearnEnglish/Scenery/party_table', at: [-0.5, -2.35], size: 1.0 },
+        { picture: 'LearnEnglish/Scenery/bunting', at: [-1.0, 2.5], size: 0.8 },
         { picture: 'LearnEnglish/People/party_bunny', at: [-4.9, -1.75], size: 0.55 },
         { picture: 'Noto/baby-chick', at: [3.5, -2.9], size: 0.6 },
       ],
@@ -360,7 +361,7 @@ local w(name, picture, en, sc, tc, py, jp, at, ca=null, size=1.3) = {
       people: {
         // The nurse holds the thermometer out to the child, who sits up in bed.
         nurseHand: { at: [2.2, -3.0], looks: ['LearnEnglish/People/nurse'], size: 0.58 },
-        patient: { at: [-1.3, -2.75], looks: ['LearnEnglish/People/patient', { picture: 'Noto/bed', at: [0, 1.25], scale: 3.4 }], size: 0.6 },
+        patient: { at: [-1.3, -2.8], looks: ['LearnEnglish/People/patient', { picture: 'Noto/bed', at: [0, 1.25], scale: 3.4 }], size: 0.7 },
       },
     },
     {
