@@ -196,9 +196,13 @@ OVERALLS = ('<path d="M-40,-300 L40,-300 L50,-196 Q0,-182 -50,-196 Z" fill="#207
             'stroke-linecap="round"/><circle cx="-28" cy="-300" r="6" fill="#FFCA28"/>'
             '<circle cx="28" cy="-300" r="6" fill="#FFCA28"/>')
 NURSE_TOP = '<path d="M-6,-330 h12 v14 h14 v12 h-14 v14 h-12 v-14 h-14 v-12 h14Z" fill="#E8605A"/>'
-CAPE = ('<path d="M-22,-186 L22,-186 L92,-56 Q0,-36 -92,-56 Z" fill="#9C7BD8"/>'
-        '<path d="M-92,-56 Q0,-36 92,-56 L86,-68 Q0,-48 -86,-68Z" fill="#7558B5"/>'
-        '<path d="M-20,-184 Q0,-172 20,-184" fill="none" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round"/>')
+# The salon's cape: a wide sheet from the neck to the knees, with the customer's feet below it.
+CAPE = ('<path d="M-24,-186 L24,-186 C60,-160 96,-90 104,-40 Q0,-22 -104,-40 C-96,-90 -60,-160 -24,-186 Z" '
+        'fill="#9C7BD8"/>'
+        + "".join(f'<path d="M{x},-170 L{x * 2.4:.0f},-36" stroke="#B8A2E6" stroke-width="6" stroke-linecap="round"/>'
+                  for x in (-28, -10, 10, 28))
+        + '<path d="M-104,-40 Q0,-22 104,-40 L100,-54 Q0,-36 -100,-54Z" fill="#7558B5"/>'
+        '<path d="M-22,-184 Q0,-170 22,-184" fill="none" stroke="#FFFFFF" stroke-width="12" stroke-linecap="round"/>')
 BUBBLES = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#FFFFFF" opacity="0.85"/>'
                   f'<circle cx="{x - r * 0.35:.1f}" cy="{y - r * 0.35:.1f}" r="{r * 0.3:.1f}" fill="#90CDFA"/>'
                   for x, y, r in ((-30, -140, 16), (6, -128, 20), (34, -150, 13), (-8, -160, 11), (22, -104, 12),
