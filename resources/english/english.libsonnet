@@ -21,8 +21,8 @@ local look = wg.look;
         en: places.numbers[i].en,
         sc: places.numbers[i].sc,
         tc: places.numbers[i].tc,
-        at: places.countSpots[i],
-        size: 1.1,
+        at: std.get(place, 'countAt', places.countSpots)[i],
+        size: std.get(place, 'countSize', 1.1),
         ca: null,
         speak: places.numbers[i].en,
       }
@@ -32,6 +32,12 @@ local look = wg.look;
   stepsOf(place)::
     if std.objectHas(place, 'count') then [$.key(p) for p in $.countParts(place)] else place.steps,
   sceneryOf(place):: std.get(place, 'scenery', []),
+
+  // A look is a picture name or { picture, at, scale, hidden, inside }, inside being a picture drawn within it.
+  // The drawn people stand on their feet: their object's position is where the feet touch the ground.
+  look(l):: if std.isString(l) then { picture: l } else l,
+  lookSprite(picture, order)::
+    wg.sprite(picture, order, if std.startsWith(picture, 'LearnEnglish/People/') then { pivot: [0.5, 0] } else {}),
 
   // The part-scene configuration of a place.
   config(place)::
@@ -70,7 +76,8 @@ local look = wg.look;
                       'text-tc': t.tc,
                       'text-en': t.en,
                       speak: s.talk,
-                      textScale: 1,
+                      // The bubble is drawn at the picture's scale, times this.
+                      textScale: std.get(s, 'talkScale', 1),
                       NextPartShowTime: 2.5,
                     } else {})
                  + (if s.key == 'sun-b' && configs then { effectSound: 'Ding1', effectSound_delay: 0.5 } else {})
@@ -81,11 +88,14 @@ local look = wg.look;
   // What stands in a place: its props, the people the finish effects act on, the spots, the targets.
   picture(place, configs)::
     local grey = { grey: true };
-    [
+    // A ground (hills, a floor) runs the width of any window, behind everything else of the place.
+    (if std.objectHas(place, 'ground') then [
+       wg.obj('Ground', pos=place.ground.at, scale=place.ground.size, components=[wg.sprite(place.ground.picture, -990)]),
+     ] else []) + [
       wg.obj('Prop' + i,
              pos=place.props[i].at,
              scale=place.props[i].size,
-             components=[wg.sprite(place.props[i].picture, 5)]
+             components=[wg.sprite(place.props[i].picture, 5, if std.objectHas(place.props[i], 'tint') then { color: place.props[i].tint } else {})]
                         + (if std.objectHas(place.props[i], 'anim') then [{ type: 'LearnEnglish_Anim', animAction: place.props[i].anim }] else []))
       for i in std.range(0, std.length(std.get(place, 'props', [])) - 1)
     ] + (if std.get(place, 'road', false) then [
@@ -98,21 +108,20 @@ local look = wg.look;
       ], children=[wg.obj('Back', pos=[0, 0.75], components=[wg.sprite('Look/white', 1, { size: [2.8, 1.7], color: look.wood_light })])])
       for i in std.range(0, std.length(std.get(place, 'shelves', [])) - 1)
     ] + [
+      // A person's looks: the first is how they stand at the start, the later ones what they hold, wear or
+      // wish for (shown or hidden by the finish effects, by their place in this list).
       local who = std.get(place, 'people', {})[name];
-      // A person's first look is child 0; the later looks (what they hold or wear) sit beside it.
-      local offsets = {
-        xiaonanhai: [[0, 0], [0.42, -0.32], [0.5, 0.55]],
-        maiyiayi: [[0, 0], [0.4, -0.35]],
-        chuanxienvhai: [[0, 0], [0.05, -0.55]],
-      };
-      local hiddenAtStart(k) = k == 1 && std.member(['xiaonanhai', 'maiyiayi', 'chuanxienvhai'], name);
       wg.obj(name, pos=who.at, scale=std.get(who, 'size', 1.2), children=[
+        local l = $.look(who.looks[k]);
         wg.obj('Look' + k,
-               active=!hiddenAtStart(k),
-               pos=if std.objectHas(offsets, name) then offsets[name][k] else [0, 0],
-               scale=if k > 0 then 0.45 else null,
-               components=[wg.sprite(who.children[k], 20 + k)])
-        for k in std.range(0, std.length(who.children) - 1)
+               active=!std.get(l, 'hidden', false),
+               pos=std.get(l, 'at', [0, 0]),
+               scale=std.get(l, 'scale', null),
+               components=[$.lookSprite(l.picture, 20 + k)],
+               children=if std.objectHas(l, 'inside') then [
+                 wg.obj('Inside', pos=std.get(l, 'insideAt', [0, 0]), scale=0.55, components=[wg.sprite(l.inside, 21 + k)]),
+               ] else [])
+        for k in std.range(0, std.length(who.looks) - 1)
       ])
       for name in std.objectFields(std.get(place, 'people', {}))
     ] + [
@@ -127,7 +136,7 @@ local look = wg.look;
                   pos=s.at,
                   scale=s.size,
                   components=[wg.sprite(s.picture, 10)],
-                  children=if std.objectHas(s, 'talk') then [wg.obj('TalkAt', pos=[-1.1, 0.9])] else [])
+                  children=if std.objectHas(s, 'talk') then [wg.obj('TalkAt', pos=std.get(s, 'talkAt', [-1.1, 0.9]))] else [])
            for s in $.sceneryOf(place)
          ] else [
            wg.obj($.key(p) + '_holder', pos=p.at, scale=p.size, children=[
@@ -139,7 +148,7 @@ local look = wg.look;
            for p in $.partsOf(place)
          ] + [
            wg.obj(s.key, pos=s.at, scale=s.size, components=[
-             wg.sprite(s.picture, 10),
+             wg.sprite(s.picture, std.get(s, 'order', 10)),
              { type: 'FadeChangeControlForSprite', fadeInTime: std.get(s, 'fade', 0) },
            ])
            for s in $.sceneryOf(place)

@@ -98,11 +98,12 @@ local netScene(name, configs) =
          LE_TalkText1: talkText(),
        } else {}));
 
-// A finish animation: what the person or place looks like now, with a burst of stars.
-local finish(name, pictures, size=1.5) = wg.obj(name, scale=size, children=[
-  wg.obj('Look' + k, pos=pictures[k].at, scale=std.get(pictures[k], 'scale', 1), components=[wg.sprite(pictures[k].picture, 25 + k)])
+// A finish animation: what the person or place looks like now, with a burst of stars (about a drawn person's
+// middle, as they stand on their feet).
+local finish(name, pictures, size=1.5, stars=[0, 0]) = wg.obj(name, scale=size, children=[
+  wg.obj('Look' + k, pos=pictures[k].at, scale=std.get(pictures[k], 'scale', 1), components=[en.lookSprite(pictures[k].picture, 25 + k)])
   for k in std.range(0, std.length(pictures) - 1)
-] + [wg.obj('Stars', components=[{ type: 'StarBurst', radius: 1.4, count: 8 }])]);
+] + [wg.obj('Stars', pos=stars, components=[{ type: 'StarBurst', radius: 1.4, count: 8 }])]);
 
 // The home: a looping row of places, the arrows, the title and the way back.
 local homeButton = wg.obj('E_Home_Button', layer=1, components=[
@@ -211,9 +212,9 @@ local homeButton = wg.obj('E_Home_Button', layer=1, components=[
   'Scenes/E_Net_Count': netScene('E_Net_Count', false),
   'Scenes/E_Net_Configs': netScene('E_Net_Configs', true),
   'Prefabs/LearnEnglish_Finger': en.finger(),
-  'LearnEnglish_Anim/maiyimama': finish('maiyimama', [{ picture: 'Noto/woman', at: [0, 0] }, { picture: 'Noto/dress', at: [0.05, -0.45], scale: 0.6 }]),
-  'LearnEnglish_Anim/tummy': finish('tummy', [{ picture: 'Noto/boy', at: [0, 0] }, { picture: 'Noto/bubbles', at: [0.1, -0.5], scale: 0.6 }], 1.6),
-  'LearnEnglish_Anim/mama': finish('mama', [{ picture: 'Noto/woman', at: [0, 0] }, { picture: 'Noto/thong-sandal', at: [0, -0.6], scale: 0.5 }]),
+  'LearnEnglish_Anim/maiyimama': finish('maiyimama', [{ picture: 'LearnEnglish/People/shop_mum_dress', at: [0, 0] }], 0.55, [0, 2.8]),
+  'LearnEnglish_Anim/tummy': finish('tummy', [{ picture: 'LearnEnglish/People/bath_boy_bubbles', at: [0, 0] }], 0.72, [0, 1.6]),
+  'LearnEnglish_Anim/mama': finish('mama', [{ picture: 'LearnEnglish/People/bath_mum_slippers', at: [0, 0] }], 0.66, [0, 2.6]),
   'LearnEnglish_Anim/dog_e6': finish('dog_e6', [{ picture: 'Noto/dog', at: [0, 0] }], 1.2),
   'LearnEnglish_Anim/cat_e6': finish('cat_e6', [{ picture: 'Noto/cat', at: [0, 0] }], 1.0),
   'LearnEnglish_Anim/tv_on': finish('tv_on', [{ picture: 'Noto/television', at: [0, 0] }, { picture: 'Noto/sparkles', at: [0.05, 0.05], scale: 0.5 }]),

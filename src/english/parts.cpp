@@ -502,7 +502,14 @@ const std::vector<FinishEffect>& PlainFinishEffects() {
          Lower(Live(c, "tummy-b"));
          Lower(&e);
        }},
-      {"slippers", [](Component& c, Object&) { AnimateAt(c, "mama", "mama", true); }},
+      {"slippers",
+       [](Component& c, Object& e) {
+         if (!Live(c, "mama")) return;
+         AnimateAt(c, "mama", "mama", true);
+         // She wears them now: her own pair shows in place of the placed picture.
+         if (Object* placed = Live(c, "slippers-b")) placed->SetActive(false);
+         Lower(&e);
+       }},
       {"door", [](Component& c, Object&) { AnimateAt(c, "dog_pos", "dog_e6", false); }},
       {"book", [](Component& c, Object&) { AnimateAt(c, "cat_pos", "cat_e6", false); }},
       {"ear",

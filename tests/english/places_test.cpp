@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <glm/common.hpp>
+#include <string>
+#include <vector>
 
 #include "core/global_variable.h"
 #include "engine/engine.h"
@@ -38,6 +41,35 @@ struct Place : Play {
   }
 };
 
+// The pictures of the place (under "Place" or "E-...") whose bounds reach onto the parts panel's board; the
+// backdrop and the ground run the window's width and are left out.
+std::vector<std::string> PicturesOnThePanel(Scene& scene) {
+  auto worldBox = [](const Object& o, glm::vec2& lo, glm::vec2& hi) {
+    auto* sprite = o.Get<Sprite>();
+    glm::vec2 a, b;
+    if (!sprite || !sprite->LocalBounds(a, b, 100)) return false;
+    Pose pose = o.WorldPose();
+    glm::vec2 corners[] = {pose.Apply(a), pose.Apply(b), pose.Apply({a.x, b.y}), pose.Apply({b.x, a.y})};
+    lo = hi = corners[0];
+    for (glm::vec2 c : corners) lo = glm::min(lo, c), hi = glm::max(hi, c);
+    return true;
+  };
+  std::vector<std::string> found;
+  Object* board = scene.Find("Board");
+  glm::vec2 boardLo, boardHi;
+  if (!board || !worldBox(*board, boardLo, boardHi)) return {"no board"};
+  scene.ForEach([&](Object& o) {
+    bool inPlace = false;  // a downloaded place hangs under the anchor of its panel
+    for (const Object* up = &o; up && !inPlace; up = up->Parent())
+      inPlace = up->Name() == "Place" || up->Name().starts_with("E-");
+    glm::vec2 lo, hi;
+    if (!inPlace || o.Name() == "PlaceBackdrop" || o.Name() == "Ground" || !worldBox(o, lo, hi)) return;
+    if (hi.x > boardLo.x + 0.05f && lo.x < boardHi.x && hi.y > boardLo.y && lo.y < boardHi.y)
+      found.push_back(o.Name());
+  });
+  return found;
+}
+
 struct Level {
   const char* name;
   const char* scene;
@@ -66,6 +98,7 @@ TEST_P(BuiltInPlaces, ArePlayedFromTheHomeToTheAward) {
   ASSERT_TRUE(play.AwaitScene(level.scene, 30)) << level.name;
   play.Wait(3);
   EXPECT_TRUE(play.Heard(level.opening)) << level.name;
+  EXPECT_EQ(PicturesOnThePanel(*play.GetEngine().Current()), std::vector<std::string>{}) << level.name;
   EXPECT_EQ(play.PlayToTheEnd(), level.parts) << level.name;
   EXPECT_EQ(play.scene, "E_Home");
   EXPECT_TRUE(play.Heard("TargetIn"));
@@ -157,6 +190,7 @@ TEST(EnglishCounting, TheDogsLeadToTheDucksAndTheStarsAndThenHome) {
     play.Wait(2.5);
     std::vector<nlohmann::json> parts = play.Parts();
     ASSERT_EQ(parts.size(), 1u) << animal;
+    EXPECT_EQ(PicturesOnThePanel(*play.GetEngine().Current()), std::vector<std::string>{}) << animal;
     EXPECT_EQ(parts[0]["name"], std::string(animal) + "1");
     if (std::string(animal) == "dog") {
       // The ninth place of the home stands on green.
@@ -250,6 +284,8 @@ TEST_P(FinishEffects, ShowWhenTheirPartLands) {
   PlayUntilTheAward(play);
   ASSERT_TRUE(play.GetEngine().Current()->Find("Award")) << GetParam().scene;
   GetParam().check(*play.GetEngine().Current());
+  // Complete, the place still leaves the panel clear.
+  EXPECT_EQ(PicturesOnThePanel(*play.GetEngine().Current()), std::vector<std::string>{}) << GetParam().scene;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -340,6 +376,7 @@ TEST(ConfigsEffects, TheKitchenParkHospitalAndHotDayMoveTheirPeople) {
     PlayUntilTheAward(play);
     ASSERT_TRUE(play.GetEngine().Current()->Find("Award")) << c.level;
     c.check(*play.GetEngine().Current());
+    EXPECT_EQ(PicturesOnThePanel(*play.GetEngine().Current()), std::vector<std::string>{}) << c.level;
   }
 }
 
