@@ -78,16 +78,28 @@ local look = import '../common/Look/palette.json';
                            children=[build(c) for c in partsOf(p.name)]);
     $.obj(name, pos=pos, scale=if flip then [-scale, scale] else scale, children=[build(p) for p in partsOf(null)]),
 
-  // The rig of a scene built from a downloaded bundle: a white cover with a loading text, the loader, and a back
-  // button above the cover (after a failure it is the only way out).
+  // The rig of a scene built from a downloaded bundle: a cover that is a garden of its own, with the loading
+  // words on a panel, the loader, and a back button above the cover (after a failure it is the only way out).
+  // The cover shrinks away as one piece once the bundle is there, so its props are its children.
   loaderRig(type='LoadNetAsset', extra={})::
+    local prop(name, picture, pos, order, extra={}) =
+      $.obj(name, pos=pos, layer=1, components=[$.sprite(picture, order, extra)]);
     $.obj('LoadNetAsset', layer=1, components=[{ type: type, iVersion: 1, whiteBg: 'LoadNetAsset/WhiteBg',
                                                 loadingText: 'LoadNetAsset/LoadingText' } + extra],
           children=[
-            $.obj('LoadingText', pos=[683, 384], layer=1,
-                  components=[$.label('Loading…  加载中…', 36, look.text_soft, 9001, 'sc')]),
+            $.obj('LoadingText', pos=[713, 384], layer=1,
+                  components=[$.label('Loading…  加载中…', 44, look.text_dark, 9004, 'sc')]),
             $.obj('WhiteBg', pos=[683, 384], layer=1,
-                  components=[$.sprite('Look/white', 9000, { size: [4000, 4000], color: look.panel })]),
+                  components=[$.sprite('Look/backdrop_garden', 9000)],
+                  children=[
+                    prop('Sun', 'Look/sun', [-400, -250], 9001),
+                    prop('Cloud1', 'Look/cloud1', [-90, -280], 9001),
+                    prop('Cloud2', 'Look/cloud2', [420, -230], 9001),
+                    prop('Tree', 'Look/tree', [470, 150], 9001),
+                    prop('Bush', 'Look/bush', [-480, 250], 9001),
+                    prop('Panel', 'Look/panel', [0, 0], 9002, { mode: 'sliced', size: [620, 150] }),
+                    prop('Hourglass', 'Noto/hourglass-not-done', [-230, 0], 9003, { size: [84, 84] }),
+                  ]),
           ]),
 
   scene(objects, templates={}):: { objects: objects } + (if std.length(std.objectFields(templates)) > 0 then { templates: templates } else {}),

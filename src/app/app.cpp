@@ -136,6 +136,7 @@ void App::Advance(double seconds) {
 
 bool App::Shot(const std::filesystem::path& png) {
   engine_->PrepareFrame();
+  engine_->AwaitPictures();  // a window's renderer would leave out pictures still on their way
   engine_->DrawFrame();
   Renderer* renderer = engine_->Draw();
   PixelData pixels;
