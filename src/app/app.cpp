@@ -34,6 +34,7 @@ App::App(Options options, Mode mode) : options_(std::move(options)), mode_(mode)
   config.windowWidth = options_.width;
   config.windowHeight = options_.height;
   config.caFile = options_.caFile;
+  config.awaitBackground = mode != Mode::Window && options_.awaitBackground;
   auto makeEngine = [this, config, mode] {
     engine_ = std::make_unique<Engine>(config);
     RegisterAll(engine_->Types());

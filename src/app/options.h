@@ -19,6 +19,8 @@ struct Options {
   std::string scene;
   bool verbose = false;
   uint32_t seed = 1;
+  // Off the window, where the clock is hand-cranked: steps wait for the background work they look for.
+  bool awaitBackground = true;
 };
 
 // The store channels, in the order of their numbers.

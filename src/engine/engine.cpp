@@ -73,7 +73,7 @@ Engine::Engine(EngineConfig config)
           (config_.dataDir.empty() ? std::filesystem::temp_directory_path() / "wordgarden-cache"
                                    : config_.dataDir) /
               "cache" / "bundles",
-          *http_)),
+          *http_, config_.awaitBackground)),
       input_(std::make_unique<Input>(*this)),
       host_(std::make_unique<Host>(*this)),
       random_(config_.seed) {

@@ -45,6 +45,9 @@ struct EngineConfig {
   uint32_t seed = 1;
   int windowWidth = 1280, windowHeight = 720;
   std::filesystem::path caFile;
+  // On a hand-cranked clock, where seconds of play pass in a moment: a step that looks for work done in the
+  // background (a bundle opened, a page drawn) waits for it, so that play sees it when a real clock would.
+  bool awaitBackground = false;
 };
 
 // The engine's own components: cameras, anchors, sprites, rectangles, labels, colliders, touch items.

@@ -1,9 +1,9 @@
 // The benchmark (not a test): prints the budgets of the scenes beside the bare window.
 //   wordgarden-bench [--content-dir DIR] [--scenes A,B,...] [--window] [--slow-steps]
-// In process, on the headless clock: the longest stall on opening each scene, the 99th percentile of a step's
-// logic and draw list, memory after each scene and its growth over 200 scene changes. With --window (needs a
-// display: Xvfb or SDL_VIDEODRIVER=offscreen): exec to first frame and CPU on a still screen, app and bare
-// window side by side.
+// In process, on the headless clock: the longest stall on opening each scene (its first second), the 99th
+// percentile of a step's logic and draw list in the five seconds of play after it, memory after each scene and
+// its growth over 200 scene changes. With --window (needs a display: Xvfb or SDL_VIDEODRIVER=offscreen): exec
+// to first frame and CPU on a still screen, app and bare window side by side.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -27,6 +27,8 @@ extern char** environ;
 
 namespace {
 using Clock = std::chrono::steady_clock;
+
+constexpr int kOpeningSteps = 60, kPlaySteps = 300;
 
 double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
@@ -131,6 +133,7 @@ int main(int argc, char** argv) {
   long bareRss = 0;
   std::printf("%-22s %10s %10s %10s\n", "scene", "stall ms", "p99 ms", "RSS MiB");
   {
+    options.awaitBackground = false;  // the work is measured as it is in the window, on the wall clock
     wg::app::App app(options, wg::app::App::Mode::Headless);
     wg::Engine& engine = app.GetEngine();
     app.Start();
@@ -145,16 +148,21 @@ int main(int argc, char** argv) {
       engine.Step();
       engine.PrepareFrame();
       double stall = Ms(Clock::now() - t0);
+      // The first second is the scene's opening, whose worst step is its stall; the next five are play, whose
+      // steps make the percentile.
       std::vector<double> steps;
-      for (int i = 0; i < 300; ++i) {
+      for (int i = 0; i < kOpeningSteps + kPlaySteps; ++i) {
         auto s0 = Clock::now();
         engine.Step();
         engine.PrepareFrame();
-        steps.push_back(Ms(Clock::now() - s0));
-        if (slowSteps && steps.back() > 1)
-          std::printf("  step %d: %.2f ms (at %.6f s)\n", i, steps.back(),
+        double ms = Ms(Clock::now() - s0);
+        if (slowSteps && ms > 1)
+          std::printf("  step %d: %.2f ms (at %.6f s)\n", i, ms,
                       std::chrono::duration<double>(s0.time_since_epoch()).count());
-        stall = std::max(stall, i < 60 ? steps.back() : 0.0);
+        if (i < kOpeningSteps)
+          stall = std::max(stall, ms);
+        else
+          steps.push_back(ms);
       }
       std::sort(steps.begin(), steps.end());
       std::printf("%-22s %10.2f %10.3f %10.1f\n", scene.c_str(), stall, steps[steps.size() * 99 / 100],

@@ -4,11 +4,13 @@
 #include <zlib.h>
 
 #include "engine/base/log.h"
+#include "engine/base/parallel.h"
 
 namespace wg {
 namespace fs = std::filesystem;
 
-BundleCache::BundleCache(fs::path folder, net::Http& http) : folder_(std::move(folder)), http_(http) {}
+BundleCache::BundleCache(fs::path folder, net::Http& http, bool await)
+    : folder_(std::move(folder)), http_(http), await_(await) {}
 
 fs::path BundleCache::FileFor(const std::string& url, int version) const {
   // One file per URL and version; the URL's hash keeps names plain whatever the address holds.
@@ -22,84 +24,128 @@ bool BundleCache::IsCached(const std::string& url, int version) const {
   return !url.empty() && fs::exists(FileFor(url, version), ec);
 }
 
+namespace {
+
+// Opens a cached copy: one that fails its CRC is removed, to be fetched again; a damaged one is removed.
+BundleCache::Opened OpenCached(const fs::path& file, std::optional<uint32_t> crc);
+
+}  // namespace
+
 BundleCache::LoadId BundleCache::Load(const std::string& url, int version, std::optional<uint32_t> crc) {
   LoadId id = ++next_;
   Load_& load = loads_[id];
   load.url = url;
   load.version = version;
   load.crc = crc;
-  fs::path file = FileFor(url, version);
-  std::error_code ec;
   if (url.empty()) {
     load.done = true;
     load.error = "no address";
     return id;
   }
-  if (fs::exists(file, ec)) {
-    if (!crc || FileCrc32(file) == *crc) {
-      Finish(load, file, true);
-      return id;
-    }
-    log::Warn("cached bundle fails its check and is fetched again");
-    fs::remove(file, ec);
-  }
-  fs::create_directories(folder_, ec);
-  net::Request request;
-  request.url = url;
-  request.saveTo = file.string() + ".download";
-  request.timeoutSeconds = 120;
-  load.request = http_.Start(request);
+  fs::path file = FileFor(url, version);
+  std::error_code ec;
+  if (fs::exists(file, ec))
+    load.opening = InBackground(std::function<Opened()>([file, crc] { return OpenCached(file, crc); }));
+  else
+    Fetch(load);
   return id;
 }
 
-void BundleCache::Finish(Load_& load, const fs::path& file, bool fromCache) {
-  load.done = true;
-  std::string error;
-  load.bundle = Bundle::Open(file, error);
-  if (!load.bundle) {
-    load.error = "damaged bundle: " + error;
-    std::error_code ec;
-    if (fromCache) fs::remove(file, ec);
-  }
+void BundleCache::Fetch(Load_& load) {
+  fs::path file = FileFor(load.url, load.version);
+  std::error_code ec;
+  fs::create_directories(folder_, ec);
+  net::Request request;
+  request.url = load.url;
+  request.saveTo = file.string() + ".download";
+  request.timeoutSeconds = 120;
+  load.request = http_.Start(request);
 }
+
+void BundleCache::Finish(Load_& load, Opened opened) {
+  if (opened.stale) {
+    log::Warn("cached bundle fails its check and is fetched again");
+    Fetch(load);
+    return;
+  }
+  load.done = true;
+  load.bundle = std::move(opened.bundle);
+  load.error = std::move(opened.error);
+}
+
+namespace {
+
+BundleCache::Opened OpenCached(const fs::path& file, std::optional<uint32_t> crc) {
+  BundleCache::Opened opened;
+  std::error_code ec;
+  if (crc && FileCrc32(file) != *crc) {
+    fs::remove(file, ec);
+    opened.stale = true;
+    return opened;
+  }
+  std::string error;
+  opened.bundle = Bundle::Open(file, error);
+  if (!opened.bundle) {
+    opened.error = "damaged bundle: " + error;
+    fs::remove(file, ec);
+  }
+  return opened;
+}
+
+// Checks a finished download, keeps it under its cache name and opens it; what fails leaves nothing behind.
+BundleCache::Opened KeepDownload(const fs::path& downloaded, const fs::path& file, std::optional<uint32_t> crc) {
+  BundleCache::Opened opened;
+  std::error_code ec;
+  if (crc && FileCrc32(downloaded) != *crc) {
+    opened.error = "CRC mismatch";
+    fs::remove(downloaded, ec);
+    return opened;
+  }
+  std::string error;
+  std::shared_ptr<Bundle> bundle = Bundle::Open(downloaded, error);
+  if (!bundle) {
+    opened.error = "damaged bundle: " + error;
+    fs::remove(downloaded, ec);
+    return opened;
+  }
+  fs::rename(downloaded, file, ec);
+  if (ec) {
+    opened.error = "cannot keep the bundle: " + ec.message();
+    fs::remove(downloaded, ec);
+    return opened;
+  }
+  opened.bundle = std::move(bundle);
+  return opened;
+}
+
+}  // namespace
 
 void BundleCache::Poll() {
   for (auto& [id, load] : loads_) {
-    if (load.done || !load.request || !http_.Done(load.request)) continue;
+    if (load.done) continue;
+    if (load.opening.valid()) {
+      if (await_ || load.opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        Finish(load, load.opening.get());
+      continue;
+    }
+    if (!load.request || !http_.Done(load.request)) continue;
     std::optional<net::Response> response = http_.Take(load.request);
     load.request = 0;
     fs::path file = FileFor(load.url, load.version);
     fs::path downloaded = file.string() + ".download";
-    std::error_code ec;
     if (!response || !response->Ok()) {
       load.done = true;
       load.error = response && !response->error.empty() ? response->error
                    : response                           ? "HTTP " + std::to_string(response->status)
                                                         : "no answer";
+      std::error_code ec;
       fs::remove(downloaded, ec);
       continue;
     }
-    if (load.crc && FileCrc32(downloaded) != *load.crc) {
-      load.done = true;
-      load.error = "CRC mismatch";
-      fs::remove(downloaded, ec);
-      continue;
-    }
-    std::string error;
-    if (!Bundle::Open(downloaded, error)) {
-      load.done = true;
-      load.error = "damaged bundle: " + error;
-      fs::remove(downloaded, ec);
-      continue;
-    }
-    fs::rename(downloaded, file, ec);
-    if (ec) {
-      load.done = true;
-      load.error = "cannot keep the bundle: " + ec.message();
-      fs::remove(downloaded, ec);
-      continue;
-    }
-    Finish(load, file, false);
+    std::optional<uint32_t> crc = load.crc;
+    load.opening = InBackground(
+        std::function<Opened()>([downloaded, file, crc] { return KeepDownload(downloaded, file, crc); }));
+    if (await_) Finish(load, load.opening.get());
   }
 }
 
@@ -139,8 +185,10 @@ void BundleCache::ReleaseAll() {
 
 void BundleCache::ClearAll() {
   std::error_code ec;
-  for (auto& [id, load] : loads_)
+  for (auto& [id, load] : loads_) {
     if (load.request) http_.Cancel(load.request), load.request = 0;
+    if (load.opening.valid()) load.opening.wait();  // a file being kept is kept before the clearing
+  }
   for (const auto& entry : fs::directory_iterator(folder_, ec))
     if (entry.path().extension() == ".bundle" || entry.path().extension() == ".download")
       fs::remove(entry.path(), ec);

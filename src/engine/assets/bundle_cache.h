@@ -2,9 +2,11 @@
 // The versioned bundle cache under the data folder. A load is served from the cache when the URL is cached
 // under the same version; otherwise the bundle is fetched (http, https, or file for a copy inside the app),
 // checked against its CRC when one is given, and kept. A cached bundle whose CRC fails is dropped and fetched
-// again; a failed or cut download leaves nothing in the cache.
+// again; a failed or cut download leaves nothing in the cache. Checking and opening a bundle file is done on a
+// background thread; the load is done at the step after.
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,7 +20,15 @@ namespace wg {
 class BundleCache {
  public:
   using LoadId = uint64_t;
-  BundleCache(std::filesystem::path folder, net::Http& http);
+  // What checking and opening a file found: the bundle, or why not; `stale` when a cached copy failed its
+  // check and has to be fetched again.
+  struct Opened {
+    std::shared_ptr<Bundle> bundle;
+    std::string error;
+    bool stale = false;
+  };
+  // `await`: a poll waits for the files being checked and opened (for a hand-cranked clock).
+  BundleCache(std::filesystem::path folder, net::Http& http, bool await = false);
 
   bool Ready() const { return true; }
   bool IsCached(const std::string& url, int version) const;
@@ -39,14 +49,17 @@ class BundleCache {
     int version;
     std::optional<uint32_t> crc;
     net::RequestId request = 0;
+    std::future<Opened> opening;
     bool done = false;
     std::string error;
     std::shared_ptr<Bundle> bundle;
   };
   std::filesystem::path FileFor(const std::string& url, int version) const;
-  void Finish(Load_& load, const std::filesystem::path& file, bool fromCache);
+  void Fetch(Load_& load);
+  void Finish(Load_& load, Opened opened);
   std::filesystem::path folder_;
   net::Http& http_;
+  bool await_;
   std::map<LoadId, Load_> loads_;
   LoadId next_ = 0;
 };

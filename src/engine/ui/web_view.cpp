@@ -325,7 +325,8 @@ int WebView::ColumnWidth() const {
 void WebView::Update(float) {
   if (released_) return;
   Engine& engine = GetEngine();
-  if (preparing_.valid() && preparing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+  if (preparing_.valid() && (engine.Config().awaitBackground ||
+                             preparing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
     Adopt(preparing_.get());
   if (request_ && engine.Requests().Done(request_)) {
     std::optional<net::Response> response = engine.Requests().Take(request_);
