@@ -22,6 +22,7 @@
 #include "app/app.h"
 #include "app/registry.h"
 #include "engine/base/log.h"
+#include "engine/base/parallel.h"
 
 extern char** environ;
 
@@ -148,6 +149,9 @@ int main(int argc, char** argv) {
       engine.Step();
       engine.PrepareFrame();
       double stall = Ms(Clock::now() - t0);
+      if (slowSteps && stall > 1)
+        std::printf("  opening: %.2f ms (at %.6f s)\n", stall,
+                    std::chrono::duration<double>(t0.time_since_epoch()).count());
       // The first second is the scene's opening, whose worst step is its stall; the next five are play, whose
       // steps make the percentile.
       std::vector<double> steps;
@@ -164,6 +168,9 @@ int main(int argc, char** argv) {
         else
           steps.push_back(ms);
       }
+      // Six seconds of play pass in a few milliseconds here: what the scene left to the background threads
+      // is let finish, as it would have in those seconds, before the next one opens.
+      wg::AwaitBackground();
       std::sort(steps.begin(), steps.end());
       std::printf("%-22s %10.2f %10.3f %10.1f\n", scene.c_str(), stall, steps[steps.size() * 99 / 100],
                   double(StatusKb(0, "VmRSS")) / 1024);

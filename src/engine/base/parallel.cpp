@@ -26,6 +26,11 @@ class Pool {
     wake_.notify_one();
   }
 
+  void AwaitIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
+  }
+
   ~Pool() {
     {
       std::lock_guard lock(mutex_);
@@ -46,15 +51,19 @@ class Pool {
         if (stopping_) return;
         job = std::move(jobs_.front());
         jobs_.pop_front();
+        ++running_;
       }
       job();
+      std::lock_guard lock(mutex_);
+      if (--running_ == 0 && jobs_.empty()) idle_.notify_all();
     }
   }
 
   std::mutex mutex_;
-  std::condition_variable wake_;
+  std::condition_variable wake_, idle_;
   std::deque<std::function<void()>> jobs_;
   std::vector<std::thread> threads_;
+  int running_ = 0;
   bool stopping_ = false;
 };
 
@@ -79,6 +88,10 @@ void ForEachOnCores(size_t count, const std::function<void(size_t)>& work) {
 
 void InBackground(std::function<void()> job) {
   ThePool().Add(std::move(job));
+}
+
+void AwaitBackground() {
+  ThePool().AwaitIdle();
 }
 
 }  // namespace wg

@@ -15,7 +15,10 @@ void ForEachOnCores(size_t count, const std::function<void(size_t)>& work);
 // reads: whoever queued it may be gone by the time it runs. Jobs still queued at exit are dropped.
 void InBackground(std::function<void()> job);
 
-// The same, with the job's result to be had from the future.
+// Returns when no job is queued or running.
+void AwaitBackground();
+
+// The same as InBackground above, with the job's result to be had from the future.
 template <class T>
 std::future<T> InBackground(std::function<T()> job) {
   auto task = std::make_shared<std::packaged_task<T()>>(std::move(job));

@@ -111,7 +111,7 @@ void SetSource(cairo_t* cr, const litehtml::web_color& color) {
 // litehtml's callbacks, answered with Pango and Cairo. The hdc it hands around is our cairo_t.
 class Container final : public litehtml::document_container {
  public:
-  Container() : context(text::NewContext(text::Script::Latin)) {}
+  Container() : context(text::NewContext(text::Script::Latin, text::FontUser::Pages)) {}
 
   std::string baseUrl, title;
   int width = 0;
@@ -386,27 +386,27 @@ struct PageView::Impl {
 };
 
 PageView::PageView() {
-  auto lock = text::LockFonts();
+  auto lock = text::LockFonts(text::FontUser::Pages);
   impl = std::make_unique<Impl>();
   impl->styles.load_master_stylesheet(defaultStyles);
 }
 
 PageView::~PageView() {
   if (!impl) return;
-  auto lock = text::LockFonts();
+  auto lock = text::LockFonts(text::FontUser::Pages);
   impl.reset();
 }
 PageView::PageView(PageView&&) noexcept = default;
 PageView& PageView::operator=(PageView&& other) noexcept {
   if (this != &other) {
-    auto lock = text::LockFonts();
+    auto lock = text::LockFonts(text::FontUser::Pages);
     impl = std::move(other.impl);
   }
   return *this;
 }
 
 bool PageView::LoadHtml(std::string html, std::string baseUrl) {
-  auto lock = text::LockFonts();
+  auto lock = text::LockFonts(text::FontUser::Pages);
   impl->document.reset();
   impl->laidOutWidth = -1;
   impl->height = 0;
@@ -423,7 +423,7 @@ bool PageView::LoadHtml(std::string html, std::string baseUrl) {
 }
 
 int PageView::Layout(int width) {
-  auto lock = text::LockFonts();
+  auto lock = text::LockFonts(text::FontUser::Pages);
   return impl->LayoutLocked(width);
 }
 
@@ -437,7 +437,7 @@ std::string PageView::Title() const {
 
 text::Image PageView::Render(int width, float scale, int top, int height) {
   text::Image image;
-  auto lock = text::LockFonts();
+  auto lock = text::LockFonts(text::FontUser::Pages);
   const int content = impl->LayoutLocked(width);
   if (!impl->document || !(scale > 0)) return image;
   top = std::clamp(top, 0, content);
@@ -480,7 +480,7 @@ text::Image PageView::Render(int width, float scale, int top, int height) {
 
 std::string PageView::LinkAt(int x, int y) const {
   if (!impl->document || impl->laidOutWidth < 0) return {};
-  auto lock = text::LockFonts();
+  auto lock = text::LockFonts(text::FontUser::Pages);
   for (auto element = impl->document->root()->get_element_by_point(x, y, x, y); element;
        element = element->parent()) {
     const char* tag = element->get_tagName();

@@ -49,8 +49,10 @@ struct Fonts {
   std::vector<std::filesystem::path> folders;
 };
 
-std::mutex fontsMutex;
-Fonts fonts;
+// One set for each user, with its own lock; all on the same folders.
+std::mutex fontsMutex[2];
+Fonts fonts[2];
+std::mutex foldersMutex;
 
 const std::filesystem::path latinFolder = "/usr/share/fonts/truetype/andika";
 const std::vector<std::filesystem::path> defaultFolders = {latinFolder, "/usr/share/fonts/opentype/noto"};
@@ -79,9 +81,21 @@ Fonts MakeFonts(const std::vector<std::filesystem::path>& folders) {
   return made;
 }
 
-PangoFontMap* FontMap() {
-  if (!fonts.map) fonts = MakeFonts(defaultFolders);
-  return fonts.map.get();
+std::vector<std::filesystem::path>& Folders() {
+  static std::vector<std::filesystem::path> folders = defaultFolders;
+  return folders;
+}
+
+// The user's map, made again when the folders changed; its lock is held.
+PangoFontMap* FontMap(FontUser user) {
+  Fonts& set = fonts[int(user)];
+  std::vector<std::filesystem::path> folders;
+  {
+    std::lock_guard lock(foldersMutex);
+    folders = Folders();
+  }
+  if (!set.map || set.folders != folders) set = MakeFonts(folders);
+  return set.map.get();
 }
 
 void InsertAttribute(PangoAttrList* list, PangoAttribute* attribute, size_t start, size_t end) {
@@ -114,16 +128,16 @@ const char* LanguageFor(Script script) {
   return "en";
 }
 
-std::unique_lock<std::mutex> LockFonts() {
-  return std::unique_lock(fontsMutex);
+std::unique_lock<std::mutex> LockFonts(FontUser user) {
+  return std::unique_lock(fontsMutex[int(user)]);
 }
 
 void ContextUnref::operator()(PangoContext* context) const {
   g_object_unref(context);
 }
 
-ContextPtr NewContext(Script script) {
-  ContextPtr owned(pango_font_map_create_context(FontMap()));
+ContextPtr NewContext(Script script, FontUser user) {
+  ContextPtr owned(pango_font_map_create_context(FontMap(user)));
   PangoContext* context = owned.get();
   // Unhinted metrics: one layout serves every scale, and nothing moves when the window is zoomed.
   std::unique_ptr<cairo_font_options_t, FontOptionsDestroy> options(cairo_font_options_create());
@@ -333,9 +347,12 @@ std::optional<uint32_t> ParseColor(std::string_view value) {
 }
 
 void UseFontFolders(const std::vector<std::filesystem::path>& folders) {
-  auto lock = LockFonts();
-  if (fonts.map && fonts.folders == folders) return;
-  fonts = MakeFonts(folders);
+  {
+    std::lock_guard lock(foldersMutex);
+    Folders() = folders;
+  }
+  auto lock = LockFonts(FontUser::Labels);  // the labels' map is made now; a page's when it is first drawn
+  FontMap(FontUser::Labels);
 }
 
 void UseChineseFontsFrom(const std::filesystem::path& folder) {

@@ -42,14 +42,16 @@ MarkedText ParseMarkup(std::string_view source);
 // "#rgb", "#rrggbb" or "#rrggbbaa" as RGBA.
 std::optional<uint32_t> ParseColor(std::string_view value);
 
-// The font map is shared: hold the lock while any Pango object made from it is in use.
-std::unique_lock<std::mutex> LockFonts();
+// Labels and pages each have a font map of their own, so that a page drawn on a background thread never holds
+// up a label; a map is shared by its users: hold its lock while any Pango object made from it is in use.
+enum class FontUser { Labels, Pages };
+std::unique_lock<std::mutex> LockFonts(FontUser user = FontUser::Labels);
 struct ContextUnref {
   void operator()(PangoContext* context) const;
 };
 using ContextPtr = std::unique_ptr<PangoContext, ContextUnref>;
 // A new context on our fonts, with unhinted metrics and the script's language.
-ContextPtr NewContext(Script script);
+ContextPtr NewContext(Script script, FontUser user = FontUser::Labels);
 const char* FamilyFor(Script script);
 // Copies a Cairo ARGB32 surface of image.width x image.height into image.pixels.
 void ConvertPixels(cairo_surface_t* surface, Image& image);
