@@ -194,7 +194,29 @@ int main(int argc, char** argv) {
       unsetenv("SDL_VIDEODRIVER");
     std::string self = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
     std::string picture = (options.contentDir / "builtin" / "Look" / "button_play.png").string();
-    auto [bare, bareMs] = Launch({self + "/wordgarden-bare", picture});
+    // A start's time varies by tens of milliseconds from one to the next: each program starts five times,
+    // turn about, each of the app's starts a first one (the consent screen), and the medians are compared.
+    constexpr int kStarts = 5;
+    std::vector<double> bareStarts, appStarts;
+    auto median = [](std::vector<double> v) {
+      std::sort(v.begin(), v.end());
+      return v[v.size() / 2];
+    };
+    for (int i = 0; i < kStarts; ++i) {
+      auto [barePid, ms] = Launch({self + "/wordgarden-bare", picture});
+      bareStarts.push_back(ms);
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      Stop(barePid);
+      std::filesystem::remove_all(data);
+      auto [appPid, appStartMs] = Launch(
+          {self + "/wordgarden", "--verbose", dataFlag, "--content-dir=" + options.contentDir.string()});
+      appStarts.push_back(appStartMs);
+      std::this_thread::sleep_for(std::chrono::seconds(2));
+      Stop(appPid);
+    }
+    const double bareMs = median(bareStarts), appMs = median(appStarts);
+    auto [bare, bareLastMs] = Launch({self + "/wordgarden-bare", picture});
+    (void)bareLastMs;
     std::this_thread::sleep_for(std::chrono::seconds(2));
     // Twenty seconds: the kernel counts CPU time in hundredths of a second.
     constexpr int kStillSeconds = 20;
@@ -203,11 +225,6 @@ int main(int argc, char** argv) {
     double bareCpu = (CpuSeconds(bare) - bareCpu0) / kStillSeconds * 100;
     bareRss = StatusKb(bare, "VmHWM");
     Stop(bare);
-    // The first start as a family meets it: the consent screen.
-    auto [firstPid, appMs] =
-        Launch({self + "/wordgarden", "--verbose", dataFlag, "--content-dir=" + options.contentDir.string()});
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    Stop(firstPid);
     // A still screen: a card viewer once its first word has been spoken.
     auto [appPid, cardMs] = Launch({self + "/wordgarden", "--verbose", "--scene", "Card1", dataFlag,
                                     "--content-dir=" + options.contentDir.string()});
@@ -219,7 +236,8 @@ int main(int argc, char** argv) {
     long appRss = StatusKb(appPid, "VmHWM");
     Stop(appPid);
     std::printf("\n%-28s %12s %12s\n", "", "bare window", "Word Garden");
-    std::printf("%-28s %12.0f %12.0f   (budget 1.5 x bare)\n", "exec to first frame, ms", bareMs, appMs);
+    std::printf("%-28s %12.0f %12.0f   (budget 1.5 x bare; the median of %d starts)\n",
+                "exec to first frame, ms", bareMs, appMs, kStarts);
     std::printf("%-28s %12.1f %12.1f   (budget bare + 70)\n", "peak memory, MiB", double(bareRss) / 1024,
                 double(appRss) / 1024);
     std::printf("%-28s %12.2f %12.2f   (budget 0.5 %%)\n", "CPU on a still screen, %", bareCpu, appCpu);
