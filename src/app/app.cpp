@@ -24,8 +24,8 @@ namespace wg::app {
 App::App(Options options, Mode mode) : options_(std::move(options)), mode_(mode) {
   log::SetVerbose(options_.verbose);
   // Pictures and sounds are large and come and go with the scenes: blocks from 256 KiB are mapped on their
-  // own (a fixed threshold, which the allocator would otherwise raise), so that what a scene lets go goes back
-  // to the system at once instead of lingering in the heap and growing it.
+  // own (a fixed threshold, which the allocator would otherwise raise), so that what a scene lets go goes
+  // back to the system at once instead of lingering in the heap and growing it.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   std::error_code ec;
   if (std::filesystem::path fonts = options_.contentDir / "builtin" / "Fonts"; is_directory(fonts, ec))

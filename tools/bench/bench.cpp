@@ -1,9 +1,9 @@
 // The benchmark (not a test): prints the budgets of the scenes beside the bare window.
 //   wordgarden-bench [--content-dir DIR] [--scenes A,B,...] [--window] [--slow-steps]
 // In process, on the headless clock: the longest stall on opening each scene (its first second), the 99th
-// percentile of a step's logic and draw list in the five seconds of play after it, memory after each scene and
-// its growth over 200 scene changes. With --window (needs a display: Xvfb or SDL_VIDEODRIVER=offscreen): exec
-// to first frame and CPU on a still screen, app and bare window side by side.
+// percentile of a step's logic and draw list in the five seconds of play after it, memory after each scene
+// and its growth over 200 scene changes. With --window (needs a display: Xvfb or SDL_VIDEODRIVER=offscreen):
+// exec to first frame and CPU on a still screen, app and bare window side by side.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>

@@ -93,7 +93,8 @@ BundleCache::Opened OpenCached(const fs::path& file, std::optional<uint32_t> crc
 }
 
 // Checks a finished download, keeps it under its cache name and opens it; what fails leaves nothing behind.
-BundleCache::Opened KeepDownload(const fs::path& downloaded, const fs::path& file, std::optional<uint32_t> crc) {
+BundleCache::Opened KeepDownload(const fs::path& downloaded, const fs::path& file,
+                                 std::optional<uint32_t> crc) {
   BundleCache::Opened opened;
   std::error_code ec;
   if (crc && FileCrc32(downloaded) != *crc) {
