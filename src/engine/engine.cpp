@@ -460,6 +460,10 @@ bool Engine::PrepareFrame() {
   glm::vec2 window = WindowSize();
   std::vector<Camera*> cameras = CamerasOf(current_.get());
   clearColor_ = cameras.empty() ? glm::vec4(0, 0, 0, 1) : cameras.front()->background;
+  // The lists of cameras that are gone (with their scene) go too.
+  std::erase_if(drawCaches_, [&](const auto& entry) {
+    return std::none_of(cameras.begin(), cameras.end(), [&](Camera* c) { return c->GetId() == entry.first; });
+  });
   for (Camera* camera : cameras) {
     View view = camera->MakeView(window);
     float ppu = camera->ui ? 1.0f : camera->pixelsPerUnit;

@@ -185,6 +185,18 @@ TEST_F(SceneTest, EventsRunOverASnapshotAndEndWithTheirSubscriber) {
   seen.clear();
   event.Raise(2);
   EXPECT_EQ(seen, (std::vector<int>{2, 102}));
+
+  // An event that is never raised lets go of a gone subscriber's handler at the next subscription.
+  Event<> quiet;
+  auto held = std::make_shared<int>(1);
+  std::weak_ptr<int> watch = held;
+  auto short_lived = std::make_unique<Object>("short");
+  quiet.Add([held] {}, short_lived.get());
+  held.reset();
+  short_lived.reset();
+  EXPECT_FALSE(watch.expired());
+  quiet.Add([] {});
+  EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(SceneTest, KeptObjectsSurviveSceneLoadsAndAreFound) {

@@ -110,11 +110,25 @@ std::optional<PixelData> FromSurface(SDL_Surface* surface) {
 }
 }  // namespace
 
+namespace {
+// SDL keeps its error text in storage of the thread's own, which only SDL's threads give back by themselves;
+// a thread of ours that decodes gives it back when it ends.
+void GiveBackSdlStorageAtThreadEnd() {
+  struct GiveBack {
+    ~GiveBack() { SDL_TLSCleanup(); }
+  };
+  thread_local GiveBack giveBack;
+  (void)giveBack;
+}
+}  // namespace
+
 std::optional<PixelData> DecodePicture(const std::filesystem::path& file) {
+  GiveBackSdlStorageAtThreadEnd();
   return FromSurface(IMG_Load(file.c_str()));
 }
 
 std::optional<PixelData> DecodePictureBytes(const std::string& bytes, bool pngOnly) {
+  GiveBackSdlStorageAtThreadEnd();
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   if (!rw) return std::nullopt;
   std::optional<PixelData> pixels = FromSurface(pngOnly ? IMG_LoadPNG_RW(rw) : IMG_Load_RW(rw, 0));

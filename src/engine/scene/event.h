@@ -33,6 +33,8 @@ class Event {
 
   // Returns a key for Remove. With an owner, the handler is dropped once the owner is destroyed.
   uint64_t Add(Handler handler, const Lifetime* owner = nullptr) {
+    // Handlers whose owners are gone go now too, so that an event that is seldom raised does not gather them.
+    std::erase_if(entries_, [](const Entry& e) { return e.owned && e.owner.expired(); });
     Entry entry{++lastKey_, std::move(handler), {}, owner != nullptr};
     if (owner) entry.owner = owner->Token();
     entries_.push_back(std::move(entry));

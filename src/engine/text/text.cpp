@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -49,9 +50,11 @@ struct Fonts {
   std::vector<std::filesystem::path> folders;
 };
 
-// One set for each user, with its own lock; all on the same folders.
+// The sets of each user, by their folders, with one lock per user; all users are on the same folders. A set
+// made is kept for the process: a map that goes leaves fonts behind that still hold it, and switching back is
+// then free.
 std::mutex fontsMutex[2];
-Fonts fonts[2];
+std::map<std::vector<std::filesystem::path>, Fonts> fonts[2];
 std::mutex foldersMutex;
 
 const std::filesystem::path latinFolder = "/usr/share/fonts/truetype/andika";
@@ -88,13 +91,16 @@ std::vector<std::filesystem::path>& Folders() {
 
 // The user's map, made again when the folders changed; its lock is held.
 PangoFontMap* FontMap(FontUser user) {
-  Fonts& set = fonts[int(user)];
   std::vector<std::filesystem::path> folders;
   {
     std::lock_guard lock(foldersMutex);
     folders = Folders();
   }
-  if (!set.map || set.folders != folders) set = MakeFonts(folders);
+  Fonts& set = fonts[int(user)][folders];
+  if (!set.map)
+    set = MakeFonts(folders);
+  else if (FcConfigGetCurrent() != set.config.get())
+    FcConfigSetCurrent(set.config.get());
   return set.map.get();
 }
 
