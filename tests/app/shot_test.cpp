@@ -7,6 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "app/app.h"
 #include "app/driver.h"
 #include "engine/assets/resources.h"
@@ -23,6 +27,10 @@ TEST(HeadlessShot, ShowsThePicturesOfTheFirstFrame) {
   fs::remove_all(data);
   fs::path png = data / "card.png";
   {
+#if defined(__SANITIZE_ADDRESS__)
+    // The graphics driver keeps what it allocates for the window until the process ends.
+    __lsan::ScopedDisabler driverAllocations;
+#endif
     app::Options options;
     options.contentDir = WG_CONTENT_DIR;
     options.dataDir = data;
