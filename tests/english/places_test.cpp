@@ -2,6 +2,7 @@
 // that comes home, the idle hint, the voice changed half-way, the award and the way back to the home.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <glm/common.hpp>
 #include <string>
@@ -79,11 +80,10 @@ struct Level {
 
 class BuiltInPlaces : public ::testing::TestWithParam<Level> {};
 
-TEST_P(BuiltInPlaces, ArePlayedFromTheHomeToTheAward) {
-  const Level& level = GetParam();
-  Place play("E_Home");
-  ASSERT_TRUE(play.AwaitScene("E_Home"));
-  // The level's button may lie out of view: the right arrow brings it in.
+// From the English home, brings the level's button into view with the right arrow and taps it; true when its
+// scene opened.
+bool OpenFromTheHome(Place& play, const Level& level) {
+  if (!play.AwaitScene("E_Home")) return false;
   auto inView = [&] {
     nlohmann::json b = play.Find(std::string("Level_") + level.name);
     return !b.is_null() && b["x"].get<double>() > 200 && b["x"].get<double>() < 1080;
@@ -92,10 +92,16 @@ TEST_P(BuiltInPlaces, ArePlayedFromTheHomeToTheAward) {
     play.Tap("RightBtn");
     play.Wait(0.8);
   }
-  ASSERT_TRUE(play.Tap(std::string("Level_") + level.name)) << level.name;
+  if (!play.Tap(std::string("Level_") + level.name)) return false;
   play.Wait(0.2);
   EXPECT_TRUE(play.Heard(std::string("HomeIconEn/") + level.name));
-  ASSERT_TRUE(play.AwaitScene(level.scene, 30)) << level.name;
+  return play.AwaitScene(level.scene, 30);
+}
+
+TEST_P(BuiltInPlaces, ArePlayedFromTheHomeToTheAward) {
+  const Level& level = GetParam();
+  Place play("E_Home");
+  ASSERT_TRUE(OpenFromTheHome(play, level)) << level.name;
   play.Wait(3);
   EXPECT_TRUE(play.Heard(level.opening)) << level.name;
   EXPECT_EQ(PicturesOnThePanel(*play.GetEngine().Current()), std::vector<std::string>{}) << level.name;
@@ -117,6 +123,25 @@ INSTANTIATE_TEST_SUITE_P(
                       Level{"WeatherHot", "E_Net_Configs", 6, "start"},
                       Level{"Kitchen", "E_Net_Configs", 6, "start"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+void PlayUntilTheAward(Place& play);
+
+// Not a check: writes every place at its start and complete to $WG_SHOTS, to look at by eye (at the window
+// size of $WG_SHOTS_SIZE, as 1024x768, if set).
+//   WG_SHOTS=/tmp/shots build/release/bin/english_tests --gtest_also_run_disabled_tests
+//   --gtest_filter='*Shots*'
+TEST_P(BuiltInPlaces, DISABLED_Shots) {
+  const char* dir = std::getenv("WG_SHOTS");
+  if (!dir) GTEST_SKIP() << "WG_SHOTS is not set";
+  const Level& level = GetParam();
+  Place play("E_Home");
+  ASSERT_TRUE(OpenFromTheHome(play, level)) << level.name;
+  play.Wait(3);
+  play.Do("shot " + std::string(dir) + "/" + level.name + "_start.png");
+  PlayUntilTheAward(play);
+  play.Wait(1);
+  play.Do("shot " + std::string(dir) + "/" + level.name + "_complete.png");
+}
 
 TEST(EnglishPlace, AWrongDropComesHomeAndTheHintWaitsForTheChild) {
   Place play("E4");
