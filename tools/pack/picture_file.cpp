@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/text/text_detail.h"
+
 namespace pack {
 namespace {
 
@@ -28,24 +30,19 @@ struct ResultFree {
   void operator()(liq_result* r) const { liq_result_destroy(r); }
 };
 
-// Straight RGBA bytes from cairo's premultiplied native-endian ARGB words.
+// Straight RGBA bytes from cairo's premultiplied native-endian ARGB words, by the text module's conversion.
 std::vector<uint8_t> StraightRgba(cairo_surface_t* surface, int w, int h) {
-  cairo_surface_flush(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  std::vector<uint8_t> out(size_t(w) * size_t(h) * 4);
-  for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
-    for (int x = 0; x < w; ++x) {
-      uint32_t v = row[x];
-      uint32_t a = v >> 24;
-      uint8_t* o = &out[(size_t(y) * size_t(w) + size_t(x)) * 4];
-      auto un = [a](uint32_t c) { return uint8_t(a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0); };
-      o[0] = un((v >> 16) & 0xff);
-      o[1] = un((v >> 8) & 0xff);
-      o[2] = un(v & 0xff);
-      o[3] = uint8_t(a);
-    }
+  wg::text::Image image;
+  image.width = w;
+  image.height = h;
+  wg::text::ConvertPixels(surface, image);
+  std::vector<uint8_t> out(image.pixels.size() * 4);
+  for (size_t i = 0; i < image.pixels.size(); ++i) {
+    const uint32_t rgba = image.pixels[i];
+    out[i * 4] = uint8_t(rgba >> 24);
+    out[i * 4 + 1] = uint8_t(rgba >> 16);
+    out[i * 4 + 2] = uint8_t(rgba >> 8);
+    out[i * 4 + 3] = uint8_t(rgba);
   }
   return out;
 }
