@@ -30,6 +30,8 @@ constexpr float kDefaultSize = 0.8f;
 constexpr float kNextAnimalSeconds = 2;
 constexpr float kButtonsAfterSeconds = 3;
 constexpr float kQuestionDelay = 1.5f;
+constexpr float kFirstHintAfter = 1.8f;  // from the first piece's begin to its hint
+constexpr const char* kFirstHint = "FirstShowHelp";
 
 // Element 0 of a one-element array of text (numbers are taken as text), or empty.
 std::string First(const Json& config, const std::string& key) {
@@ -229,7 +231,9 @@ void Zoo_Puzzle1_Control::InitData() {
     }
     node->Get<Sprite>()->silhouette = !finished;
     if (!finished) node->Get<Sprite>()->color = shadow;
-    if (!node->Get<Collider>()) node->Add<Collider>();
+    // The middle half of the silhouette takes the piece.
+    auto* target = node->Get<Collider>() ? node->Get<Collider>() : &node->Add<Collider>();
+    target->size = node->Get<Sprite>()->DrawSize(engine.PixelsPerUnit(node->Layer())) * 0.5f;
     Object* card = node->Child(0);
     if (Object* text = card->Find("text1")) {
       if (auto* label = text->Get<Label>()) {
@@ -290,12 +294,23 @@ void Zoo_Puzzle1_Control::CreateAnimalSelectPuzzle(const std::string& key) {
   Ref<Object> target = node;
   drag->OnBegin.Add(
       [this, first, target](Object& p) {
-        if (helper_ && target) helper_->Arm(p, *target, false);
-        if (helper_ && first && target) helper_->Show();
+        if (!helper_ || !target) return;
+        GetEngine().Time().Cancel(*this, kFirstHint);
+        if (!first) {
+          helper_->Arm(p, *target, false);
+          return;
+        }
+        // The game's first piece shows the way soon after it begins, without waiting for the idle timer.
+        helper_->ChildTouched();
+        helper_->InitData(p, *target);
+        GetEngine().Time().Invoke(*this, kFirstHint, kFirstHintAfter, [this] {
+          if (helper_) helper_->Show();
+        });
       },
       this);
   drag->OnDown.Add(
       [this](Object&) {
+        GetEngine().Time().Cancel(*this, kFirstHint);
         if (helper_) helper_->ChildTouched();
       },
       this);
@@ -308,7 +323,8 @@ void Zoo_Puzzle1_Control::CreateAnimalSelectPuzzle(const std::string& key) {
 }
 
 void Zoo_Puzzle1_Control::Match_End(Object&) {
-  if (helper_) helper_->Kill();
+  GetEngine().Time().Cancel(*this, kFirstHint);
+  if (helper_) helper_->ChildTouched();
   gameRound += 1;
   if (gameRound < int(animal_keys.size())) {
     GetEngine().StartRoutine(*this, ShowNextAnimal());
@@ -337,7 +353,11 @@ Routine Zoo_Puzzle1_Control::SetNextGameAction() {
 
 void Zoo_Puzzle1_Control::CreateClickButton(Object& node, const std::string& animal) {
   if (node.Get<TouchItem>()) return;
-  if (auto* collider = node.Get<Collider>()) collider->SetEnabled(true);
+  // As a button the whole animal takes the tap.
+  if (auto* collider = node.Get<Collider>()) {
+    collider->size = {0, 0};
+    collider->SetEnabled(true);
+  }
   auto& item = node.Add<TouchItem>();
   Ref<Object> self = &node;
   item.clicked.Add(

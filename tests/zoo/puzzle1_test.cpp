@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/global_variable.h"
+#include "core/kit/guide_hand.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "support/play.h"
@@ -17,14 +18,23 @@ namespace {
 using core::GlobalVariable_Flashcard;
 
 struct Silhouettes : Play {
-  explicit Silhouettes(const std::string& category, bool finished = false) : Play("Zoo_Home") {
+  explicit Silhouettes(const std::string& category, bool finished = false, bool settle = true)
+      : Play("Zoo_Home") {
     GlobalVariable_Flashcard::Zoo_puzzle1_type = category;
     EXPECT_TRUE(AwaitScene("Zoo_Home"));
     Wait(6);
     EXPECT_TRUE(Tap(category));
     GlobalVariable_Flashcard::finishPuzzle1 = finished;  // as when coming back from the later puzzles
     EXPECT_TRUE(AwaitScene("Zoo_Puzzle1", 30));
-    Wait(6);
+    if (settle) Wait(6);
+  }
+  bool HandShows() {
+    auto* helper = GetEngine().Current()->FindComponent<core::Zoo_GuiderHelper>();
+    return helper && helper->fingerObject;
+  }
+  std::string Drag(const Json& piece, const std::string& to) {
+    return "drag " + std::to_string(piece["x"].get<double>()) + " " +
+           std::to_string(piece["y"].get<double>()) + " " + to;
   }
   // The screen centre of an object by its name.
   std::string At(const std::string& name) {
@@ -88,6 +98,40 @@ TEST(ZooPuzzle1, EveryCategoryIsPlayedToItsButtons) {
     play.Wait(0.5);
     EXPECT_EQ(GlobalVariable_Flashcard::Zoo_puzzle2_animal, animal);
   }
+}
+
+// The first piece shows the way 1.8 s after it begins (it begins 1.5 s after it is made); a piece that came
+// home from a wrong drop waits 6 s for the hand; a silhouette takes a piece only on its middle half.
+TEST(ZooPuzzle1, TheFirstPieceShowsTheWaySoonAndADropMustHitTheMiddle) {
+  Silhouettes play("Farm", false, false);
+  ASSERT_EQ(play.scene, "Zoo_Puzzle1");
+  double made = -1, shown = -1;
+  for (double t = 0; t < 20 && shown < 0; t += 0.1) {
+    if (made < 0 && !play.Piece().is_null()) made = t;
+    if (play.HandShows()) shown = t;
+    play.Wait(0.1);
+  }
+  ASSERT_GE(made, 0);
+  EXPECT_NEAR(shown - made, 3.3, 0.25);
+
+  Json piece = play.Piece();
+  std::string name = piece["name"];
+  Object* node = play.Node(name.substr(0, name.size() - 2));
+  ASSERT_TRUE(node);
+  // On the silhouette's picture, but outside its middle half: the piece comes home.
+  double x = 0, y = 0, w = 0;
+  for (const Json& o : play.Do("tree")["objects"])
+    if (o.value("path", "").ends_with("/" + node->Name())) x = o["x"], y = o["y"], w = o["w"];
+  ASSERT_GT(w, 0);
+  play.Do(play.Drag(piece, std::to_string(x + w * 0.375) + " " + std::to_string(y)));
+  EXPECT_FALSE(play.HandShows());
+  play.Wait(1);
+  EXPECT_EQ(play.Piece()["name"], name);
+  EXPECT_TRUE(node->Get<Sprite>()->silhouette);
+  play.Wait(4.5);
+  EXPECT_FALSE(play.HandShows());
+  play.Wait(1.5);
+  EXPECT_TRUE(play.HandShows());
 }
 
 TEST(ZooPuzzle1, ComingBackShowsTheAnimalsAsButtons) {
