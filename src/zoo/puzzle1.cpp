@@ -9,6 +9,7 @@
 #include "core/game_utility.h"
 #include "core/global_variable.h"
 #include "core/kit/guide_hand.h"
+#include "core/kit/rewards.h"
 #include "core/kit/voices.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -143,6 +144,10 @@ void Zoo_Puzzle1_Animal::InitData(const std::string& targetName, const std::stri
   SetUp();
 }
 
+void Zoo_Puzzle1_Animal::Pressed() {
+  GetObject().SetLocalScale(1);  // full size while held, the size of its outline
+}
+
 void Zoo_Puzzle1_Animal::Landed() {
   if (Object* target = targetObject.Get()) {
     if (auto* sprite = target->Get<Sprite>()) {
@@ -175,6 +180,7 @@ Routine Zoo_Puzzle1_Animal::ShowCard() {
 void Zoo_Puzzle1_Control::Describe(Schema<Zoo_Puzzle1_Control>& s) {
   s.Field("partPanel", &Zoo_Puzzle1_Control::partPanel);
   s.Field("animalSelectPuzzlePrefab", &Zoo_Puzzle1_Control::animalSelectPuzzlePrefab);
+  s.Field("clickParticle", &Zoo_Puzzle1_Control::clickParticle);
   s.Handler("BtnClose_Click", &Zoo_Puzzle1_Control::BtnClose_Click);
 }
 
@@ -366,6 +372,8 @@ void Zoo_Puzzle1_Control::CreateClickButton(Object& node, const std::string& ani
         if (helper_) helper_->Kill();
         Engine& engine = GetEngine();
         Play(engine, "EffectSounds/TargetIn");
+        if (!clickParticle.empty())
+          core::CreateStarBurst(GetScene(), self->Position(), self->Layer(), clickParticle);
         engine.Tweening().KillTarget(*self);
         self->SetLocalScale(1);
         engine.Tweening().Scale(*self, 1.1f, 0.1f).Loops(2, LoopType::Yoyo);
@@ -390,6 +398,9 @@ Routine Zoo_Puzzle1_Control::GoToScene(std::string animal, float delay) {
   }
   if (GlobalVariable::CheckTimeUpForEyeMode(engine, GetScene().Name(), true)) co_return;
   leaving = true;
+  // Another animal may have been tapped while this one said its name: the puzzle that opens is the one
+  // handed over here.
+  GlobalVariable_Flashcard::Zoo_puzzle2_animal = animal;
   core::Routes::Go(engine, *route);
 }
 
