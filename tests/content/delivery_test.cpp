@@ -11,10 +11,13 @@
 #include "content/zip_helper.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
+#include "core/scene_components.h"
 #include "engine/assets/bundle_cache.h"
 #include "engine/engine.h"
 #include "engine/host/host.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "home/cards/card_viewer.h"
 #include "home/cards/net_card_loader.h"
 #include "servers.h"
@@ -260,6 +263,46 @@ TEST_F(Delivery, BadCasesEndInTheirDialogWithAWayOutAndStoreNothing) {
     EXPECT_FALSE(fs::exists(Assets() / "AB" / kPackage / "B1"));
     EXPECT_TRUE(Do("pref SaveZipSuccess_AB_Zoo_P1_V1")["value"].is_null());
   }
+}
+
+// A loader whose assets the test puts in its lists itself.
+class StandInLoader : public content::NetAssetLoader {
+ public:
+  static constexpr const char* kTypeName = "StandInLoader";
+
+ protected:
+  void BundleReady(std::shared_ptr<Bundle>, bool) override {}
+};
+
+// Once the loader is done, an object takes its picture by name, or by the script when its picture follows
+// the script; its grey-state picture is set even when it hides itself at once.
+TEST_F(Delivery, ASingleObjectTakesItsPicturesFromTheLoaderOnceItIsDone) {
+  Launch("http://127.0.0.1:9/");
+  E().Prefs().SetString("OSLanguage", "TraditionalChinese");
+  Scene& scene = *E().Current();
+  auto& loader = scene.CreateObject("Loader").Add<StandInLoader>();
+  auto picture = [](const std::string& name) {
+    return MakePicture(name, PixelData{1, 1, {0xffffffffu}}, 1, 1);
+  };
+  loader.spriteGroup1 = {picture("Title-sc"), picture("Title-tc"), picture("Title"), picture("Pale")};
+  Object& title = scene.CreateObject("Title");
+  title.Add<Sprite>();
+  title.Add<core::ObjectLanguageControlForSprite>();
+  title.Add<core::SetSpriteColorGray>();
+  auto& net = title.Add<content::SetNetSprite>();
+  net.changeSpriteNameForColorGray = "Pale";
+  net.needInitDisable = true;
+  Object& plain = scene.CreateObject("Plain");
+  plain.Add<Sprite>();
+  plain.Add<content::SetNetSprite>().sprite_name = "Title";
+  Do("wait 0.1");
+  loader.OnNetLoadComplete.Raise();
+  EXPECT_EQ(title.Get<Sprite>()->GetPicture()->name, "Title-tc");
+  EXPECT_FALSE(title.ActiveSelf());
+  ASSERT_TRUE(title.Get<core::SetSpriteColorGray>()->changePicture);
+  EXPECT_EQ(title.Get<core::SetSpriteColorGray>()->changePicture->name, "Pale");
+  EXPECT_EQ(plain.Get<Sprite>()->GetPicture()->name, "Title");
+  EXPECT_TRUE(plain.ActiveSelf());
 }
 
 // A category bundle of two cards whose second photo is missing.
