@@ -478,6 +478,19 @@ TEST_F(Delivery, HostsOffWiFiAreAskedFirstAndNewerHostsOfferTheParentGate) {
   EXPECT_EQ(offline["title"], Text("NetWorkFailed"));
   Do("press " + Text("OK1"));
   Do("until Home 5");
+
+  // The zip scene's box with the settings button leads "Home" from its other button too; it does not retry.
+  Launch(nginx.Url());
+  E().Platform().answers.connected = false;
+  E().Platform().answers.systemVersion = 11;
+  HandOverZip(nginx.Url() + "AND/V2/" + kPackage + ".zip", "1");
+  Go("NetLoading_Zip");
+  Json settings = AwaitDialog(5);
+  ASSERT_FALSE(settings.is_null());
+  EXPECT_EQ(settings["buttons"], Json::array({Text("OK1"), Text("NetWorkSettings")}));
+  Do("press " + Text("OK1"));
+  Do("until Home 5");
+  EXPECT_EQ(Run("state")["scene"], "Home");
 }
 
 TEST_F(Delivery, TheBulkToolCopiesTheSoundPackageAndWritesEachBundlesSoundsWhereTheyBelong) {
