@@ -71,12 +71,12 @@ TEST(AlphabetWordCards, QuickArrowTapsPageWholeCards) {
   auto* list = found ? found->Get<List>() : nullptr;
   ASSERT_TRUE(list);
   ASSERT_TRUE(play.Tap("RightBtn"));
-  play.Wait(0.2);  // the first step is under way
+  play.Wait(0.12);  // the first step is under way
   ASSERT_TRUE(play.Tap("RightBtn"));
   play.Wait(1);
   EXPECT_FLOAT_EQ(list->Scroll(), 2 * 885.0f);
   ASSERT_TRUE(play.Tap("LeftBtn"));
-  play.Wait(0.2);
+  play.Wait(0.12);
   ASSERT_TRUE(play.Tap("LeftBtn"));
   play.Wait(1);
   EXPECT_FLOAT_EQ(list->Scroll(), 0);
