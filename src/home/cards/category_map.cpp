@@ -8,6 +8,7 @@
 #include "core/game_utility.h"
 #include "core/global_variable.h"
 #include "core/kit/routes.h"
+#include "core/scene_components.h"
 #include "core/sprite_tools.h"
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
@@ -191,8 +192,7 @@ void HomeScene::MoreApps() {
   BannerOut();
   TovanixIOSUntil::MobClickEvent("moreapps");
   GameManager::Of(GetEngine()).SaveRateMeCount();
-  glm::vec2 w = GetEngine().WindowSize();
-  LoadScene(w.x / w.y < 1.5f ? "OurAdsPage" : "OurAdsPage-Phone");
+  LoadScene(AspectRatioClass(GetEngine().WindowSize()) == "4:3" ? "OurAdsPage" : "OurAdsPage-Phone");
 }
 
 void HomeScene::AppSetting() {
@@ -344,8 +344,8 @@ void Flashcard_CategoryIcon::ForParentsClick() {
         TovanixIOSUntil::MobClickEvent("ParentZoneScene");
         GameManager::Of(engine).SaveParentsZoneNewMsgFlag();
         GlobalVariable::mapOfButtonHasClick = true;
-        glm::vec2 w = engine.WindowSize();
-        GameUtility::GoToSceneName(engine, w.x / w.y < 1.5f ? "ParentsZone" : "ParentsZone-Phone");
+        bool tablet = AspectRatioClass(engine.WindowSize()) == "4:3";
+        GameUtility::GoToSceneName(engine, tablet ? "ParentsZone" : "ParentsZone-Phone");
       },
       false);
 }
