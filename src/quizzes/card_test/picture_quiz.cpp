@@ -325,7 +325,11 @@ Routine QNA_CardTest_Control::Answer(std::string key, Ref<Object> btn) {
   float word = Effect(engine, rightAnswerSound);
   SetColliders(false);
   if (btn) {
-    if (Object* tick = GetScene().Instantiate(rightIconPrefab, btn.Get())) tick->SetLocalPosition({0, 0});
+    // A word button shows its own mark; a picture gets the tick over it.
+    if (Object* mark = WordQuiz() ? btn->Find("rightIcon") : nullptr)
+      mark->SetActive(true);
+    else if (Object* tick = GetScene().Instantiate(rightIconPrefab, btn.Get()))
+      tick->SetLocalPosition({0, 0});
     CreateStarBurst(GetScene(), btn->Position(), btn->Layer(), particlePrefab);
   }
   co_await Seconds(word);
