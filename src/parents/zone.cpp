@@ -206,15 +206,29 @@ void ParentsText::Start() {
 
 // ---- the stand-alone questions and contact scenes
 
-void StandAlonePage::Describe(Schema<StandAlonePage>& s) {
-  s.Field("backSceneName", &StandAlonePage::backSceneName);
-  s.Field("questions", &StandAlonePage::questions);
-  s.Handler("GoToParentZone", &StandAlonePage::GoToParentZone);
+template <class T>
+void StandAlonePage::DescribePage(Schema<T>& s) {
+  s.Field("backSceneName", &T::backSceneName);
+  s.Handler("GoToParentZone", &T::GoToParentZone);
 }
+template void StandAlonePage::DescribePage(Schema<QAndA_V1_Control>&);
+template void StandAlonePage::DescribePage(Schema<ContactUs_V1_Control>&);
 
 void StandAlonePage::Start() {
   GlobalVariable::CheckUserOSLanguage(GetEngine());
-  if (questions) FillQuestions(GetEngine(), GetScene().FindPath("html_content"), true);
+}
+
+void QAndA_V1_Control::Start() {
+  StandAlonePage::Start();
+  FillQuestions(GetEngine(), GetScene().FindPath("html_content"), true);
+}
+
+void ContactUs_V1_Control::Start() {
+  StandAlonePage::Start();
+  std::string language = core::TovanixIOSUntil::CheckUserOSLanguage();
+  if (language != "tc" && language != "en") return;
+  for (const char* name : {"p2", "txt_wechat", "wechat_subscription"})
+    if (Object* detail = GetScene().FindPath(name)) detail->SetActive(false);
 }
 
 void StandAlonePage::GoToParentZone() {
@@ -295,6 +309,10 @@ void ParentZone_V1_Control::FGUI_DataInit() {
     SetText("Nav/Nav_" + key + "/text", NavLabel(key));
     if (Object* page = GetScene().FindPath("Pages/Page_" + key)) page->SetActive(false);
   }
+  // The other apps' topic opens their page; its own page only says that it is on its way.
+  SetText("Pages/Page_MoreApps/message_box/text", Pick("加载中...", "加載中..."));
+  if (Object* text = GetScene().FindPath("Pages/Page_MoreApps/message_box/text"))
+    engine.Tweening().Fade(*text, 0.5f, 1).Loops(-1, LoopType::Yoyo);
   SetText("Heading", Pick("家长中心", "家長中心"));
   Init_Page_AppSetting();
   Init_Page_FAQ();
@@ -341,10 +359,13 @@ Routine ParentZone_V1_Control::GoToScene(std::string scene, bool needFade) {
   co_await Seconds(0);
   if (isGoingNextScene) co_return;
   isGoingNextScene = true;
+  Ref<ModalWait> wait(GetScene().FindComponent<ModalWait>());
+  if (wait) wait->Show();
   co_await Seconds(0);
   Engine& engine = GetEngine();
   if (!engine.HasScene(scene)) {
     log::Warn("ParentZone: no scene " + scene);
+    if (wait) wait->Close();
     isGoingNextScene = false;
     co_return;
   }

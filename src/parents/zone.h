@@ -74,16 +74,34 @@ class ParentsText : public Component {
 // Lists the questions and answers of the app under `list`, one rich text an entry.
 void FillQuestions(Engine& engine, Object* list, bool fullScreen);
 
-// The stand-alone questions and contact scenes: a full-screen page with one way back to the zone.
+// What the stand-alone questions and contact scenes share: a full-screen page with one way back to the zone.
 class StandAlonePage : public Component {
  public:
-  static constexpr const char* kTypeName = "StandAlonePage";
-  static void Describe(Schema<StandAlonePage>& s);
   std::string backSceneName = "ParentZone_V1";
-  bool questions = false;  // fills the list "html_content"
   bool isGoingNextScene = false;
   void Start() override;
   void GoToParentZone();
+
+ protected:
+  template <class T>
+  static void DescribePage(Schema<T>& s);
+};
+
+// The questions and answers on a page of their own, listed under "html_content".
+class QAndA_V1_Control : public StandAlonePage {
+ public:
+  static constexpr const char* kTypeName = "QAndA_V1_Control";
+  static void Describe(Schema<QAndA_V1_Control>& s) { DescribePage(s); }
+  void Start() override;
+};
+
+// The contact details on a page of their own. Where the host names a Traditional or English system, the
+// WeChat details ("p2", "txt_wechat", "wechat_subscription") are hidden.
+class ContactUs_V1_Control : public StandAlonePage {
+ public:
+  static constexpr const char* kTypeName = "ContactUs_V1_Control";
+  static void Describe(Schema<ContactUs_V1_Control>& s) { DescribePage(s); }
+  void Start() override;
 };
 
 // The parent zone: a column of navigation buttons "Nav_" + key (children "text", "bg", "arrow") and one page
