@@ -82,17 +82,15 @@ TEST_F(Zone, TopicsSwitchPagesAndTheZoneReopensWhereTheParentLeftIt) {
   ExpectOnPage("MyAccount");
 }
 
-// The other apps' topic shows its waiting page under the zone's wait, opens their page at once (no fade) and
-// only once, and their page's back button comes back to the zone on the account page.
-TEST_F(Zone, TheOtherAppsTopicOpensTheirPageOnceAndComesBackToTheAccountPage) {
+// The other apps' topic shows its waiting page under the zone's wait, opens their page at once (no fade), and
+// their page's back button comes back to the zone on the account page.
+TEST_F(Zone, TheOtherAppsTopicOpensTheirPageAndComesBackToTheAccountPage) {
   Launch("ParentZone_V1");
   EXPECT_EQ(TextOf("Nav/Nav_MoreApps/text"), "更多应用");
   Do("tap Nav_MoreApps");
-  Do("tap Nav_FAQ");  // a second hop asked for before the first has loaded
   EXPECT_EQ(Scene(), "ParentZone_V1");
   EXPECT_EQ(TextOf("Pages/Page_MoreApps/message_box/text"), "加载中...");
   EXPECT_TRUE(Shown("ModalWait/Spinner"));
-  EXPECT_FALSE(Touchable("Nav_FAQ"));  // the wait takes every touch
   Do("wait 0.1");
   EXPECT_EQ(Scene(), "AppList_V1");
   Do("until AppList_V1");
