@@ -53,7 +53,7 @@ local nav(k, i) =
     z.slot('text', [-62, 0], 28, look.text_dark, true),
   ]);
 
-local page(k, children) = wg.obj('Page_' + k, children=children);
+local page(k, children, components=[]) = wg.obj('Page_' + k, components=components, children=children);
 
 local pages = [
   page('MyAccount', account.page(C)),
@@ -74,7 +74,7 @@ local pages = [
   page('FAQ', [
     z.text('title', '常见问题', '常見問題', [-400, 250], 34, look.text_dark, true, [0, 0.5]),
     wg.obj('content', pos=[-400, 200], children=[wg.obj('html_content')]),
-  ]),
+  ], [{ type: 'PZ_Page_FAQ' }]),
   page('PrivacyPolicy', [
     z.text('title', '隐私政策', '隱私政策', [-400, 250], 34, look.text_dark, true, [0, 0.5]),
     // The controller binds these three to the page view.
@@ -90,8 +90,9 @@ local pages = [
     z.text('title', '喜欢字词花园吗？', '喜歡字詞花園嗎？', [0, 10], 36, look.text_dark, true),
     z.text('message', '在应用商店给我们点个赞，让更多家庭找到我们。', '在應用商店給我們點個讚，讓更多家庭找到我們。',
            [0, -45], 26, look.text_soft),
-    z.pill('Btn_RateUs', '去点赞', '去點讚', [0, -150], C + 'RateUs_Click'),
-  ]),
+    // The page plays the click sound itself.
+    z.pill('Btn_RateUs', '去点赞', '去點讚', [0, -150], 'PZ_Page_RateUs.RateUs_Click', sound=''),
+  ], [{ type: 'PZ_Page_RateUs' }]),
   page('ContactUs', [
     wg.obj('Picture', pos=[0, 150], components=[wg.sprite('Noto/envelope', 30, { size: [120, 120] })]),
     z.text('title', '联系我们', '聯繫我們', [0, 50], 36, look.text_dark, true),

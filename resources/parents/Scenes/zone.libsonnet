@@ -40,9 +40,9 @@ local look = wg.look;
     ]),
 
   // A big friendly pill button with a text.
-  pill(name, sc, tc, pos, onClick, width=320)::
+  pill(name, sc, tc, pos, onClick, width=320, sound=null)::
     wg.obj(name, pos=pos, components=[
       wg.sprite('Look/button_pill', 20, { mode: 'sliced', size: [width, 96] }), wg.collider([width, 96]),
-      { type: 'Button', onClick: onClick },
+      { type: 'Button', onClick: onClick } + (if sound != null then { sound: sound } else {}),
     ], children=[$.text('title', sc, tc, [0, 4], 32, look.text_dark, true, [0.5, 0.5], 41)]),
 }
