@@ -198,6 +198,7 @@ TEST_F(Zone, TraditionalScriptShowsEveryTextInTraditional) {
   Tap("Btn1B");
   Launch("ParentZone_V1");
   EXPECT_EQ(TextOf("Nav/Nav_AppSetting/text"), "系統設置");
+  EXPECT_EQ(TextOf("Nav/Nav_MoreApps/text"), "更多應用");
   EXPECT_EQ(TextOf("Panel_UserReadyLogin/Heading"), "會員賬號");
   EXPECT_EQ(TextOf("Panel_UserReadyLogin/Btn_Login/title"), "會員賬號註冊登錄");
   Tap("Nav_FAQ");
