@@ -34,4 +34,12 @@ std::optional<std::vector<unsigned char>> FileMd5(const std::filesystem::path& f
   return digest;
 }
 
+std::vector<unsigned char> BytesMd5(const std::string& bytes) {
+  std::vector<unsigned char> digest(EVP_MAX_MD_SIZE);
+  unsigned int length = 0;
+  EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr);
+  digest.resize(length);
+  return digest;
+}
+
 }  // namespace wg::core

@@ -9,5 +9,7 @@ namespace wg::core {
 
 // The 16 digest bytes of the whole file; none when it cannot be opened or read (why in `error`).
 std::optional<std::vector<unsigned char>> FileMd5(const std::filesystem::path& file, std::string& error);
+// The 16 digest bytes of `bytes`.
+std::vector<unsigned char> BytesMd5(const std::string& bytes);
 
 }  // namespace wg::core

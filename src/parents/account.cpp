@@ -395,8 +395,10 @@ void Huawei_CheckOrder::GetSilentSignInResult(const std::string& result) {
     prefs.SetString(GlobalVariable::accountInfo_save_UnionId_flag, "");
     prefs.SetString(GlobalVariable::accountInfo_save_DisplayName_flag, "");
   } else if (Json json = Json::parse(result, nullptr, false); json.is_object()) {
-    prefs.SetString(GlobalVariable::accountInfo_save_DisplayName_flag, json.value("DisplayName", ""));
-    prefs.SetString(GlobalVariable::accountInfo_save_UnionId_flag, json.value("UnionId", ""));
+    // A member of another type is stored as the empty text rather than ending the answer early.
+    prefs.SetString(GlobalVariable::accountInfo_save_DisplayName_flag,
+                    TextOf(json, "DisplayName").value_or(""));
+    prefs.SetString(GlobalVariable::accountInfo_save_UnionId_flag, TextOf(json, "UnionId").value_or(""));
   }
   OnCheckSiginFinished.Raise(result);
 }

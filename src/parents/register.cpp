@@ -19,7 +19,10 @@ void RegisterParentsComponents(Registry& registry) {
   registry.Register<Feedback_SceneControl>();
   registry.Register<ParentZone_V1_Control>();
   registry.Register<ParentsText>();
-  registry.Register<StandAlonePage>();
+  registry.Register<QAndA_V1_Control>();
+  registry.Register<ContactUs_V1_Control>();
+  registry.Register<PZ_Page_FAQ>();
+  registry.Register<PZ_Page_RateUs>();
   registry.Register<Member_BackEnd_Api>();
   registry.Register<Huawei_CheckOrder>();
   registry.Register<Tovanix_Huawei>();

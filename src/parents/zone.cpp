@@ -12,6 +12,7 @@
 #include "core/scene_components.h"
 #include "engine/assets/bundle_cache.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "engine/input/input.h"
@@ -31,8 +32,6 @@ using core::GlobalVariable_Flashcard;
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-constexpr const char* kPackageId = "org.example.wordgarden";
 
 bool Traditional() {
   return GlobalVariable::osLanguage == GlobalVariable::OSLanguage::TraditionalChinese;
@@ -71,10 +70,9 @@ bool IsScreen4x3(Engine& engine) {
   return core::AspectRatioClass(engine.WindowSize()) == "4:3";
 }
 
-void FillQuestions(Engine& engine, Object* list, bool fullScreen) {
-  std::optional<Json> qna = engine.Assets().LoadJson("Data_QNA_V1_Config");
-  if (!list || !qna || !qna->contains("Config")) return;
-  const Json& n = (*qna)["Config"].value("QNA_ItemCount", Json(0));
+void FillQuestions(Engine&, const Json& qna, Object* list, bool fullScreen) {
+  if (!list || !qna.is_object() || !qna.contains("Config")) return;
+  const Json& n = qna["Config"].value("QNA_ItemCount", Json(0));
   int count = n.is_number() ? n.get<int>() : n.is_string() ? std::stoi(n.get<std::string>()) : 0;
   std::string suffix = GlobalVariable::GetOSLanguageSuffix();
   // The zone's page is narrower and uses "<br/>"; the full-screen list uses "</br>".
@@ -84,7 +82,7 @@ void FillQuestions(Engine& engine, Object* list, bool fullScreen) {
   std::string lineBreak = fullScreen ? "</br>" : "<br/>";
   float y = 0;
   for (int k = 0; k < count; ++k) {
-    const Json& entry = (*qna)["q" + std::to_string(k + 1)];
+    const Json& entry = qna.contains("q" + std::to_string(k + 1)) ? qna["q" + std::to_string(k + 1)] : Json();
     if (!entry.is_object()) continue;
     std::string q = entry.value("a" + suffix, ""), a = entry.value("b" + suffix, "");
     int height = entry.value("height", 100);
@@ -206,15 +204,64 @@ void ParentsText::Start() {
 
 // ---- the stand-alone questions and contact scenes
 
-void StandAlonePage::Describe(Schema<StandAlonePage>& s) {
-  s.Field("backSceneName", &StandAlonePage::backSceneName);
-  s.Field("questions", &StandAlonePage::questions);
-  s.Handler("GoToParentZone", &StandAlonePage::GoToParentZone);
+template <class T>
+void StandAlonePage::DescribePage(Schema<T>& s) {
+  s.Field("backSceneName", &T::backSceneName);
+  s.Handler("GoToParentZone", &T::GoToParentZone);
 }
+template void StandAlonePage::DescribePage(Schema<QAndA_V1_Control>&);
+template void StandAlonePage::DescribePage(Schema<ContactUs_V1_Control>&);
 
 void StandAlonePage::Start() {
   GlobalVariable::CheckUserOSLanguage(GetEngine());
-  if (questions) FillQuestions(GetEngine(), GetScene().FindPath("html_content"), true);
+}
+
+void QAndA_V1_Control::Start() {
+  StandAlonePage::Start();
+  Engine& engine = GetEngine();
+  FillQuestions(engine, engine.Assets().LoadJson("Data_QNA_V1_Config").value_or(Json()),
+                GetScene().FindPath("html_content"), true);
+}
+
+// ---- the zone's self-wiring pages
+
+void PZ_BasePageContent::Awake() {
+  ConfigData = GetEngine().Assets().LoadJson(GlobalVariable::ParentZone_dataConfig_flag).value_or(Json());
+}
+
+void PZ_BasePageContent::PlayClickSound() {
+  Engine& engine = GetEngine();
+  const Json& config = ConfigData.contains("Config") ? ConfigData["Config"] : ConfigData;
+  std::string path = config.is_object() ? config.value("btnClickSoundPath", "") : "";
+  if (!path.empty()) engine.Sound().Play(engine.Assets().LoadClip(path), {.bus = audio::Bus::Effect});
+}
+
+void PZ_Page_FAQ::Start() {
+  Engine& engine = GetEngine();
+  qna_data = engine.Assets().LoadJson("Data_QNA_V1_Config").value_or(Json());
+  FillQuestions(engine, qna_data, GetObject().Find("content/html_content"), false);
+}
+
+void PZ_Page_RateUs::Describe(Schema<PZ_Page_RateUs>& s) {
+  s.Handler("RateUs_Click", &PZ_Page_RateUs::RateUs_Click);
+}
+
+void PZ_Page_RateUs::RateUs_Click() {
+  PlayClickSound();
+  log::Info("RateUs_Click");
+  Android_Click();
+}
+
+void PZ_Page_RateUs::Android_Click() {
+  GetEngine().Platform().Open(std::string("market://details?id=") + kPackageId);
+}
+
+void ContactUs_V1_Control::Start() {
+  StandAlonePage::Start();
+  std::string language = core::TovanixIOSUntil::CheckUserOSLanguage();
+  if (language != "tc" && language != "en") return;
+  for (const char* name : {"p2", "txt_wechat", "wechat_subscription"})
+    if (Object* detail = GetScene().FindPath(name)) detail->SetActive(false);
 }
 
 void StandAlonePage::GoToParentZone() {
@@ -230,7 +277,6 @@ void ParentZone_V1_Control::Describe(Schema<ParentZone_V1_Control>& s) {
   s.Handler("Nav_Click", &ParentZone_V1_Control::Nav_Click);
   s.Handler("GoToFunctionScene", &ParentZone_V1_Control::GoToFunctionScene);
   s.Handler("GoToHome", &ParentZone_V1_Control::GoToHome);
-  s.Handler("RateUs_Click", &ParentZone_V1_Control::RateUs_Click);
   s.Handler("ICP_Click", &ParentZone_V1_Control::ICP_Click);
   s.Handler("FixErrors_Click", &ParentZone_V1_Control::FixErrors_Click);
 }
@@ -295,9 +341,12 @@ void ParentZone_V1_Control::FGUI_DataInit() {
     SetText("Nav/Nav_" + key + "/text", NavLabel(key));
     if (Object* page = GetScene().FindPath("Pages/Page_" + key)) page->SetActive(false);
   }
+  // The other apps' topic opens their page; its own page only says that it is on its way.
+  SetText("Pages/Page_MoreApps/message_box/text", Pick("加载中...", "加載中..."));
+  if (Object* text = GetScene().FindPath("Pages/Page_MoreApps/message_box/text"))
+    engine.Tweening().Fade(*text, 0.5f, 1).Loops(-1, LoopType::Yoyo);
   SetText("Heading", Pick("家长中心", "家長中心"));
   Init_Page_AppSetting();
-  Init_Page_FAQ();
   Init_Page_PrivacyPolicy(GetScene().FindPath("Pages/Page_PrivacyPolicy"));
   Init_Page_MyAccount(GetScene().FindPath("Pages/Page_MyAccount"));
   SwitchToClickNav(GlobalVariable::ParentZoneClickedNavName, true);
@@ -308,10 +357,6 @@ void ParentZone_V1_Control::Init_Page_AppSetting() {
   SetText("Pages/Page_AppSetting/Btn_AppICPNO/title", Pick("App备案号：", "App備案號：") + icpNumber);
   if (Object* icp = GetScene().FindPath("Pages/Page_AppSetting/Btn_AppICPNO"))
     if (auto* touch = icp->Get<TouchItem>()) touch->SetEnabled(GlobalVariable::GetICP_NO_Link(GetEngine()));
-}
-
-void ParentZone_V1_Control::Init_Page_FAQ() {
-  FillQuestions(GetEngine(), GetScene().FindPath("Pages/Page_FAQ/content/html_content"), false);
 }
 
 void ParentZone_V1_Control::SettingNavLeftButton(const std::string& key) {
@@ -341,10 +386,13 @@ Routine ParentZone_V1_Control::GoToScene(std::string scene, bool needFade) {
   co_await Seconds(0);
   if (isGoingNextScene) co_return;
   isGoingNextScene = true;
+  Ref<ModalWait> wait(GetScene().FindComponent<ModalWait>());
+  if (wait) wait->Show();
   co_await Seconds(0);
   Engine& engine = GetEngine();
   if (!engine.HasScene(scene)) {
     log::Warn("ParentZone: no scene " + scene);
+    if (wait) wait->Close();
     isGoingNextScene = false;
     co_return;
   }
@@ -388,11 +436,6 @@ void ParentZone_V1_Control::ShowPolicy(const std::string& url) {
     view->ShowWebView(url, kCloseText);
   else
     log::Error("ParentZone: no PZ_Webview");
-}
-
-void ParentZone_V1_Control::RateUs_Click() {
-  log::Info("RateUs_Click");
-  GetEngine().Platform().Open(std::string("market://details?id=") + kPackageId);
 }
 
 void ParentZone_V1_Control::ICP_Click() {

@@ -71,19 +71,67 @@ class ParentsText : public Component {
   void Start() override;
 };
 
-// Lists the questions and answers of the app under `list`, one rich text an entry.
-void FillQuestions(Engine& engine, Object* list, bool fullScreen);
+// Lists the questions and answers `qna` (the app's "Data_QNA_V1_Config") under `list`, one rich text an
+// entry.
+void FillQuestions(Engine& engine, const nlohmann::ordered_json& qna, Object* list, bool fullScreen);
 
-// The stand-alone questions and contact scenes: a full-screen page with one way back to the zone.
+// A page of the zone that wires itself when it is made: it holds the zone's configuration and plays the click
+// sound that the configuration names.
+class PZ_BasePageContent : public Component {
+ public:
+  nlohmann::ordered_json ConfigData;
+  void Awake() override;
+  void PlayClickSound();
+  const nlohmann::ordered_json& GetConfigData() const { return ConfigData; }
+};
+
+// The zone's questions page: the entries of the app's questions under its "content/html_content".
+class PZ_Page_FAQ : public PZ_BasePageContent {
+ public:
+  static constexpr const char* kTypeName = "PZ_Page_FAQ";
+  static void Describe(Schema<PZ_Page_FAQ>&) {}
+  nlohmann::ordered_json qna_data;
+  void Start() override;
+};
+
+// The zone's rate-us page: its button opens this app's page in the store.
+class PZ_Page_RateUs : public PZ_BasePageContent {
+ public:
+  static constexpr const char* kTypeName = "PZ_Page_RateUs";
+  static void Describe(Schema<PZ_Page_RateUs>& s);
+  static constexpr const char* kPackageId = "org.example.wordgarden";
+  void RateUs_Click();
+  void Android_Click();
+};
+
+// What the stand-alone questions and contact scenes share: a full-screen page with one way back to the zone.
 class StandAlonePage : public Component {
  public:
-  static constexpr const char* kTypeName = "StandAlonePage";
-  static void Describe(Schema<StandAlonePage>& s);
   std::string backSceneName = "ParentZone_V1";
-  bool questions = false;  // fills the list "html_content"
   bool isGoingNextScene = false;
   void Start() override;
   void GoToParentZone();
+
+ protected:
+  template <class T>
+  static void DescribePage(Schema<T>& s);
+};
+
+// The questions and answers on a page of their own, listed under "html_content".
+class QAndA_V1_Control : public StandAlonePage {
+ public:
+  static constexpr const char* kTypeName = "QAndA_V1_Control";
+  static void Describe(Schema<QAndA_V1_Control>& s) { DescribePage(s); }
+  void Start() override;
+};
+
+// The contact details on a page of their own. Where the host names a Traditional or English system, the
+// WeChat details ("p2", "txt_wechat", "wechat_subscription") are hidden.
+class ContactUs_V1_Control : public StandAlonePage {
+ public:
+  static constexpr const char* kTypeName = "ContactUs_V1_Control";
+  static void Describe(Schema<ContactUs_V1_Control>& s) { DescribePage(s); }
+  void Start() override;
 };
 
 // The parent zone: a column of navigation buttons "Nav_" + key (children "text", "bg", "arrow") and one page
@@ -105,7 +153,6 @@ class ParentZone_V1_Control : public Component {
   void Nav_Click(const std::string& key);
   void GoToFunctionScene(const std::string& scene);
   void GoToHome();
-  void RateUs_Click();
   void ICP_Click();
   void FixErrors_Click();
   Routine GoToScene(std::string scene, bool needFade);
@@ -160,7 +207,6 @@ class ParentZone_V1_Control : public Component {
 
  private:
   void Init_Page_AppSetting();
-  void Init_Page_FAQ();
   void SetText(const std::string& path, const std::string& text);
   Object* MyAccountPage();
   // The e-mail field of an account window, checked when it is left: `isValidEmail`, the warning (the text

@@ -1,5 +1,6 @@
 #include "promo/app_category.h"
 
+#include "core/bridges.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
 #include "core/kit/routes.h"
@@ -61,21 +62,35 @@ void AppCategoryBtn::SwitchLanguageForObjects() {
   label->SetText(traditional ? title_tc : title_sc);
 }
 
-void AppCategoryBtn::AdViewClicked() {
-  Engine* engine = &GetEngine();
-  Ref<AppCategoryBtn> self(this);
+namespace {
+// On a phone-shaped screen a tablet edition's id becomes its phone edition's, for good.
+void TakePhoneEdition(Engine& engine, std::string& appId) {
+  if (Screen4x3(engine)) return;
+  for (const PhoneEdition& pair : kPhoneEditions)
+    if (appId == pair.tablet) appId = pair.phone;
+}
+
+// The gate without the voice; on the right answer the button's store page, built when it is answered.
+template <class Button>
+void OpenAfterGate(Button& button, std::string campaign, const char* usage) {
+  Engine* engine = &button.GetEngine();
+  Ref<Button> self(&button);
   core::ParentGate::Ask(
       *engine, core::ParentGate::Form::Localised,
-      [self, engine] {
+      [self, engine, campaign, usage] {
         if (!self) return;
-        if (!Screen4x3(*engine))
-          for (const PhoneEdition& pair : kPhoneEditions)
-            if (self->appId == pair.tablet) self->appId = pair.phone;
-        std::string link = AppPage(self->appId);
+        TakePhoneEdition(*engine, self->appId);
+        std::string link = AppPage(self->appId, campaign);
         log::Trace(link);
+        core::TovanixIOSUntil::MobClickEvent(usage);
         engine->Platform().Open(link);
       },
       false);
+}
+}  // namespace
+
+void AppCategoryBtn::AdViewClicked() {
+  OpenAfterGate(*this, "", "AppcategroyAppClick");
 }
 
 void AppCategoryNewAppBtn::Describe(Schema<AppCategoryNewAppBtn>& s) {
@@ -84,7 +99,7 @@ void AppCategoryNewAppBtn::Describe(Schema<AppCategoryNewAppBtn>& s) {
 }
 
 void AppCategoryNewAppBtn::AdViewClicked() {
-  OpenBehindGate(GetEngine(), AppPage(appId, StoreSettings::categoryCampaign), false);
+  OpenAfterGate(*this, StoreSettings::categoryCampaign, "AppcategroyAppSPClick");
 }
 
 }  // namespace wg::promo

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/remote_config.h"
+#include "core/bridges.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
 #include "engine/assets/bundle_cache.h"
@@ -358,6 +359,7 @@ void AppsMapNet_SceneControl::TruckShake() {
 }
 
 void AppsMapNet_SceneControl::ShowMoreApps() {
+  core::TovanixIOSUntil::MobClickEvent("MoreAppsInMap");
   ForParentsClick(StoreSettings::developerPage);
 }
 
@@ -436,6 +438,7 @@ void AppsMapNet_Button::ForParentsClick(bool needParents) {
 }
 
 void AppsMapNet_Button::ShowMoreApps() {
+  core::TovanixIOSUntil::MobClickEvent("MoreAppsInMap");
   ForParentsClick(StoreSettings::developerPage, true);
 }
 

@@ -182,6 +182,12 @@ class NewApp_Loading : public AppsBundleLoader {
   void CreateScenesObjects(Bundle& bundle) override;
   void NewAppBtnMoveIn(Object& button);
   void NewAppBtn_Click(const std::string& appstroeID);
+
+ protected:
+  // A CRC of 0 names no bundle: no button, not even from a copy inside the app.
+  void DownloadFailed(bool noCrc) override {
+    if (!noCrc) GetLocalAssetBundle();
+  }
 };
 
 class NewAppBtn : public Component {

@@ -1,5 +1,7 @@
 #include "promo/banner.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -9,6 +11,7 @@
 #include "core/game_manager.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
+#include "core/md5.h"
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -223,6 +226,8 @@ Routine OurAdsPageItem::LoadWebData() {
   else if (!response->Ok())
     why = "status " + std::to_string(response->status);
   std::string name = LastSegment(destFile);
+  if (why.empty() && !strMd5hash.empty() && !VerifyMd5Hash(ComputeHashValue(response->body), strMd5hash))
+    why = "its MD5 is not the banner data's";
   if (response && why.empty() && !ShowBytes(response->body, name)) why = "not a PNG picture";
   if (!response || !why.empty()) {
     log::Warn("create photo fail: " + why);
@@ -251,6 +256,23 @@ void OurAdsPageItem::UseInitLocalData() {
     return;
   }
   sprite->SetPicture(destFile);
+}
+
+std::string OurAdsPageItem::ComputeHashValue(const std::string& bytes) {
+  static const char* digits = "0123456789abcdef";
+  std::string hex;
+  for (unsigned char b : core::BytesMd5(bytes)) {
+    hex += digits[b >> 4];
+    hex += digits[b & 15];
+  }
+  log::Trace("banner picture MD5 " + hex);
+  return hex;
+}
+
+bool OurAdsPageItem::VerifyMd5Hash(const std::string& input, const std::string& hash) {
+  return input.size() == hash.size() &&
+         std::equal(input.begin(), input.end(), hash.begin(),
+                    [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 bool OurAdsPageItem::ShowBytes(const std::string& bytes, const std::string& name) {

@@ -59,6 +59,11 @@ class OurAdsPageItem : public Component {
   bool LoadLocalData();
   Routine LoadWebData();
   void UseInitLocalData();
+  // The MD5 of a picture as 32 lower-case hexadecimal digits, and its comparison with the banner data's,
+  // whose letters may be of either case. A downloaded picture is kept only when the data names no MD5 or
+  // the same one.
+  static std::string ComputeHashValue(const std::string& bytes);
+  static bool VerifyMd5Hash(const std::string& input, const std::string& hash);
 
  private:
   bool ShowBytes(const std::string& bytes, const std::string& name);

@@ -69,10 +69,19 @@ void AppsListLinks::Open(const std::string& scene) {
 }
 
 namespace {
-std::string BackScene() {
+// The zone, the page that opened the list, or else `home`.
+std::string BackScene(const std::string& home = "Home") {
   if (GlobalVariable::moreApps_FromPage == GlobalVariable::MoreApps_FromPage::ParentZone)
     return "ParentZone_V1";
-  return ListReturn::scene.empty() ? "Home" : ListReturn::scene;
+  return ListReturn::scene.empty() ? home : ListReturn::scene;
+}
+
+// The home scene that the zone's configuration names for the more-apps page.
+std::string AppHomeScene(Engine& engine) {
+  std::optional<Json> config = engine.Assets().LoadJson(GlobalVariable::ParentZone_dataConfig_flag);
+  std::string home =
+      config && config->contains("Config") ? Member((*config)["Config"], "appHomeSceneName") : "";
+  return home.empty() ? "Home" : home;
 }
 }  // namespace
 
@@ -160,7 +169,7 @@ void AppList_V1_Control::Start() {
   GlobalVariable::CheckUserOSLanguage(engine);
   app_init_config_data = engine.Assets().LoadText(kListName).value_or("");
   if (message_text) {
-    SetLabel(message_text.Get(), "加载中... Loading");
+    SetLabel(message_text.Get(), Traditional() ? "加載中..." : "加载中...");
     engine.Tweening().Fade(*message_text, 0.5f, 1).Loops(-1, LoopType::Yoyo);
   }
   Update_AppListData();
@@ -272,7 +281,7 @@ void AppList_V1_Control::AppBtn_Click(const std::string& appId, const std::strin
 void AppList_V1_Control::GoToAppHomeScene() {
   if (isGoingNextScene) return;
   isGoingNextScene = true;
-  core::GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), BackScene(), false);
+  core::GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), BackScene(AppHomeScene(GetEngine())), false);
 }
 
 // ---- the apps list

@@ -2,7 +2,9 @@
 // back from the screens it opens, fix errors, and the parents' page with its feedback and report pages.
 #include "core/game_manager.h"
 #include "core/global_variable.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "parents/account.h"
 #include "parents_play.h"
 
 namespace wg::test {
@@ -21,7 +23,8 @@ class Zone : public ParentsPlay {
   using ParentsPlay::Launch;
   // Only the page of `key` is shown, and only its topic button is highlighted.
   void ExpectOnPage(const std::string& key) {
-    for (const char* k : {"MyAccount", "AppSetting", "FAQ", "PrivacyPolicy", "RateUs", "ContactUs"}) {
+    for (const char* k :
+         {"MyAccount", "MoreApps", "AppSetting", "FAQ", "PrivacyPolicy", "RateUs", "ContactUs"}) {
       EXPECT_EQ(Shown("Pages/Page_" + std::string(k)), k == key) << k;
       EXPECT_EQ(Shown("Nav/Nav_" + std::string(k) + "/bg"), k == key) << k;
     }
@@ -96,6 +99,56 @@ TEST_F(Zone, TopicsSwitchPagesAndTheZoneReopensWhereTheParentLeftIt) {
   ExpectOnPage("MyAccount");
 }
 
+// The other apps' topic shows its waiting page under the zone's wait, opens their page at once (no fade), and
+// their page's back button comes back to the zone on the account page.
+TEST_F(Zone, TheOtherAppsTopicOpensTheirPageAndComesBackToTheAccountPage) {
+  Launch("ParentZone_V1");
+  EXPECT_EQ(TextOf("Nav/Nav_MoreApps/text"), "更多应用");
+  Do("tap Nav_MoreApps");
+  EXPECT_EQ(Scene(), "ParentZone_V1");
+  EXPECT_EQ(TextOf("Pages/Page_MoreApps/message_box/text"), "加载中...");
+  EXPECT_TRUE(Shown("ModalWait/Spinner"));
+  Do("wait 0.1");
+  EXPECT_EQ(Scene(), "AppList_V1");
+  Do("until AppList_V1");
+  Tap("BtnBack");
+  Do("until ParentZone_V1");
+  Do("wait 0.5");
+  ExpectOnPage("MyAccount");
+  EXPECT_FALSE(Shown("ModalWait/Spinner"));
+}
+
+// A check of the store's sign-in keeps the name and the union id of its answer and nothing else, clears them
+// when nobody is signed in, and passes every answer on.
+TEST_F(Zone, TheStoreSignInCheckKeepsOnlyTheNameAndTheUnionId) {
+  Launch("ParentZone_V1");
+  auto* store = GetEngine().Current()->FindComponent<parents::Huawei_CheckOrder>();
+  ASSERT_NE(store, nullptr);
+  std::vector<std::string> heard;
+  store->OnCheckSiginFinished.Add([&](const std::string& answer) { heard.push_back(answer); }, store);
+  struct Case {
+    std::string answer;
+    const char *name, *unionId;
+  } cases[] = {
+      {R"({"IdToken": "id-secret", "AccessToken": "at-secret", "DisplayName": "妈妈", "UnionId": "U1"})",
+       "妈妈", "U1"},
+      {"neither a fixed text nor JSON", "妈妈", "U1"},
+      {"user cancel sign in", "", ""},
+      {R"({"DisplayName": 7, "UnionId": "U2"})", "", "U2"},
+      {"user not sign in", "", ""},
+  };
+  storage::Preferences& prefs = GetEngine().Prefs();
+  for (const Case& c : cases) {
+    store->GetSilentSignInResult(c.answer);
+    EXPECT_EQ(prefs.GetString(GlobalVariable::accountInfo_save_DisplayName_flag, "?"), c.name) << c.answer;
+    EXPECT_EQ(prefs.GetString(GlobalVariable::accountInfo_save_UnionId_flag, "?"), c.unionId) << c.answer;
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), c.answer);
+  }
+  EXPECT_EQ(heard.size(), std::size(cases));
+  EXPECT_FALSE(prefs.HasKey(GlobalVariable::accountInfo_save_AccessToken_flag));
+}
+
 TEST_F(Zone, RatingOpensTheStorePage) {
   Launch("ParentZone_V1");
   Tap("Nav_RateUs");
@@ -162,6 +215,7 @@ TEST_F(Zone, TraditionalScriptShowsEveryTextInTraditional) {
   Tap("Btn1B");
   Launch("ParentZone_V1");
   EXPECT_EQ(TextOf("Nav/Nav_AppSetting/text"), "系統設置");
+  EXPECT_EQ(TextOf("Nav/Nav_MoreApps/text"), "更多應用");
   EXPECT_EQ(TextOf("Panel_UserReadyLogin/Heading"), "會員賬號");
   EXPECT_EQ(TextOf("Panel_UserReadyLogin/Btn_Login/title"), "會員賬號註冊登錄");
   Tap("Nav_FAQ");

@@ -2,6 +2,7 @@
 // leads.
 #include <filesystem>
 
+#include "promo/banner.h"
 #include "promo_play.h"
 
 namespace wg::test {
@@ -67,6 +68,19 @@ TEST_F(Banner, KeepsOnlyAPictureThatArrivedWholeAndOtherwiseShowsTheBuiltInOne) 
     Do("wait 2.5");
     EXPECT_EQ(server.Hits("/promo/banner.png"), c.kept ? 1 : 2) << c.what;
   }
+}
+
+// The banner data's MD5 may be written in either case; the digest of the picture is lower case, in byte
+// order.
+TEST(BannerHash, DigestsInLowerCaseCompareIgnoringCase) {
+  using promo::OurAdsPageItem;
+  EXPECT_EQ(OurAdsPageItem::ComputeHashValue("abc"), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(OurAdsPageItem::ComputeHashValue(""), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_TRUE(
+      OurAdsPageItem::VerifyMd5Hash("900150983cd24fb0d6963f7d28e17f72", "900150983CD24FB0D6963F7D28E17F72"));
+  EXPECT_FALSE(
+      OurAdsPageItem::VerifyMd5Hash("900150983cd24fb0d6963f7d28e17f72", "900150983cd24fb0d6963f7d28e17f7"));
+  EXPECT_FALSE(OurAdsPageItem::VerifyMd5Hash("900150983cd24fb0d6963f7d28e17f72", ""));
 }
 
 TEST_F(Banner, WithNoServerTheBuiltInPictureShowsAndNothingIsKept) {

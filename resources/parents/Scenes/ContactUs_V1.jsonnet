@@ -13,7 +13,7 @@ wg.scene(wg.cameras(z.cream, pixelLike=true) + [
   z.text('txt_wechat', '工作日 9:00–18:00 回复', '工作日 9:00–18:00 回覆', [0, -100], 26, look.text_soft),
   z.text('Note', '（以上为示例联系方式 · sample contact details）', '（以上為示例聯繫方式 · sample contact details）',
          [0, -170], 22, look.text_soft),
-  wg.obj('Controller', components=[{ type: 'StandAlonePage' }]),
-  wg.backButton('StandAlonePage.GoToParentZone', name='Btn_WinClose'),
+  wg.obj('Controller', components=[{ type: 'ContactUs_V1_Control' }]),
+  wg.backButton('ContactUs_V1_Control.GoToParentZone', name='Btn_WinClose'),
   wg.fadeInOut(),
 ])

@@ -36,13 +36,14 @@ local reader =
          ]);
 
 local keys = [
-  ['MyAccount', 'Noto/bust-in-silhouette'], ['AppSetting', 'Noto/gear'], ['FAQ', 'Noto/red-question-mark'],
-  ['PrivacyPolicy', 'Noto/shield'], ['RateUs', 'Noto/red-heart'], ['ContactUs', 'Noto/envelope'],
+  ['MyAccount', 'Noto/bust-in-silhouette'], ['MoreApps', 'Noto/mobile-phone'], ['AppSetting', 'Noto/gear'],
+  ['FAQ', 'Noto/red-question-mark'], ['PrivacyPolicy', 'Noto/shield'], ['RateUs', 'Noto/red-heart'],
+  ['ContactUs', 'Noto/envelope'],
 ];
 
 // A topic button: its label "text", the highlight "bg" and "arrow" shown when it is the chosen one.
 local nav(k, i) =
-  wg.obj('Nav_' + k[0], pos=[0, 225 - i * 88], components=[
+  wg.obj('Nav_' + k[0], pos=[0, 234 - i * 82], components=[
     wg.collider([280, 76]), { type: 'Button', onClick: C + 'Nav_Click:' + k[0], pressScale: 0.96 },
   ], children=[
     wg.obj('bg', active=false, components=[wg.sprite('Look/white', 20, { size: [280, 76], color: '#E3F0FC' })]),
@@ -52,24 +53,28 @@ local nav(k, i) =
     z.slot('text', [-62, 0], 28, look.text_dark, true),
   ]);
 
-local page(k, children) = wg.obj('Page_' + k, children=children);
+local page(k, children, components=[]) = wg.obj('Page_' + k, components=components, children=children);
 
 local pages = [
   page('MyAccount', account.page(C)),
+  // Shown for the moment it takes to open the other apps' page.
+  page('MoreApps', [
+    wg.obj('message_box', children=[z.slot('text', [0, 0], 30, look.text_soft, false, [0.5, 0.5])]),
+  ]),
   page('AppSetting', [
     z.row('Btn_Flashcards', 195, 'Noto/card-index', '卡片设置', '卡片設置', '字体、配音、先读哪种语言、音乐、翻卡方式、拼音',
           '字體、配音、先讀哪種語言、音樂、翻卡方式、拼音', C + 'GoToFunctionScene:SettingScene'),
     z.row('Btn_ProtectEyes', 80, 'Noto/eye', '护眼 · 玩耍时间', '護眼 · 玩耍時間', '每次可以玩多久，然后休息多久',
           '每次可以玩多久，然後休息多久', C + 'GoToFunctionScene:TimeLimitSetting'),
     z.row('Btn_FixErrors', -35, 'Noto/hammer-and-wrench', '', '', '下载的内容打不开时：清除后重新下载',
-          '下載的內容打不開時：清除後重新下載', C + 'FixErrors_Click'),
+          '下載的內容打不開時：清除後重新下載', C + 'FixErrors_Click', sound=''),
     z.row('Btn_AppICPNO', -150, 'Noto/page-facing-up', '', '', '示例备案信息，仅供参考（sample）',
           '示例備案信息，僅供參考（sample）', C + 'ICP_Click'),
   ]),
   page('FAQ', [
     z.text('title', '常见问题', '常見問題', [-400, 250], 34, look.text_dark, true, [0, 0.5]),
     wg.obj('content', pos=[-400, 200], children=[wg.obj('html_content')]),
-  ]),
+  ], [{ type: 'PZ_Page_FAQ' }]),
   page('PrivacyPolicy', [
     z.text('title', '隐私政策', '隱私政策', [-400, 250], 34, look.text_dark, true, [0, 0.5]),
     // The controller binds these three to the page view.
@@ -85,8 +90,9 @@ local pages = [
     z.text('title', '喜欢字词花园吗？', '喜歡字詞花園嗎？', [0, 10], 36, look.text_dark, true),
     z.text('message', '在应用商店给我们点个赞，让更多家庭找到我们。', '在應用商店給我們點個讚，讓更多家庭找到我們。',
            [0, -45], 26, look.text_soft),
-    z.pill('Btn_RateUs', '去点赞', '去點讚', [0, -150], C + 'RateUs_Click'),
-  ]),
+    // The page plays the click sound itself.
+    z.pill('Btn_RateUs', '去点赞', '去點讚', [0, -150], 'PZ_Page_RateUs.RateUs_Click', sound=''),
+  ], [{ type: 'PZ_Page_RateUs' }]),
   page('ContactUs', [
     wg.obj('Picture', pos=[0, 150], components=[wg.sprite('Noto/envelope', 30, { size: [120, 120] })]),
     z.text('title', '联系我们', '聯繫我們', [0, 50], 36, look.text_dark, true),
@@ -108,6 +114,8 @@ wg.scene(wg.cameras(z.cream, pixelLike=true) + [
   wg.obj('Member_BackEnd_Api', components=[{ type: 'Member_BackEnd_Api', timeoutSeconds: 15 }]),
   wg.backButton(C + 'GoToHome', name='Btn_BackHome'),
   wg.obj('PZ_Webview', layer=1, components=[{ type: 'PZ_Webview' }]),
+  // Covers the zone while it opens another scene; it goes with the zone.
+  wg.obj('ModalWait', layer=1, components=[{ type: 'ModalWait', order: 7000 }]),
   reader,
   wg.fadeInOut(),
 ], templates=account.templates)

@@ -8,7 +8,7 @@ wg.scene(wg.cameras(z.cream, pixelLike=true) + [
   z.card('Card', [50, -20], [1060, 640]),
   z.text('Title', '常见问题', '常見問題', [-430, 250], 36, look.text_dark, true, [0, 0.5]),
   wg.obj('html_content', pos=[-430, 200]),
-  wg.obj('Controller', components=[{ type: 'StandAlonePage', questions: true }]),
-  wg.backButton('StandAlonePage.GoToParentZone', name='Btn_WinClose'),
+  wg.obj('Controller', components=[{ type: 'QAndA_V1_Control' }]),
+  wg.backButton('QAndA_V1_Control.GoToParentZone', name='Btn_WinClose'),
   wg.fadeInOut(),
 ])

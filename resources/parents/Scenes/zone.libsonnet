@@ -24,10 +24,12 @@ local look = wg.look;
     wg.obj(name, pos=pos, components=[wg.sprite('Look/panel', order, { mode: 'sliced', size: size })]),
 
   // A pressable row: icon, title (filled in by the controller when `sc` is empty), hint and a chevron.
-  row(name, y, icon, sc, tc, hintSc, hintTc, onClick, width=760, x=0, height=96)::
+  // `sound` null keeps the button's own click sound; '' is silent.
+  row(name, y, icon, sc, tc, hintSc, hintTc, onClick, width=760, x=0, height=96, sound=null)::
     wg.obj(name, pos=[x, y], components=[
       wg.sprite('Look/white', 20, { size: [width, height], color: '#FFFFFF' }), wg.collider([width, height]),
-      { type: 'Button' } + (if onClick != '' then { onClick: onClick } else {}),
+      { type: 'Button' } + (if onClick != '' then { onClick: onClick } else {})
+      + (if sound != null then { sound: sound } else {}),
     ], children=[
       wg.obj('Shadow', pos=[0, -5], components=[wg.sprite('Look/white', 19, { size: [width, height], color: '#F2DFC0' })]),
       wg.obj('Icon', pos=[-width / 2 + 56, 0], components=[wg.sprite(icon, 22, { size: [56, 56] })]),
@@ -38,9 +40,9 @@ local look = wg.look;
     ]),
 
   // A big friendly pill button with a text.
-  pill(name, sc, tc, pos, onClick, width=320)::
+  pill(name, sc, tc, pos, onClick, width=320, sound=null)::
     wg.obj(name, pos=pos, components=[
       wg.sprite('Look/button_pill', 20, { mode: 'sliced', size: [width, 96] }), wg.collider([width, 96]),
-      { type: 'Button', onClick: onClick },
+      { type: 'Button', onClick: onClick } + (if sound != null then { sound: sound } else {}),
     ], children=[$.text('title', sc, tc, [0, 4], 32, look.text_dark, true, [0.5, 0.5], 41)]),
 }
