@@ -153,6 +153,30 @@ TEST_F(Delivery, ACachedBundleThatFailsItsCheckIsFetchedAgain) {
   EXPECT_TRUE(loader.GetNetData_Sprite("apple"));
 }
 
+// Two loads of one bundle at once (two loaders of a scene, or a scene left and opened again while its
+// download still runs) each get the whole bundle, and what a killed run left half-made is cleared at the
+// start.
+TEST_F(Delivery, TwoLoadsOfOneBundleAtOnceBothOpenIt) {
+  MakeBundle(root_ / "card26", "card26", "apple");
+  uint32_t crc = *FileCrc32(root_ / "card26");
+  std::string url = "file://" + (root_ / "card26").string();
+  Launch("file://" + (dir_ / "root").string() + "/");
+  BundleCache& cache = E().Bundles();
+  BundleCache::LoadId first = cache.Load(url, 1, crc), second = cache.Load(url, 1, crc);
+  for (int i = 0; i < 100 && !(cache.Done(first) && cache.Done(second)); ++i) Do("wait 0.05");
+  for (BundleCache::LoadId id : {first, second}) {
+    EXPECT_EQ(cache.Error(id), "");
+    ASSERT_TRUE(cache.Result(id));
+  }
+  EXPECT_TRUE(cache.IsCached(url, 1));
+  WriteAll(cache.Folder() / "left-behind.bundle.7.download", "half");
+  WriteAll(cache.Folder() / "left-behind.bundle.7.download.part", "half");
+  Launch("file://" + (dir_ / "root").string() + "/");
+  EXPECT_FALSE(fs::exists(E().Bundles().Folder() / "left-behind.bundle.7.download"));
+  EXPECT_FALSE(fs::exists(E().Bundles().Folder() / "left-behind.bundle.7.download.part"));
+  EXPECT_TRUE(E().Bundles().IsCached(url, 1));
+}
+
 TEST_F(Delivery, AZipPackageIsVerifiedUnpackedAndLoadedOnceItsCoverIsGone) {
   Nginx nginx(dir_ / "nginx", dir_ / "root");
   for (bool infoZip : {false, true}) {

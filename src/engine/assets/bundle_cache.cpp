@@ -10,7 +10,13 @@ namespace wg {
 namespace fs = std::filesystem;
 
 BundleCache::BundleCache(fs::path folder, net::Http& http, bool await)
-    : folder_(std::move(folder)), http_(http), await_(await) {}
+    : folder_(std::move(folder)), http_(http), await_(await) {
+  // Downloads that an earlier run left half-made are of no use.
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder_, ec))
+    if (entry.path().extension() == ".download" || entry.path().extension() == ".part")
+      fs::remove(entry.path(), ec);
+}
 
 fs::path BundleCache::FileFor(const std::string& url, int version) const {
   // One file per URL and version; the URL's hash keeps names plain whatever the address holds.
@@ -47,25 +53,28 @@ BundleCache::LoadId BundleCache::Load(const std::string& url, int version, std::
   if (fs::exists(file, ec))
     load.opening = InBackground(std::function<Opened()>([file, crc] { return OpenCached(file, crc); }));
   else
-    Fetch(load);
+    Fetch(id, load);
   return id;
 }
 
-void BundleCache::Fetch(Load_& load) {
+void BundleCache::Fetch(LoadId id, Load_& load) {
   fs::path file = FileFor(load.url, load.version);
   std::error_code ec;
   fs::create_directories(folder_, ec);
   net::Request request;
   request.url = load.url;
-  request.saveTo = file.string() + ".download";
+  // Each load downloads to a file of its own: two loads of one bundle, or one left behind by a scene change
+  // that is still being written, never write into the same file.
+  load.downloadTo = fmt::format("{}.{}.download", file.string(), id);
+  request.saveTo = load.downloadTo;
   request.timeoutSeconds = 120;
   load.request = http_.Start(request);
 }
 
-void BundleCache::Finish(Load_& load, Opened opened) {
+void BundleCache::Finish(LoadId id, Load_& load, Opened opened) {
   if (opened.stale) {
     log::Warn("cached bundle fails its check and is fetched again");
-    Fetch(load);
+    Fetch(id, load);
     return;
   }
   load.done = true;
@@ -126,14 +135,14 @@ void BundleCache::Poll() {
     if (load.done) continue;
     if (load.opening.valid()) {
       if (await_ || load.opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        Finish(load, load.opening.get());
+        Finish(id, load, load.opening.get());
       continue;
     }
     if (!load.request || !http_.Done(load.request)) continue;
     std::optional<net::Response> response = http_.Take(load.request);
     load.request = 0;
     fs::path file = FileFor(load.url, load.version);
-    fs::path downloaded = file.string() + ".download";
+    fs::path downloaded = load.downloadTo;
     if (!response || !response->Ok()) {
       load.done = true;
       load.error = response && !response->error.empty() ? response->error
@@ -146,7 +155,7 @@ void BundleCache::Poll() {
     std::optional<uint32_t> crc = load.crc;
     load.opening = InBackground(
         std::function<Opened()>([downloaded, file, crc] { return KeepDownload(downloaded, file, crc); }));
-    if (await_) Finish(load, load.opening.get());
+    if (await_) Finish(id, load, load.opening.get());
   }
 }
 

@@ -49,14 +49,15 @@ class BundleCache {
     int version;
     std::optional<uint32_t> crc;
     net::RequestId request = 0;
+    std::filesystem::path downloadTo;  // this load's own file while it downloads
     std::future<Opened> opening;
     bool done = false;
     std::string error;
     std::shared_ptr<Bundle> bundle;
   };
   std::filesystem::path FileFor(const std::string& url, int version) const;
-  void Fetch(Load_& load);
-  void Finish(Load_& load, Opened opened);
+  void Fetch(LoadId id, Load_& load);
+  void Finish(LoadId id, Load_& load, Opened opened);
   std::filesystem::path folder_;
   net::Http& http_;
   bool await_;
