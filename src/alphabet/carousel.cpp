@@ -19,7 +19,7 @@ namespace {
 void OnTap(Object* arrow, Component& owner, std::function<void()> tap) {
   auto* item = arrow ? arrow->Get<TouchItem>() : nullptr;
   if (!item) return;
-  item->clicked.Add([tap](const Finger&) { tap(); }, &owner);
+  item->clicked.Add([tap = std::move(tap)](const Finger&) { tap(); }, &owner);
 }
 
 void Show(Object* o, bool shown) {
@@ -49,7 +49,7 @@ bool CarouselRow::Step(Engine& engine, float dx, std::function<void()> done) {
     Object* child = r->Child(i);
     auto tween = engine.Tweening().Move(*child, child->Position() + glm::vec2{dx, 0}, moveTime);
     if (i + 1 == n)
-      tween.OnComplete([this, done] {
+      tween.OnComplete([this, done = std::move(done)] {
         btnCanClick = true;
         if (done) done();
       });

@@ -132,7 +132,7 @@ void AppsBundleLoader::GetLocalAssetBundle() {
   GetLocalBundle(local_downloadDataUrl);
 }
 
-void AppsBundleLoader::Use(std::shared_ptr<Bundle> bundle) {
+void AppsBundleLoader::Use(const std::shared_ptr<Bundle>& bundle) {
   CreateScenesObjects(*bundle);
   bundle->Unload();
 }
@@ -361,7 +361,7 @@ void AppsMapNet_SceneControl::ShowMoreApps() {
   ForParentsClick(StoreSettings::developerPage);
 }
 
-void AppsMapNet_SceneControl::ForParentsClick(std::string targetUrl) {
+void AppsMapNet_SceneControl::ForParentsClick(const std::string& targetUrl) {
   OpenBehindGate(GetEngine(), targetUrl);
 }
 
