@@ -39,7 +39,7 @@ audio::Voice PlayOn(Engine& engine, audio::Voice& source, const std::string& pat
 
 // ---- the row
 
-bool CarouselRow::Step(Engine& engine, float dx, std::function<void()> done) {
+bool CarouselRow::Step(Engine& engine, float dx, const std::function<void()>& done) {
   Object* r = root.Get();
   if (!r || !btnCanClick) return false;
   size_t n = r->ChildCount();
@@ -49,7 +49,7 @@ bool CarouselRow::Step(Engine& engine, float dx, std::function<void()> done) {
     Object* child = r->Child(i);
     auto tween = engine.Tweening().Move(*child, child->Position() + glm::vec2{dx, 0}, moveTime);
     if (i + 1 == n)
-      tween.OnComplete([this, done = std::move(done)] {
+      tween.OnComplete([this, done] {
         btnCanClick = true;
         if (done) done();
       });

@@ -115,9 +115,9 @@ Routine AppsBundleLoader::DownloadAndCache1() {
 
 void AppsBundleLoader::BundleReady(std::shared_ptr<Bundle> bundle, bool local) {
   if (local)
-    UseBuiltIn(std::move(bundle));
+    UseBuiltIn(bundle);
   else
-    UseDownload(std::move(bundle));
+    UseDownload(bundle);
 }
 
 void AppsBundleLoader::Load(const std::string& version, const std::string& netCrc, const std::string& url) {
@@ -219,12 +219,12 @@ void AppsMapNet_Loading::GetLocalAssetBundle() {
   GoToAppMap();
 }
 
-void AppsMapNet_Loading::UseBuiltIn(std::shared_ptr<Bundle> bundle) {
+void AppsMapNet_Loading::UseBuiltIn(const std::shared_ptr<Bundle>& bundle) {
   bundle->Unload();
   GetLocalAssetBundle();
 }
 
-void AppsMapNet_Loading::UseDownload(std::shared_ptr<Bundle> bundle) {
+void AppsMapNet_Loading::UseDownload(const std::shared_ptr<Bundle>& bundle) {
   bundle->Unload();
   GetEngine().StartRoutine(*this, Finish());
 }

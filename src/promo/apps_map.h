@@ -40,8 +40,8 @@ class AppsBundleLoader : public content::NetContent {
   // The map and the new-app button are built from the bundle wherever it came from; the loading scene
   // only makes it present.
   virtual void CreateScenesObjects(Bundle& /*bundle*/) {}
-  virtual void UseBuiltIn(std::shared_ptr<Bundle> bundle) { Use(bundle); }
-  virtual void UseDownload(std::shared_ptr<Bundle> bundle) { Use(bundle); }
+  virtual void UseBuiltIn(const std::shared_ptr<Bundle>& bundle) { Use(bundle); }
+  virtual void UseDownload(const std::shared_ptr<Bundle>& bundle) { Use(bundle); }
   // The copy inside the app named by `local_downloadDataUrl`.
   virtual void GetLocalAssetBundle();
   void BundleReady(std::shared_ptr<Bundle> bundle, bool local) override;
@@ -71,8 +71,8 @@ class AppsMapNet_Loading : public AppsBundleLoader, public content::LoadingLight
   void LoadingProcess(float value) override { ShowProgress(value); }
 
  protected:
-  void UseBuiltIn(std::shared_ptr<Bundle> bundle) override;
-  void UseDownload(std::shared_ptr<Bundle> bundle) override;
+  void UseBuiltIn(const std::shared_ptr<Bundle>& bundle) override;
+  void UseDownload(const std::shared_ptr<Bundle>& bundle) override;
   void DownloadEnded() override { isFinish = true; }
 
  private:
