@@ -5,7 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup/install.sh
 echo "== format"
-files=$(git ls-files '*.cpp' '*.h')
+# The tracked sources in a git checkout; every source outside build/ in an unpacked source archive.
+if [ -e .git ]; then
+  files=$(git ls-files '*.cpp' '*.h')
+else
+  files=$(find . \( -path ./build -o -path ./.git -o -name node_modules \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -type f -print | sort)
+fi
 if ! clang-format --dry-run --Werror $files; then
   echo "Some files are not formatted: run clang-format -i on them." >&2
   exit 1

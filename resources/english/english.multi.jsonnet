@@ -201,7 +201,7 @@ local homeButton = wg.obj('E_Home_Button', layer=1, components=[
     LevelIcon: wg.obj('LevelIcon', components=[
       wg.sprite('', 22, { size: [1.5, 1.5] }),
       wg.collider([2.6, 2.6]),
-      { type: 'Button', onClick: 'LearnEnglish_BtnLevel.Click' },
+      { type: 'Button', onClick: 'LearnEnglish_BtnLevel.Click', sound: '' },
       { type: 'LearnEnglish_BtnLevel' },
     ], children=[
       wg.obj('Caption', pos=[0, -2.25], components=[wg.sprite('', 23)]),

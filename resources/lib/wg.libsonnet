@@ -44,9 +44,9 @@ local look = import '../common/Look/palette.json';
                       { type: 'Button', onClick: onClick, sound: sound }]),
 
   // The one back button, in the top left corner of the window.
-  backButton(onClick, name='BtnBack', order=900)::
+  backButton(onClick, name='BtnBack', order=900, sound='EffectSounds/_BackBtn')::
     $.obj(name, layer=1, components=[$.sprite('Look/button_back', order), $.collider(),
-                                     { type: 'Button', onClick: onClick, sound: 'EffectSounds/_BackBtn' },
+                                     { type: 'Button', onClick: onClick, sound: sound },
                                      $.anchor('UpperLeft', [76, 76])]),
 
   // A round picture button: the base and an icon on it.

@@ -16,6 +16,12 @@ local templates(animals, size, extra=[]) = [
       wg.obj('Setting', components=[wg.sprite(backdrop, -1000)]),
     ] + props + [row(r, -0.9) for r in std.range(1, 5)] + [
       wg.obj('AnimalsRoot'),
+      // Soap bubbles rise from the grass, behind the animals.
+      wg.obj('Bubble', active=false, components=[wg.sprite('Noto/bubbles', 30, { size: [0.9, 0.9], color: [1, 1, 1, 0.8] })]),
+      wg.obj('BubblePos', children=[
+        wg.obj('Point' + (i + 1), pos=[[-4.7, -2.3, 2.5, 4.8][i], -3.6])
+        for i in std.range(0, 3)
+      ]),
     ] + templates(animals, 1.7)),
   numbers:: { [std.toString(n)]: ['one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten',
                                   'eleven', 'twelve', 'thirteen', 'fourteen', 'fifteen', 'sixteen', 'seventeen',

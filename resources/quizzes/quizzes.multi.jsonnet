@@ -105,7 +105,11 @@ local cardBox(photos) = wg.obj('CardBox', components=[
 local wordButton = wg.obj('WordBtn', components=[
   wg.sprite('Look/button_pill', 100, { mode: 'sliced', size: [3.6, 1.4] }), wg.collider(),
   { type: 'Button', onClick: 'QNA_CartTest_Button.Click', sound: '', pressScale: 0.94 }, { type: 'QNA_CartTest_Button' },
-], children=[wg.obj('txt', pos=[0, 0.02], components=[wg.label('', 56, look.text_dark, 102, 'sc', { bold: true })])]);
+], children=[
+  wg.obj('txt', pos=[0, 0.02], components=[wg.label('', 56, look.text_dark, 102, 'sc', { bold: true })]),
+  // The mark of the right word, at the button's corner clear of the word.
+  wg.obj('rightIcon', active=false, pos=[1.6, 0.5], components=[wg.sprite('Look/tick', 104, { size: [0.8, 0.8] })]),
+]);
 
 // An answer: a card with the word's picture; `pic` is child 0.
 local answerCard(photos) = wg.obj('AnswerBtn', components=[

@@ -61,6 +61,30 @@ Object* ZizizEZA_GlobalVariable::CreateNetSceneObjects(Scene& scene, const std::
   return made;
 }
 
+namespace {
+std::string CartoonSound(const std::string& typeName) {
+  return "ZizizEZA_EffectSounds/Cartoon_Sound/bear_" + typeName;
+}
+}  // namespace
+
+void ZizizEZA_GlobalVariable::Rabbit_EffectSound(Engine& engine, const std::string& typeName, float volume) {
+  PlayEffect(engine, CartoonSound(typeName), volume);
+}
+
+void ZizizEZA_GlobalVariable::Racoon_EffectSound(Engine& engine, const std::string& typeName, float) {
+  std::string path = CartoonSound(typeName);
+  log::Trace("sound_path: " + path);
+  if (!Resources::SafePath(path) || !engine.Assets().Exists(path)) {
+    log::Trace("sound_path not found: " + path);
+    return;
+  }
+  PlayEffect(engine, path, 1);
+}
+
+void ZizizEZA_GlobalVariable::Bear_EffectSound(Engine& engine, const std::string& typeName, float volume) {
+  PlayEffect(engine, CartoonSound(typeName), volume);
+}
+
 bool HopTo(Engine& engine, const std::string& prevScene, const std::string& nextScene) {
   std::optional<nlohmann::ordered_json> index = engine.Assets().LoadJson("ZizizEZAScenes");
   if (!index || !index->is_object() || !index->contains("bundle_" + nextScene) ||
@@ -153,7 +177,7 @@ float ClipLength(Engine& engine, const std::string& path) {
 }
 
 void PlayEffect(Engine& engine, const std::string& path, float volume) {
-  if (path.empty() || !engine.Assets().Exists(path)) return;
+  if (path.empty() || !Resources::SafePath(path) || !engine.Assets().Exists(path)) return;
   audio::PlayOptions options;
   options.volume = volume;
   engine.Sound().Play(engine.Assets().LoadClip(path), options);
@@ -406,12 +430,8 @@ void ZizizEZA_NewMap::FGUI_DataInit() {
   list->itemRenderer = [this](int index, Object& item) { RenderListItem(index, item); };
   list->SetCount(int(mapBtnNames.size()));
   list->ScrollTo(ZizizEZA_GlobalVariable::Map_HomePageOffetX, 0.3f);
-  list->scrolled.Add(
-      [this](float) {
-        if (auto* l = _list ? _list->Get<List>() : nullptr; l && !l->Dragging())
-          current_scrollPane_posX = l->Scroll();
-      },
-      this);
+  // The arrows step from where the last scroll came to rest, so that quick taps add up whole steps.
+  list->scrollEnded.Add([this](float at) { current_scrollPane_posX = at; }, this);
   log::Trace("_list.scrollPane.contentWidth:" + std::to_string(list->contentLength));
   current_scrollPane_posX = ZizizEZA_GlobalVariable::Map_HomePageOffetX;
   Arrow("LeftBtn", true);

@@ -32,6 +32,11 @@ struct ZizizEZA_GlobalVariable {
   // marker is missing ("not found " + marker is logged) or the template is.
   static Object* CreateNetSceneObjects(Scene& scene, const std::string& markerName,
                                        const std::string& templateName, const std::string& parentName);
+  // The cartoon sounds "ZizizEZA_EffectSounds/Cartoon_Sound/bear_" + typeName, one family for all three
+  // animals; a missing clip is silent. The raccoon's always plays at full volume and is logged.
+  static void Rabbit_EffectSound(Engine& engine, const std::string& typeName, float volume);
+  static void Racoon_EffectSound(Engine& engine, const std::string& typeName, float volume);
+  static void Bear_EffectSound(Engine& engine, const std::string& typeName, float volume);
 };
 
 // The hop into a scene built from its bundle, through the loading scene. A scene the content index does not

@@ -279,12 +279,8 @@ void ZizizEZA_WordCardList::FGUI_DataInit() {
   if (!list) return;
   list->itemRenderer = [this](int index, Object& item) { RenderListItem(index, item); };
   list->SetCount(26);
-  list->scrolled.Add(
-      [this](float) {
-        if (auto* l = _list ? _list->Get<List>() : nullptr; l && !l->Dragging())
-          current_scrollPane_posX = l->Scroll();
-      },
-      this);
+  // The arrows step from where the last scroll came to rest, so that quick taps add up whole steps.
+  list->scrollEnded.Add([this](float at) { current_scrollPane_posX = at; }, this);
   current_scrollPane_posX = list->Scroll();
   for (bool left : {true, false}) {
     Object* arrow = view->Find(left ? "LeftBtn" : "RightBtn");
@@ -323,13 +319,24 @@ void ZizizEZA_WordCardList::RenderListItem(int index, Object& item) {
 
 void ZizizEZA_WordCardList::GoToHome() {
   if (leaving_) return;
+  leaving_ = true;
   PlayEffect(GetEngine(), kBackSound);
-  if (ZizizEZA_GlobalVariable::isNet) {
-    leaving_ = HopTo(GetEngine(), GetScene().Name(), "ZizizEZA_WordCardMap");
+  Ref<ZizizEZA_WordCardList> self(this);
+  auto leave = [self] {
+    if (!self) return;
+    if (ZizizEZA_GlobalVariable::isNet) {
+      // A map the index does not name keeps the list, and its back button, in place.
+      self->leaving_ = HopTo(self->GetEngine(), self->GetScene().Name(), "ZizizEZA_WordCardMap");
+      return;
+    }
+    core::GameUtility::GoToSceneName_NotAddSuffix(self->GetEngine(), "ZizizEZA_WordCardMap", true);
+  };
+  Object* back = _mainView ? _mainView->Find("BtnBack") : nullptr;
+  if (!back) {
+    leave();
     return;
   }
-  leaving_ = true;
-  core::GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), "ZizizEZA_WordCardMap", true);
+  GetEngine().Tweening().Scale(*back, 0.9f, 0.1f).Loops(2, LoopType::Yoyo).OnComplete(leave);
 }
 
 }  // namespace wg::alphabet

@@ -11,11 +11,12 @@
 
 namespace wg::alphabet {
 
-// The finger of the alphabet's drag games.
+// The finger of the alphabet's drag games; it goes by itself once it has shrunk.
 class ZizizEZA_GuiderHelper : public core::GuideHand {
  public:
   static constexpr const char* kTypeName = "ZizizEZA_GuiderHelper";
   static void Describe(Schema<ZizizEZA_GuiderHelper>& s) { DescribeHand(s); }
+  ZizizEZA_GuiderHelper() { removeAfterHint = true; }
 };
 
 // A letter tile of the lesson: it finds its slot by name and covers it once it lands.

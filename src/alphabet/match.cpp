@@ -124,7 +124,7 @@ Object* ZizizEZA_Match_Control::CreateCardOne(glm::vec2 position, const std::str
   piece->OnDown.Add([this](Object& c) { MatchLetterCard_OnClickDown(c); }, this);
   piece->OnEnd.Add([this](Object& c) { MatchLetterCard_OnEnd(c); }, this);
   piece->OnMoveInitPos.Add([this](Object& c) { MatchLetterCard_OnInitPos(c); }, this);
-  GetEngine().Tweening().MoveY(*card, position.y, 0.3f).Delay(0.4f).Ease(Ease::InOutSine);
+  GetEngine().Tweening().MoveY(*card, position.y, 0.3f).Delay(0.4f).Ease(Ease::InOutCirc);
   if (index >= 0 && index < int(selectCards.size())) selectCards[size_t(index)] = card;
   if (letter == answerLetter) answerBtn = card;
   return card;

@@ -51,6 +51,13 @@ void EW_Tag::Describe(Schema<EW_Tag>& s) {
   s.Field("tag", &EW_Tag::tag);
 }
 
+Object* EW_CommonUtil::FindChildByTag(Object* theParent, const std::string& childTag) {
+  if (!theParent || childTag.empty()) return nullptr;
+  for (const auto& child : theParent->Children())
+    if (TagOf(*child) == childTag) return child.get();
+  return nullptr;
+}
+
 std::string TagOf(const Object& object) {
   auto* tag = object.Get<EW_Tag>();
   return tag ? tag->tag : "";
@@ -242,11 +249,8 @@ void EW_TracingPath::Awake() {
                                            : FillMethod::Linear;
   shape = Above<EW_Shape>(GetObject());
   curve = GetObject().GetInChildren<EW_Curve>(true);
-  for (const auto& child : GetObject().Children())
-    if (TagOf(*child) == "Fill") {
-      fillImage = child->Get<EW_FillImage>();
-      break;
-    }
+  if (Object* fill = EW_CommonUtil::FindChildByTag(&GetObject(), "Fill"))
+    fillImage = fill->Get<EW_FillImage>();
   firstNumber = GetObject().Find("FirstNumber");
   secondNumber = GetObject().Find("SecondNumber");
   if (!firstNumber) log::Warn("Not Found FirstNumber !!");
@@ -1049,6 +1053,27 @@ void EW_GameManager::ResetRoad() {
 
 void EW_GameManager::ReleaseRoad() {
   ClearSelection();
+}
+
+void EW_GameManager::ReInitTracingRoadCurve() {
+  EW_PathObjectMove* mover = hand_PathObjectMove.Get();
+  EW_Curve* curve = mover ? mover->curve.Get() : nullptr;
+  if (!curve || curve->bezierPots.empty()) return;
+  curve->CountBezierPots();
+  mover->Stop();
+  mover->SetTarget(0);
+  mover->Move();
+}
+
+void EW_GameManager::SetHandClickSize() {
+  if (hand) hand->SetLocalScale(cursorClickSize);
+}
+
+int EW_GameManager::GetCollectedStars() const {
+  int stars = 0;
+  for (const EW_ComplexShape& shape : Shapes)
+    if (!shape.letterTemplate.empty()) stars += shape.starsNumber;
+  return stars;
 }
 
 void EW_GameManager::OnClick_BtnBack() {

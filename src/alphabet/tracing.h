@@ -57,6 +57,11 @@ class EW_Tag : public Component {
 };
 std::string TagOf(const Object& object);
 
+struct EW_CommonUtil {
+  // The first direct child, in child order, that carries the tag; none for an empty tag or parent.
+  static Object* FindChildByTag(Object* theParent, const std::string& childTag);
+};
+
 // A stroke drawn partly: the first `fillAmount` of its own polyline shows.
 class EW_FillImage : public Component {
  public:
@@ -323,6 +328,14 @@ class EW_GameManager : public Component {
   void ResetRoad();
   void ReleaseRoad();
   void ResetTargetQuarter() { targetQuarter = 90; }
+  // The demonstration starts over on its route from the first point.
+  void ReInitTracingRoadCurve();
+  void SetHandClickSize();
+  void DrawBrightEffect(glm::vec3) {}
+  bool IsRunning() const { return _isRunning; }
+  void SetIsRunning(bool running) { _isRunning = running; }
+  // Stars of every letter that can be loaded.
+  int GetCollectedStars() const;
   EW_Shape* CreateShape(const std::string& name);
   const EW_ComplexShape* GetFuZhaShape(const std::string& name) const;
   int GetShapeStars(const std::string& name) const;

@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
+#include "core/scene_components.h"
 #include "core/sprite_tools.h"
 #include "engine/assets/bundle_cache.h"
 #include "engine/base/log.h"
@@ -255,8 +256,18 @@ Routine LoadNetAsset_ForZip::GetAssetBundleForZip() {
     std::string error = "not a plain name";
     std::shared_ptr<Bundle> bundle;
     // The names come from the tables and the hand-over; each names one file in the package's folder.
-    if (PlainFileName(package) && PlainFileName(name))
-      bundle = Bundle::Open(fs::path(root) / "AB" / package / name, error);
+    if (PlainFileName(package) && PlainFileName(name)) {
+      fs::path file = fs::path(root) / "AB" / package / name;
+      if (keepBundles) {
+        std::error_code ec;
+        log::Trace("bundleUrl_One : " + file.string());
+        if (fs::is_regular_file(file, ec))
+          log::Trace("File exists: " + file.string());
+        else
+          log::Warn("File not found: " + file.string());
+      }
+      bundle = Bundle::Open(file, error);
+    }
     if (!bundle) {
       log::Warn("bundle " + name + " of " + package + " cannot be loaded: " + error);
       Back();
@@ -319,11 +330,21 @@ void SetNetSprite::LoadedNetSprite() {
   if (!loadNetAsset) return;
   if (sprite_name.empty()) sprite_name = GetObject().Name();
   Sprite* sprite = GetObject().Get<Sprite>();
-  if (Picture picture = loadNetAsset->GetNetData_Sprite(sprite_name); picture && sprite)
+  // A picture that follows the script is chosen by its own component, from the bundle's pictures.
+  if (auto* language = GetObject().Get<core::ObjectLanguageControlForSprite>()) {
+    language->pictures = loadNetAsset->spriteGroup1;
+    language->SwitchLanguageForObjects();
+  } else if (Picture picture = loadNetAsset->GetNetData_Sprite(sprite_name); picture && sprite) {
     sprite->SetPicture(picture);
+  }
   if (sprite && !sprite->GetPicture()) log::Warn("== Not Load Net_Sprite Data == " + sprite_name);
-  if (sprite && sprite->mode == "tiled") sprite->size = {tiled_width, tiled_height};
   if (needInitDisable) GetObject().SetActive(false);
+  if (auto* gray = GetObject().Get<core::SetSpriteColorGray>(); gray && !changeSpriteNameForColorGray.empty())
+    gray->changePicture = loadNetAsset->GetNetData_Sprite(changeSpriteNameForColorGray);
+  if (sprite && sprite->mode == "tiled") {
+    log::Trace("draw mode: tiled");
+    sprite->size = {tiled_width, tiled_height};
+  }
 }
 
 void SetNetAnimation::Describe(Schema<SetNetAnimation>& s) {

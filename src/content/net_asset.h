@@ -50,7 +50,8 @@ class NetAssetLoader : public NetContent {
   static void DescribeLoader(Schema<T>& s);
   // Gathers every asset of the bundle (templates only, when `templatesOnly`).
   void Gather(Bundle& bundle, bool templatesOnly = false);
-  // Raises the event; a handler that throws stops here and the cover stays. False then.
+  // Raises the event. A handler that throws ends only itself, so the later ones run and the cover still goes:
+  // a child is never left under it.
   bool Complete();
   // Shrinks the cover away after a pause; `done` runs when it is gone.
   void Uncover(std::function<void()> done);

@@ -105,7 +105,7 @@ void NetContent::ShowRetry(const std::string& message) {
   ShowMessage("PleaseTryAgain", message, "OK1", true);
 }
 
-void NetContent::ShowNetworkFailure(const std::string& errorText, bool errorBox) {
+void NetContent::ShowNetworkFailure(const std::string& errorText, bool errorBox, bool leaveOnOther) {
   Engine& engine = GetEngine();
   if (errorBox) ShowMessage("", errorText, "OK1", true);
   Ref<NetContent> self(this);
@@ -117,10 +117,12 @@ void NetContent::ShowNetworkFailure(const std::string& errorText, bool errorBox)
       if (clip) ac = engine.Sound().Play(clip, {.bus = audio::Bus::Voice});
     }
     dialog.buttons = {Text("OK1"), Text("NetWorkSettings")};
-    dialog.done = [self](int button, const std::string&) {
+    dialog.done = [self, leaveOnOther](int button, const std::string&) {
       if (!self) return;
       if (button == 1)
-        self->ParentGate(false);
+        self->ParentGate(leaveOnOther);
+      else if (leaveOnOther)
+        self->Back();
       else
         self->GetEngine().LoadScene(self->GetScene().Name());  // a new attempt with the same hand-over
     };
@@ -253,6 +255,10 @@ Routine NetContent::DownloadAndCache2(std::string url, std::string crc) {
   }
   currentDownloadProgress = 1;
   LoadingProcess(1);
+  if (readyPause > 0) {
+    float pause = readyPause;
+    co_await Seconds(pause);
+  }
   BundleReady(bundle, false);
 }
 
@@ -404,7 +410,7 @@ Routine NetLoading_Zip::DownloadFile1() {
     co_return;
   }
   if (!TovanixIOSUntil::ConnectedToNetwork(engine)) {
-    ShowNetworkFailure("", false);
+    ShowNetworkFailure("", false, true);
     co_return;
   }
   co_await Seconds(0);
@@ -501,8 +507,8 @@ std::optional<uint32_t> NetLoading_Zip::Checksum_Zip(const std::string& file) {
   return sum;
 }
 
+// The dots run on until the scene is left.
 void NetLoading_Zip::GetLocalAssetBundle() {
-  isFinish = true;
   ShowFinished();
   GoToNextScene();
 }

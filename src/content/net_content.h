@@ -52,6 +52,7 @@ class NetContent : public Component {
   inline static audio::Voice ac;
   int iVersion = 1;
   float currentDownloadProgress = 0;
+  float readyPause = 0;  // seconds between a finished download and BundleReady
 
   virtual void Back();  // "Home"
   // A faded change to `scene` as soon as the fade takes a request (not while a scene is still being opened).
@@ -68,7 +69,9 @@ class NetContent : public Component {
   // A download that cannot be asked for (`noCrc`) or that failed; by default a failure asks to try again.
   virtual void DownloadFailed(bool noCrc);
 
-  void ShowNetworkFailure(const std::string& errorText, bool errorBox);
+  // No network. With the settings button any other button tries again here, or with `leaveOnOther` goes
+  // "Home"; then the settings button's gate goes "Home" too before the settings page opens.
+  void ShowNetworkFailure(const std::string& errorText, bool errorBox, bool leaveOnOther = false);
   void ShowRetry(const std::string& message = "");
   void ShowMessage(const std::string& title, const std::string& message, const std::string& button,
                    bool localise);
@@ -131,7 +134,9 @@ class NetLoading_Control : public LoadingScreen {
  public:
   static constexpr const char* kTypeName = "NetLoading_Control";
   static void Describe(Schema<NetLoading_Control>& s);
+  static constexpr float kFullBarPause = 0.3f;  // the full bar shows a moment before the done lights
   std::string downloadDataUrl, crc;
+  NetLoading_Control() { readyPause = kFullBarPause; }
 
   void Start() override;
   void ReadNetCrcData();
@@ -159,6 +164,8 @@ class NetLoading_Zip : public LoadingScreen {
   void Start() override;
   void OnDestroy() override;
   void ReadNetCrcData();
+  // The parent gate; the right answer goes "Home" before the settings page opens.
+  void ForParentsClick_OpenAppSetting() { ParentGate(true); }
   Routine DownloadFile1();
   Routine DownloadFile2();
   static std::optional<uint32_t> Checksum_Zip(const std::string& file);
@@ -187,6 +194,7 @@ class NetLoading_Control_All : public LoadingScreen {
   std::string downloadDataUrl, crc;
   std::string downFileName = "FD_SoundsTest";
   std::string zipPath, exportPath, tempFolder, moveTargetPath;
+  NetLoading_Control_All() { readyPause = NetLoading_Control::kFullBarPause; }
 
   void Start() override;
   void OnDestroy() override;

@@ -1,7 +1,8 @@
 #pragma once
-// The routes by which the alphabet, zoo and maths families reach their downloaded content: each looks the
-// target up in its family's table, hands it over and opens the matching loading scene with the fade. A
-// missing table entry hands over an empty value, and the loading scene fails on its own terms.
+// The routes by which the alphabet, zoo and maths families reach their downloaded content, as the content
+// layer offers them; the kit's routes do the work. Each looks the target up in its family's table, hands it
+// over and opens the matching loading scene with the fade. A missing table entry hands over an empty value,
+// and the loading scene fails on its own terms.
 #include <string>
 
 namespace wg {

@@ -333,4 +333,20 @@ bool TakeMapButtonTap(Component& button, const Finger& finger, bool& hasClick, f
   return true;
 }
 
+bool SendHandler(Object& target, const std::string& method) {
+  bool sent = false;
+  std::vector<Ref<Component>> components;
+  for (const auto& c : target.Components()) components.emplace_back(c.get());
+  for (const Ref<Component>& ref : components) {
+    Component* c = ref.Get();
+    if (!c) continue;
+    const TypeInfo* info = c->GetEngine().Types().Find(c->TypeName());
+    auto found = info ? info->methods.find(method) : decltype(info->methods.end()){};
+    if (!info || found == info->methods.end()) continue;
+    found->second(*c, "");
+    sent = true;
+  }
+  return sent;
+}
+
 }  // namespace wg::core

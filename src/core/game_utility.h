@@ -139,4 +139,8 @@ audio::Voice PlaySceneMusic(Engine& engine, const std::string& clip);
 bool TakeMapButtonTap(Component& button, const Finger& finger, bool& hasClick, float swipeDistance,
                       const std::string& effectSound);
 
+// Runs the handler registered under `method` on each component of `target` that has one, as a scene binding
+// would (for a component of a family that the caller cannot name). False when none has it.
+bool SendHandler(Object& target, const std::string& method);
+
 }  // namespace wg::core

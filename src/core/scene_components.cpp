@@ -54,11 +54,22 @@ void ObjectLanguageControlForSprite::Start() {
 }
 
 void ObjectLanguageControlForSprite::SwitchLanguageForObjects() {
-  ChangeSpriteImage(GetObject(), spriteList, GetObject().Name() + GlobalVariable::GetOSLanguageSuffix());
+  std::string name = GetObject().Name() + GlobalVariable::GetOSLanguageSuffix();
+  if (pictures.empty()) {
+    ChangeSpriteImage(GetObject(), spriteList, name);
+    return;
+  }
+  Sprite* sprite = GetObject().Get<Sprite>();
+  for (const Picture& picture : pictures)
+    if (picture && picture->name == name) {
+      if (sprite) sprite->SetPicture(picture);
+      return;
+    }
 }
 
 void ObjectLanguageControlForSprite::CopyFrom(const Component& other) {
-  spriteList = static_cast<const ObjectLanguageControlForSprite&>(other).spriteList;
+  const auto& o = static_cast<const ObjectLanguageControlForSprite&>(other);
+  spriteList = o.spriteList, pictures = o.pictures;
 }
 
 void ObjectLanguageControlForTk2d::Describe(Schema<ObjectLanguageControlForTk2d>& s) {
@@ -164,12 +175,15 @@ void SetSpriteColorGray::SetOrignalColor() {
     GetObject().SetLocalScale(GetObject().LocalScale());  // the draw list changed
     return;
   }
-  if (!changeSprite.empty()) render->SetPicture(changeSprite);
+  if (changePicture)
+    render->SetPicture(changePicture);
+  else if (!changeSprite.empty())
+    render->SetPicture(changeSprite);
 }
 
 void SetSpriteColorGray::CopyFrom(const Component& other) {
   const auto& o = static_cast<const SetSpriteColorGray&>(other);
-  isBgObject = o.isBgObject, changeSprite = o.changeSprite;
+  isBgObject = o.isBgObject, changeSprite = o.changeSprite, changePicture = o.changePicture;
 }
 
 // ---- SharePanelContrl

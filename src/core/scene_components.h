@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/scene/registry.h"
@@ -37,12 +38,14 @@ class EncodingInitializer : public Component {
   void Awake() override {}
 };
 
-// The picture named after the object with the script suffix, from a list.
+// The picture named after the object with the script suffix, from a list: picture paths, or the pictures of
+// a downloaded bundle once its loader has handed them over.
 class ObjectLanguageControlForSprite : public Component {
  public:
   static constexpr const char* kTypeName = "ObjectLanguageControlForSprite";
   static void Describe(Schema<ObjectLanguageControlForSprite>& s);
   std::vector<std::string> spriteList;
+  std::vector<Picture> pictures;  // searched first when not empty
   void Start() override;
   void SwitchLanguageForObjects();
   void CopyFrom(const Component& other) override;
@@ -121,6 +124,7 @@ class SetSpriteColorGray : public Component {
   static void Describe(Schema<SetSpriteColorGray>& s);
   bool isBgObject = false;
   std::string changeSprite;
+  Picture changePicture;  // a downloaded picture, put on in place of changeSprite when set
   void SetOrignalColor();
   void CopyFrom(const Component& other) override;
 };

@@ -400,6 +400,7 @@ void Engine::SwitchScene(const std::string& name) {
   doomed_.clear();
   unsettled_ = 0;
   current_.reset();
+  resources_->LetGoUnused();
   // What the old scene held goes back to the system, also from the arenas of the threads that read pictures.
   malloc_trim(0);
   current_ = std::make_unique<Scene>(*this, name);

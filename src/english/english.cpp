@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/net_asset.h"
+#include "content/remote_config.h"
 #include "core/game_manager.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
@@ -229,8 +230,9 @@ void LearnEnglish_Anim::Start() {
   Tweens& tweens = GetEngine().Tweening();
   Object& self = GetObject();
   if (animAction == "TruckShake") {
+    // A shudder: up, down, up, down.
     if (Object* body = self.Child(0))
-      tweens.MoveLocalY(*body, body->LocalPosition().y + 0.01f, 0.4f).Loops(-1, LoopType::Yoyo);
+      tweens.MoveLocalY(*body, body->LocalPosition().y + 0.01f, 0.4f).Loops(4, LoopType::Yoyo);
   } else if (animAction == "MoveLeft") {
     tweens.Move(self, self.Position() - glm::vec2{14, 0}, 9).Delay(0.3f).Ease(Ease::Linear);
   }
@@ -436,8 +438,9 @@ void LearnEnglish_Home::Describe(Schema<LearnEnglish_Home>& s) {
 }
 
 void LearnEnglish_Home::Start() {
-  buttonHasClicked = false;
   Scene& scene = GetScene();
+  if (auto* configs = scene.FindComponent<content::LoadAppConfigs>()) configs->ReDownData();
+  buttonHasClicked = false;
   glm::vec2 middle = middlePoint ? middlePoint->Position() : glm::vec2{0, 0};
   for (size_t k = 0; k < truckTypes.size(); ++k) {
     Object* icon = scene.Instantiate(iconPrefab);
@@ -528,10 +531,11 @@ void LearnEnglish_Home::Choose(int levelId, const std::string& levelName) {
       GlobalVariable::current_learnEnglish_countId = 0;
       name = "CountDog";
     }
-    core::Routes::Go(engine,
-                     core::Routes::Bundle(engine, "LearnEnglishScenes", name, "E_Home",
-                                          name == "CountDog" ? "E_Net_Count" : "E_Net"),
-                     false);
+    core::ContentRoute route = core::Routes::Bundle(engine, "LearnEnglishScenes", name, "E_Home",
+                                                    name == "CountDog" ? "E_Net_Count" : "E_Net");
+    Engine* at = &engine;
+    engine.Time().Invoke(*this, "OpenLevel", kOpenDelay,
+                         [at, route] { core::Routes::Go(*at, route, false); });
     return;
   }
   LevelRoute route = RouteOfLevel(levelName);
@@ -541,7 +545,7 @@ void LearnEnglish_Home::Choose(int levelId, const std::string& levelName) {
   }
   next = route.scene;
   Ref<LearnEnglish_Home> self(this);
-  engine.Time().Invoke(*this, "OpenLevel", 0.2f, [self, next] {
+  engine.Time().Invoke(*this, "OpenLevel", kOpenDelay, [self, next] {
     if (self) core::GameUtility::GoToSceneName(self->GetEngine(), next);
   });
 }

@@ -145,6 +145,7 @@ class LearnEnglish_Home : public Component {
   static constexpr const char* kTypeName = "LearnEnglish_Home";
   static void Describe(Schema<LearnEnglish_Home>& s);
   static constexpr float kArrowMoveTime = 0.2f;
+  static constexpr float kOpenDelay = 0.2f;  // from the tap to the level's scene
   std::vector<std::string> truckTypes;
   std::string iconPrefab = "LevelIcon";
   Ref<Object> middlePoint, bgTS, leftBtn, rightBtn;

@@ -124,6 +124,7 @@ void OurAdsPageItem::Describe(Schema<OurAdsPageItem>& s) {
   s.Field("refAdsPositionName", &OurAdsPageItem::refAdsPositionName);
   s.Field("picture", &OurAdsPageItem::picture);
   s.Handler("GoToOurAdsPage", &OurAdsPageItem::GoToOurAdsPage);
+  s.Handler("MoveOutScreen", &OurAdsPageItem::MoveOutScreen);
 }
 
 void OurAdsPageItem::SetUp(OurAdsData& data) {

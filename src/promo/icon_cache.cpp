@@ -100,6 +100,12 @@ Routine Net_IconManager::IdlePass() {
 
 void Net_GLoader::Describe(Schema<Net_GLoader>& s) {
   s.Field("url", &Net_GLoader::url);
+  s.Field("errorPicture", &Net_GLoader::errorPicture);
+}
+
+void Net_GLoader::Awake() {
+  if (Sprite* sprite = GetObject().Get<Sprite>(); sprite && errorPicture.empty())
+    errorPicture = sprite->picture;
 }
 
 void Net_GLoader::Start() {
@@ -150,6 +156,8 @@ void Net_GLoader::OnLoadSuccess(const std::string& forUrl, Picture picture) {
 void Net_GLoader::OnLoadFail(const std::string& error) {
   log::Warn("load " + url + " failed: " + error);
   failed = true;
+  Sprite* sprite = GetObject().Get<Sprite>();
+  if (sprite && shown_.empty() && !errorPicture.empty()) sprite->SetPicture(errorPicture);
 }
 
 }  // namespace wg::promo

@@ -56,14 +56,16 @@ class Net_IconManager : public Component {
 };
 
 // A picture that a sprite of the same object shows from a web address through the cache. Cleared before its
-// picture arrives, it shows nothing.
+// picture arrives, it shows nothing; when the picture cannot be had it shows its error picture.
 class Net_GLoader : public Component {
  public:
   static constexpr const char* kTypeName = "Net_GLoader";
   static void Describe(Schema<Net_GLoader>& s);
   std::string url;
+  std::string errorPicture;  // empty: the picture the sprite was authored with
   bool failed = false;
 
+  void Awake() override;
   void Start() override;
   void OnDestroy() override;
   void SetUrl(const std::string& address);

@@ -9,6 +9,7 @@
 #include "core/game_utility.h"
 #include "core/global_variable.h"
 #include "core/kit/guide_hand.h"
+#include "core/kit/rewards.h"
 #include "core/kit/voices.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -30,6 +31,8 @@ constexpr float kDefaultSize = 0.8f;
 constexpr float kNextAnimalSeconds = 2;
 constexpr float kButtonsAfterSeconds = 3;
 constexpr float kQuestionDelay = 1.5f;
+constexpr float kFirstHintAfter = 1.8f;  // from the first piece's begin to its hint
+constexpr const char* kFirstHint = "FirstShowHelp";
 
 // Element 0 of a one-element array of text (numbers are taken as text), or empty.
 std::string First(const Json& config, const std::string& key) {
@@ -141,6 +144,10 @@ void Zoo_Puzzle1_Animal::InitData(const std::string& targetName, const std::stri
   SetUp();
 }
 
+void Zoo_Puzzle1_Animal::Pressed() {
+  GetObject().SetLocalScale(1);  // full size while held, the size of its outline
+}
+
 void Zoo_Puzzle1_Animal::Landed() {
   if (Object* target = targetObject.Get()) {
     if (auto* sprite = target->Get<Sprite>()) {
@@ -173,6 +180,7 @@ Routine Zoo_Puzzle1_Animal::ShowCard() {
 void Zoo_Puzzle1_Control::Describe(Schema<Zoo_Puzzle1_Control>& s) {
   s.Field("partPanel", &Zoo_Puzzle1_Control::partPanel);
   s.Field("animalSelectPuzzlePrefab", &Zoo_Puzzle1_Control::animalSelectPuzzlePrefab);
+  s.Field("clickParticle", &Zoo_Puzzle1_Control::clickParticle);
   s.Handler("BtnClose_Click", &Zoo_Puzzle1_Control::BtnClose_Click);
 }
 
@@ -229,7 +237,9 @@ void Zoo_Puzzle1_Control::InitData() {
     }
     node->Get<Sprite>()->silhouette = !finished;
     if (!finished) node->Get<Sprite>()->color = shadow;
-    if (!node->Get<Collider>()) node->Add<Collider>();
+    // The middle half of the silhouette takes the piece.
+    auto* target = node->Get<Collider>() ? node->Get<Collider>() : &node->Add<Collider>();
+    target->size = node->Get<Sprite>()->DrawSize(engine.PixelsPerUnit(node->Layer())) * 0.5f;
     Object* card = node->Child(0);
     if (Object* text = card->Find("text1")) {
       if (auto* label = text->Get<Label>()) {
@@ -290,12 +300,23 @@ void Zoo_Puzzle1_Control::CreateAnimalSelectPuzzle(const std::string& key) {
   Ref<Object> target = node;
   drag->OnBegin.Add(
       [this, first, target](Object& p) {
-        if (helper_ && target) helper_->Arm(p, *target, false);
-        if (helper_ && first && target) helper_->Show();
+        if (!helper_ || !target) return;
+        GetEngine().Time().Cancel(*this, kFirstHint);
+        if (!first) {
+          helper_->Arm(p, *target, false);
+          return;
+        }
+        // The game's first piece shows the way soon after it begins, without waiting for the idle timer.
+        helper_->ChildTouched();
+        helper_->InitData(p, *target);
+        GetEngine().Time().Invoke(*this, kFirstHint, kFirstHintAfter, [this] {
+          if (helper_) helper_->Show();
+        });
       },
       this);
   drag->OnDown.Add(
       [this](Object&) {
+        GetEngine().Time().Cancel(*this, kFirstHint);
         if (helper_) helper_->ChildTouched();
       },
       this);
@@ -308,7 +329,8 @@ void Zoo_Puzzle1_Control::CreateAnimalSelectPuzzle(const std::string& key) {
 }
 
 void Zoo_Puzzle1_Control::Match_End(Object&) {
-  if (helper_) helper_->Kill();
+  GetEngine().Time().Cancel(*this, kFirstHint);
+  if (helper_) helper_->ChildTouched();
   gameRound += 1;
   if (gameRound < int(animal_keys.size())) {
     GetEngine().StartRoutine(*this, ShowNextAnimal());
@@ -337,7 +359,11 @@ Routine Zoo_Puzzle1_Control::SetNextGameAction() {
 
 void Zoo_Puzzle1_Control::CreateClickButton(Object& node, const std::string& animal) {
   if (node.Get<TouchItem>()) return;
-  if (auto* collider = node.Get<Collider>()) collider->SetEnabled(true);
+  // As a button the whole animal takes the tap.
+  if (auto* collider = node.Get<Collider>()) {
+    collider->size = {0, 0};
+    collider->SetEnabled(true);
+  }
   auto& item = node.Add<TouchItem>();
   Ref<Object> self = &node;
   item.clicked.Add(
@@ -346,6 +372,8 @@ void Zoo_Puzzle1_Control::CreateClickButton(Object& node, const std::string& ani
         if (helper_) helper_->Kill();
         Engine& engine = GetEngine();
         Play(engine, "EffectSounds/TargetIn");
+        if (!clickParticle.empty())
+          core::CreateStarBurst(GetScene(), self->Position(), self->Layer(), clickParticle);
         engine.Tweening().KillTarget(*self);
         self->SetLocalScale(1);
         engine.Tweening().Scale(*self, 1.1f, 0.1f).Loops(2, LoopType::Yoyo);
@@ -370,6 +398,9 @@ Routine Zoo_Puzzle1_Control::GoToScene(std::string animal, float delay) {
   }
   if (GlobalVariable::CheckTimeUpForEyeMode(engine, GetScene().Name(), true)) co_return;
   leaving = true;
+  // Another animal may have been tapped while this one said its name: the puzzle that opens is the one
+  // handed over here.
+  GlobalVariable_Flashcard::Zoo_puzzle2_animal = animal;
   core::Routes::Go(engine, *route);
 }
 

@@ -74,6 +74,7 @@ class Zoo_Puzzle1_Animal : public core::DragAndSnap {
   Routine ShowCard();
 
  protected:
+  void Pressed() override;
   void Landed() override;
 };
 
@@ -83,6 +84,7 @@ class Zoo_Puzzle1_Control : public Component {
   static void Describe(Schema<Zoo_Puzzle1_Control>& s);
   Ref<Object> partPanel;
   std::string animalSelectPuzzlePrefab = "AnimalPiece";
+  std::string clickParticle;  // the burst of a tap on a finished animal; empty: none
   std::vector<std::string> animal_keys;
   std::vector<Ref<Object>> animal_nodes;
   int gameRound = 0;

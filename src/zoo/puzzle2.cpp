@@ -230,17 +230,21 @@ void SpawnPuzzleObjects_Zoo::CreateAnimationForFinishShowObject() {
   Object* finished = lastFinishShowObject.Get();
   if (!hasFrames_ || !finished) return;
   auto& animation = finished->Add<core::Sprite_Animation>();
-  std::vector<std::string> found;
+  std::vector<Picture> found;
   for (const std::string& name : frames_) {
-    if (SafeResourcePath(name) && GetEngine().Assets().Exists(name))
-      found.push_back(name);
+    // A frame is a picture of the package; a built-in picture of that name serves when the package has none.
+    Picture frame = loadNetAsset_ ? loadNetAsset_->GetNetData_Sprite(name) : nullptr;
+    if (!frame && SafeResourcePath(name) && GetEngine().Assets().Exists(name))
+      frame = GetEngine().Assets().LoadPicture(name);
+    if (frame)
+      found.push_back(frame);
     else
       log::Error(finished->Name() + " spriteGroup1 not find " + name);
   }
   animation.loopCount = frameLoops_;
   animation.delay = frameDelay_;
   animation.clipTime = frameClip_;
-  animation.spriteGroup1 = found;
+  animation.pictures = found;
 }
 
 void SpawnPuzzleObjects_Zoo::SetDisableObjectWhenFinish() {

@@ -616,6 +616,10 @@ void Zoo_Puzzle3_Drag_Control::InitData(const std::string& targetName, Picture s
   SetUp();
 }
 
+void Zoo_Puzzle3_Drag_Control::Pressed() {
+  GetObject().SetLocalScale(1);  // full size while held
+}
+
 void Zoo_Puzzle3_Drag_Control::Landed() {
   if (Object* target = targetObject.Get())
     if (auto* collider = target->Get<Collider>()) collider->SetEnabled(false);

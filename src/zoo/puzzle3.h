@@ -179,6 +179,7 @@ class Zoo_Puzzle3_Drag_Control : public core::DragAndSnap {
   void InitData(const std::string& targetName, Picture sprite, float initScale);
 
  protected:
+  void Pressed() override;
   void Landed() override;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/scroll_pane.h"
 
 namespace wg::test {
 namespace {
@@ -58,6 +59,27 @@ TEST(AlphabetWordCards, TheMapLeadsToTheListWhoseCardsSpeak) {
   play.Wait(2);
   ASSERT_TRUE(play.Tap("BtnBack"));
   EXPECT_TRUE(play.AwaitScene("ZizizEZA_Home", 20));
+}
+
+// A second tap on an arrow while the list still scrolls goes one whole card further, not from where the list
+// happened to be.
+TEST(AlphabetWordCards, QuickArrowTapsPageWholeCards) {
+  AlphabetPlay play("ZizizEZA_WordCardList");
+  ASSERT_TRUE(play.AwaitScene("ZizizEZA_WordCardList", 20));
+  play.Wait(1);
+  Object* found = play.GetEngine().Current()->Find("MainView/list");
+  auto* list = found ? found->Get<List>() : nullptr;
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(play.Tap("RightBtn"));
+  play.Wait(0.12);  // the first step is under way
+  ASSERT_TRUE(play.Tap("RightBtn"));
+  play.Wait(1);
+  EXPECT_FLOAT_EQ(list->Scroll(), 2 * 885.0f);
+  ASSERT_TRUE(play.Tap("LeftBtn"));
+  play.Wait(0.12);
+  ASSERT_TRUE(play.Tap("LeftBtn"));
+  play.Wait(1);
+  EXPECT_FLOAT_EQ(list->Scroll(), 0);
 }
 
 TEST(AlphabetMap, ItemsLeadToTheirScenesAndTheMapKeepsItsPlace) {

@@ -11,10 +11,13 @@
 #include "content/zip_helper.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
+#include "core/scene_components.h"
 #include "engine/assets/bundle_cache.h"
 #include "engine/engine.h"
 #include "engine/host/host.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "home/cards/card_viewer.h"
 #include "home/cards/net_card_loader.h"
 #include "servers.h"
@@ -262,6 +265,46 @@ TEST_F(Delivery, BadCasesEndInTheirDialogWithAWayOutAndStoreNothing) {
   }
 }
 
+// A loader whose assets the test puts in its lists itself.
+class StandInLoader : public content::NetAssetLoader {
+ public:
+  static constexpr const char* kTypeName = "StandInLoader";
+
+ protected:
+  void BundleReady(std::shared_ptr<Bundle>, bool) override {}
+};
+
+// Once the loader is done, an object takes its picture by name, or by the script when its picture follows
+// the script; its grey-state picture is set even when it hides itself at once.
+TEST_F(Delivery, ASingleObjectTakesItsPicturesFromTheLoaderOnceItIsDone) {
+  Launch("http://127.0.0.1:9/");
+  E().Prefs().SetString("OSLanguage", "TraditionalChinese");
+  Scene& scene = *E().Current();
+  auto& loader = scene.CreateObject("Loader").Add<StandInLoader>();
+  auto picture = [](const std::string& name) {
+    return MakePicture(name, PixelData{1, 1, {0xffffffffu}}, 1, 1);
+  };
+  loader.spriteGroup1 = {picture("Title-sc"), picture("Title-tc"), picture("Title"), picture("Pale")};
+  Object& title = scene.CreateObject("Title");
+  title.Add<Sprite>();
+  title.Add<core::ObjectLanguageControlForSprite>();
+  title.Add<core::SetSpriteColorGray>();
+  auto& net = title.Add<content::SetNetSprite>();
+  net.changeSpriteNameForColorGray = "Pale";
+  net.needInitDisable = true;
+  Object& plain = scene.CreateObject("Plain");
+  plain.Add<Sprite>();
+  plain.Add<content::SetNetSprite>().sprite_name = "Title";
+  Do("wait 0.1");
+  loader.OnNetLoadComplete.Raise();
+  EXPECT_EQ(title.Get<Sprite>()->GetPicture()->name, "Title-tc");
+  EXPECT_FALSE(title.ActiveSelf());
+  ASSERT_TRUE(title.Get<core::SetSpriteColorGray>()->changePicture);
+  EXPECT_EQ(title.Get<core::SetSpriteColorGray>()->changePicture->name, "Pale");
+  EXPECT_EQ(plain.Get<Sprite>()->GetPicture()->name, "Title");
+  EXPECT_TRUE(plain.ActiveSelf());
+}
+
 // A category bundle of two cards whose second photo is missing.
 void MakeCategoryBundle(const fs::path& file) {
   std::vector<BundleEntry> entries;
@@ -435,6 +478,19 @@ TEST_F(Delivery, HostsOffWiFiAreAskedFirstAndNewerHostsOfferTheParentGate) {
   EXPECT_EQ(offline["title"], Text("NetWorkFailed"));
   Do("press " + Text("OK1"));
   Do("until Home 5");
+
+  // The zip scene's box with the settings button leads "Home" from its other button too; it does not retry.
+  Launch(nginx.Url());
+  E().Platform().answers.connected = false;
+  E().Platform().answers.systemVersion = 11;
+  HandOverZip(nginx.Url() + "AND/V2/" + kPackage + ".zip", "1");
+  Go("NetLoading_Zip");
+  Json settings = AwaitDialog(5);
+  ASSERT_FALSE(settings.is_null());
+  EXPECT_EQ(settings["buttons"], Json::array({Text("OK1"), Text("NetWorkSettings")}));
+  Do("press " + Text("OK1"));
+  Do("until Home 5");
+  EXPECT_EQ(Run("state")["scene"], "Home");
 }
 
 TEST_F(Delivery, TheBulkToolCopiesTheSoundPackageAndWritesEachBundlesSoundsWhereTheyBelong) {

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/assets/resources.h"
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -213,14 +215,17 @@ TEST_F(SceneTest, KeptObjectsSurviveSceneLoadsAndAreFound) {
 
 // A scene's shown pictures are read as it loads; hidden and off-screen ones wait until they are needed, and a
 // missing one is reported once, when it is drawn, as before.
+// A 4 x 2 picture of one colour at builtin/P/NAME.png.
+void WritePng(const std::filesystem::path& root, const std::string& name, uint32_t colour) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ABGR8888);
+  SDL_FillRect(s, nullptr, colour);
+  std::filesystem::create_directories(root / "builtin" / "P");
+  ASSERT_EQ(IMG_SavePNG(s, (root / "builtin" / "P" / (name + ".png")).c_str()), 0);
+  SDL_FreeSurface(s);
+}
+
 TEST_F(SceneTest, LoadingReadsTheShownPicturesAndLeavesTheRest) {
-  auto png = [&](const std::string& name, uint32_t colour) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ABGR8888);
-    SDL_FillRect(s, nullptr, colour);
-    std::filesystem::create_directories(root_ / "builtin" / "P");
-    ASSERT_EQ(IMG_SavePNG(s, (root_ / "builtin" / "P" / (name + ".png")).c_str()), 0);
-    SDL_FreeSurface(s);
-  };
+  auto png = [&](const std::string& name, uint32_t colour) { WritePng(root_, name, colour); };
   png("a", 0xff0000ff);
   png("b", 0xff00ff00);
   png("hidden", 0xffff0000);
@@ -259,6 +264,47 @@ TEST_F(SceneTest, LoadingReadsTheShownPicturesAndLeavesTheRest) {
   EXPECT_EQ(log::TakeErrors().size(), 1u);
   EXPECT_FALSE(engine_->Assets().LoadPicture("P/none"));
   EXPECT_EQ(log::TakeErrors().size(), 1u);
+}
+
+// What a scene used goes with it: a picture or a sound that only the cache still held is read again in the
+// next scene, and one that something still holds (a kept object, a voice) stays as it is.
+TEST_F(SceneTest, ASceneChangeLetsGoOfWhatOnlyTheCacheHeld) {
+  WritePng(root_, "a", 0xff0000ff);
+  WritePng(root_, "b", 0xff00ff00);
+  std::vector<float> samples(2205, 0.25f);
+  std::filesystem::create_directories(root_ / "builtin" / "S");
+  ASSERT_TRUE(audio::Clip::FromSamples(samples, 22050, 1, "a").WriteWav(root_ / "builtin" / "S" / "a.wav"));
+  ASSERT_TRUE(audio::Clip::FromSamples(samples, 22050, 1, "b").WriteWav(root_ / "builtin" / "S" / "b.wav"));
+  WriteScene("S", R"({"objects": [
+    {"name": "Camera", "components": [{"type": "Camera"}]},
+    {"name": "A", "components": [{"type": "Sprite", "picture": "P/a"}]},
+    {"name": "B", "components": [{"type": "Sprite", "picture": "P/b"}]}]})");
+  WriteScene("T", R"({"objects": [{"name": "Camera", "components": [{"type": "Camera"}]}]})");
+  Make();
+  Open("S");
+  Resources& assets = engine_->Assets();
+  std::weak_ptr<PictureData> gone = assets.LoadPicture("P/a");
+  Picture kept = assets.LoadPicture("P/b");
+  std::weak_ptr<const audio::ClipData> goneSound = assets.LoadClip("S/a").Data();
+  audio::Clip keptSound = assets.LoadClip("S/b");
+  std::shared_ptr<const audio::ClipData> keptSamples = keptSound.Data();
+  ASSERT_FALSE(gone.expired());
+  ASSERT_FALSE(goneSound.expired());
+  Open("T");
+  EXPECT_TRUE(gone.expired());
+  EXPECT_TRUE(goneSound.expired());
+  EXPECT_EQ(assets.LoadPicture("P/b"), kept);
+  EXPECT_EQ(assets.LoadClip("S/b").Data(), keptSamples);
+  // Read again, whole.
+  Picture again = assets.LoadPicture("P/a");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->Pixels().rgba[0], 0xff0000ffu);
+  EXPECT_GT(assets.LoadClip("S/a").Length(), 0.09f);
+  // The samples alone, as a voice holds them, keep the clip too.
+  keptSound = {};
+  Open("S");
+  EXPECT_EQ(assets.LoadClip("S/b").Data(), keptSamples);
+  EXPECT_TRUE(log::TakeErrors().empty());
 }
 
 // Pictures whose size the index gives are laid out at once and read in the background: the pixels come

@@ -20,6 +20,15 @@ std::vector<Json> Animals(Play& play) {
   return found;
 }
 
+// Active objects whose path ends with `name`.
+int Count(Play& play, const std::string& name) {
+  int found = 0;
+  Json tree = play.Do("tree");
+  for (const Json& o : tree["objects"])
+    if (o.value("path", "").ends_with("/" + name)) ++found;
+  return found;
+}
+
 bool Shows(Play& play, const std::string& text) {
   Json state = play.Do("state");
   for (const Json& t : state["texts"])
@@ -52,6 +61,11 @@ TEST_P(TapLevels, CountingEachGroupByTouchWinsAndOpensTheNextLevel) {
       animals = Animals(play);
     }
     ASSERT_EQ(int(animals.size()), round);
+    play.Wait(1);  // popped up: the first two rounds show a finger on every animal
+    EXPECT_EQ(Count(play, "helpOneTip"), round <= 2 ? round : 0);
+    if (round == 1) {
+      EXPECT_GT(Count(play, "Bubble"), 0);
+    }
     for (size_t i = 0; i < animals.size(); ++i) {
       std::string at =
           std::to_string(animals[i]["x"].get<double>()) + " " + std::to_string(animals[i]["y"].get<double>());
@@ -61,6 +75,7 @@ TEST_P(TapLevels, CountingEachGroupByTouchWinsAndOpensTheNextLevel) {
     }
     EXPECT_TRUE(Shows(play, std::to_string(round)));
     EXPECT_TRUE(Animals(play).empty());
+    EXPECT_EQ(Count(play, "helpOneTip"), 0);  // a counted animal drops its finger
     if (round < 5) play.Wait(3);
   }
   EXPECT_TRUE(play.Heard("Card12/MA/five-ma"));

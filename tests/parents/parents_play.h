@@ -20,6 +20,12 @@ class ParentsPlay : public ::testing::Test {
     run_.Start(scene);
     Do("wait 0.5");
   }
+  void Launch(const std::string& scene, int width, int height) {
+    app::Options options = run_.Options(scene);
+    options.width = width, options.height = height;
+    run_.Start(options);
+    Do("wait 0.5");
+  }
   Engine& GetEngine() { return run_.GetEngine(); }
   Json Do(const std::string& command) {
     Json answer = run_.Do(command);

@@ -18,6 +18,7 @@ class Zone : public ParentsPlay {
     GetEngine().Prefs().SetInt(GlobalVariable::accountInfo_firstRegister_flag, 1);
     if (Touchable("closeButton")) Tap("closeButton");
   }
+  using ParentsPlay::Launch;
   // Only the page of `key` is shown, and only its topic button is highlighted.
   void ExpectOnPage(const std::string& key) {
     for (const char* k : {"MyAccount", "AppSetting", "FAQ", "PrivacyPolicy", "RateUs", "ContactUs"}) {
@@ -41,6 +42,22 @@ TEST_F(Zone, TheHomeButtonOpensTheZoneOnlyForTheRightAnswerAndTheSecondButton) {
     EXPECT_EQ(Scene(), t.opens ? "ParentZone_V1" : "Home") << t.right << " " << t.button;
   }
   EXPECT_TRUE(core::GameManager::Of(GetEngine()).GetParentsZoneNewMsgHasRead());
+}
+
+// The category map's parents' button opens the tablet page only on a screen that counts as 4:3.
+TEST_F(Zone, TheMapsParentsButtonOpensThePageOfTheScreensShape) {
+  struct Screen {
+    int width, height;
+    const char* page;
+  } screens[] = {
+      {1024, 768, "ParentsZone"}, {1280, 1024, "ParentsZone-Phone"}, {1280, 720, "ParentsZone-Phone"}};
+  for (const Screen& s : screens) {
+    Launch("Flashcard_Map", s.width, s.height);
+    Tap("BtnParents");
+    AnswerParentQuestion(true, "确定");
+    Do("wait 0.5");
+    EXPECT_EQ(Scene(), s.page) << s.width << "x" << s.height;
+  }
 }
 
 TEST_F(Zone, TopicsSwitchPagesAndTheZoneReopensWhereTheParentLeftIt) {

@@ -101,5 +101,21 @@ TEST_F(Banner, LeadsToThePromotionPageOnceAndComesBackToTheSameBanner) {
   EXPECT_TRUE(Objects("OurAdsHomeItem").empty());
 }
 
+// Whatever leads off the map, the banner slides down out of sight while the map fades out.
+TEST_F(Banner, SlidesAwayWhileTheMapFadesOut) {
+  ContentServer server;
+  for (const char* way : {"Icon1", "BtnBack"}) {
+    Launch("Flashcard_Map", server.Url());
+    Do("wait 2.5");
+    Json rest = Touchable("OurAdsHomeItem");
+    ASSERT_FALSE(rest.is_null());
+    Tap(way);  // and 0.2 s on: the fade-out has most of a second to go
+    Do("wait 0.2");
+    EXPECT_EQ(Scene(), "Flashcard_Map") << way;
+    Json now = Touchable("OurAdsHomeItem");
+    EXPECT_TRUE(now.is_null() || now["y"].get<double>() > rest["y"].get<double>() + 100) << way;
+  }
+}
+
 }  // namespace
 }  // namespace wg::test

@@ -12,7 +12,7 @@ class IconCache : public PromoPlay {
  protected:
   promo::Net_GLoader& Loader(const std::string& name, const std::string& url) {
     wg::Object& o = GetEngine().Current()->CreateObject(name);
-    o.Add<Sprite>();
+    o.Add<Sprite>().picture = "Look/cross";
     auto& loader = o.Add<promo::Net_GLoader>();
     loader.url = url;
     return loader;
@@ -26,13 +26,15 @@ TEST_F(IconCache, SharesOnePictureAndAsksAgainOnlyForAFailure) {
   std::string icon = server.Url() + "promo/icons/music.png", missing = server.Url() + "promo/icons/none.png";
   Loader("a", icon);
   Loader("b", icon);
-  auto& lost = Loader("c", missing);
+  auto& lost = Loader("c", "");
+  lost.SetUrl(missing);  // as the lists do: the placeholder goes while the picture is on its way
   Do("wait 0.5");
   EXPECT_EQ(server.Hits("/promo/icons/music.png"), 1);
   ASSERT_TRUE(Manager().Pool().count(icon));
   EXPECT_EQ(Manager().Pool().at(icon).refCount, 2);
   EXPECT_TRUE(lost.failed);
   EXPECT_FALSE(Manager().Pool().count(missing));
+  EXPECT_EQ(lost.GetObject().Get<Sprite>()->picture, "Look/cross");  // its error picture, not a blank
   // A loader that lets go gives back its use; the picture stays for the next one, which needs no download.
   GetEngine().Current()->Find("a")->Destroy();
   Do("wait 0.1");

@@ -371,6 +371,10 @@ TEST_P(FirstQuestion, IsAskedAndAnsweredFromTheCards) {
     asked = AskedWord();
     return !asked.empty() && !Touchable("QT-" + asked).is_null();
   })) << "no question asked";
+  // Categories 22 to 30 speak their words from their own bundles, the others from the app's voices.
+  std::string voice =
+      id >= 22 ? asked + "-ma" : "Flashcards/Card" + std::to_string(id) + "/MA/" + asked + "-ma";
+  EXPECT_NE(std::find(heard_.begin(), heard_.end(), voice), heard_.end()) << voice;
   std::string first = Text("QuestionNum");
   EXPECT_TRUE(first.starts_with("1/")) << first;
   ASSERT_TRUE(Tap("QT-" + asked));

@@ -6,7 +6,10 @@
 #include <cstdlib>
 
 #include "core/global_variable.h"
+#include "core/kit/guide_hand.h"
+#include "engine/engine.h"
 #include "engine/render/sprite.h"
+#include "engine/render/view.h"
 #include "engine/scene/scene.h"
 #include "support/play.h"
 #include "zoo/puzzle1.h"
@@ -17,14 +20,29 @@ namespace {
 using core::GlobalVariable_Flashcard;
 
 struct Silhouettes : Play {
-  explicit Silhouettes(const std::string& category, bool finished = false) : Play("Zoo_Home") {
+  explicit Silhouettes(const std::string& category, bool finished = false, bool settle = true)
+      : Play("Zoo_Home") {
     GlobalVariable_Flashcard::Zoo_puzzle1_type = category;
     EXPECT_TRUE(AwaitScene("Zoo_Home"));
     Wait(6);
     EXPECT_TRUE(Tap(category));
     GlobalVariable_Flashcard::finishPuzzle1 = finished;  // as when coming back from the later puzzles
-    EXPECT_TRUE(AwaitScene("Zoo_Puzzle1", 30));
-    Wait(6);
+    if (settle) {
+      EXPECT_TRUE(AwaitScene("Zoo_Puzzle1", 30));
+      Wait(6);
+      return;
+    }
+    // Stops as the first piece is made.
+    for (int i = 0; i < 1200 && !GetEngine().Current()->FindComponent<zoo::Zoo_Puzzle1_Animal>(); ++i)
+      Wait(0.05);
+  }
+  bool HandShows() {
+    auto* helper = GetEngine().Current()->FindComponent<core::Zoo_GuiderHelper>();
+    return helper && helper->fingerObject;
+  }
+  std::string Drag(const Json& piece, const std::string& to) {
+    return "drag " + std::to_string(piece["x"].get<double>()) + " " +
+           std::to_string(piece["y"].get<double>()) + " " + to;
   }
   // The screen centre of an object by its name.
   std::string At(const std::string& name) {
@@ -90,6 +108,37 @@ TEST(ZooPuzzle1, EveryCategoryIsPlayedToItsButtons) {
   }
 }
 
+// The first piece shows the way 1.8 s after it begins (it begins 1.5 s after it is made); a piece that came
+// home from a wrong drop waits 6 s for the hand; a silhouette takes a piece only on its middle half.
+TEST(ZooPuzzle1, TheFirstPieceShowsTheWaySoonAndADropMustHitTheMiddle) {
+  Silhouettes play("Farm", false, false);
+  ASSERT_TRUE(play.GetEngine().Current()->FindComponent<zoo::Zoo_Puzzle1_Animal>());
+  double shown = -1;
+  for (double t = 0; t < 20 && shown < 0; t += 0.05) {
+    if (play.HandShows()) shown = t;
+    play.Wait(0.05);
+  }
+  EXPECT_NEAR(shown, 3.3, 0.15);
+
+  nlohmann::json piece = play.Piece();
+  std::string name = piece["name"];
+  Object* node = play.Node(name.substr(0, name.size() - 2));
+  ASSERT_TRUE(node);
+  // On the silhouette's picture, but outside its middle half: the piece comes home.
+  Engine& engine = play.GetEngine();
+  float half = node->Get<Sprite>()->DrawSize(engine.PixelsPerUnit(node->Layer())).x / 2;
+  glm::vec2 at = engine.ViewFor(node->Layer()).ToScreen(node->Position() + glm::vec2{half * 0.75f, 0});
+  play.Do(play.Drag(piece, std::to_string(at.x) + " " + std::to_string(at.y)));
+  EXPECT_FALSE(play.HandShows());
+  play.Wait(1);
+  EXPECT_EQ(play.Piece()["name"], name);
+  EXPECT_TRUE(node->Get<Sprite>()->silhouette);
+  play.Wait(4.5);
+  EXPECT_FALSE(play.HandShows());
+  play.Wait(1.5);
+  EXPECT_TRUE(play.HandShows());
+}
+
 TEST(ZooPuzzle1, ComingBackShowsTheAnimalsAsButtons) {
   Silhouettes play("Wild", true);
   ASSERT_EQ(play.scene, "Zoo_Puzzle1");
@@ -98,6 +147,22 @@ TEST(ZooPuzzle1, ComingBackShowsTheAnimalsAsButtons) {
   ASSERT_TRUE(play.Tap("Panda"));
   play.Wait(0.5);
   EXPECT_EQ(GlobalVariable_Flashcard::Zoo_puzzle2_animal, "Panda");
+}
+
+// A second animal tapped while the first says its name: the puzzle that opens is whole, and it is the one
+// the road handed over.
+TEST(ZooPuzzle1, AnImpatientSecondChoiceOpensAWholePuzzle) {
+  Silhouettes play("Farm", true);
+  ASSERT_EQ(play.scene, "Zoo_Puzzle1");
+  ASSERT_TRUE(play.Tap("Cow"));
+  play.Wait(0.1);
+  ASSERT_TRUE(play.Tap("Sheep"));
+  ASSERT_TRUE(play.AwaitScene("Zoo_Puzzle2", 30));
+  play.Wait(2);
+  std::string animal = GlobalVariable_Flashcard::Zoo_puzzle2_animal;
+  EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_Bundles, "Zoo_Puzzle2_" + animal);
+  EXPECT_FALSE(play.Piece().is_null()) << animal;
+  EXPECT_TRUE(play.errors.empty()) << play.errors.front();
 }
 
 TEST(ZooPuzzle1, CloseLeadsBackToTheMap) {

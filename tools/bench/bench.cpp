@@ -176,16 +176,31 @@ int main(int argc, char** argv) {
       std::printf("%-22s %10.2f %10.3f %10.1f\n", scene.c_str(), stall, steps[steps.size() * 99 / 100],
                   double(StatusKb(0, "VmRSS")) / 1024);
     }
-    long before = 0;
-    for (int i = 0; i < 200; ++i) {
-      wg::app::StartRoad(engine, scenes[size_t(i) % scenes.size()]);
-      for (int k = 0; k < 5; ++k) engine.Step();
+    // The growth is read twice in the same scene at rest (its opening played and the background work done),
+    // before and after 200 changes through all the scenes, so that neither which scene is up nor a picture in
+    // the middle of its decoding counts as growth. A first round of 200 changes goes before, so that what
+    // fills once (the allocator's arenas, caches) is not counted.
+    auto changeScenes = [&] {
+      for (int i = 0; i < 200; ++i) {
+        wg::app::StartRoad(engine, scenes[size_t(i) % scenes.size()]);
+        for (int k = 0; k < 5; ++k) engine.Step();
+        engine.PrepareFrame();
+      }
+    };
+    auto restingRss = [&](const std::string& scene) {
+      wg::app::StartRoad(engine, scene);
+      for (int k = 0; k < kOpeningSteps; ++k) engine.Step();
       engine.PrepareFrame();
-      if (i == 19) before = StatusKb(0, "VmRSS");
-    }
-    long after = StatusKb(0, "VmRSS");
-    std::printf("growth over 200 scene changes (after the first 20): %.1f MiB\n",
-                double(after - before) / 1024);
+      wg::AwaitBackground();
+      engine.Step();
+      engine.PrepareFrame();
+      return StatusKb(0, "VmRSS");
+    };
+    changeScenes();
+    long before = restingRss(scenes.front());
+    changeScenes();
+    long after = restingRss(scenes.front());
+    std::printf("growth over 200 scene changes: %.1f MiB\n", double(after - before) / 1024);
     std::printf("peak memory in process: %.1f MiB\n", double(StatusKb(0, "VmHWM")) / 1024);
   }
   if (window) {

@@ -48,6 +48,7 @@ local categoryMap = wg.scene(wg.cameras(pixelLike=true) + [
   wg.obj('OurAds', components=[{ type: 'OurAdsData', targetPositon: 'OurAdsRef' }]),
   wg.obj('Controller', components=[{
     type: 'HomeScene', icons_page: 'IconsPage', middleCenterTS: 'MiddleCenter', music: 'Sounds/Music/cards',
+    ourAdsData: 'OurAds',
     pageIcon1: 'Dots/Dot1', pageIcon2: 'Dots/Dot2', pageIcon3: 'Dots/Dot3', pageIcon4: 'Dots/Dot4', pageIcon5: 'Dots/Dot5',
   }]),
   wg.backButton('HomeScene.GoToHome'),

@@ -7,7 +7,8 @@ local families = [
 local icon(f, x) =
   wg.obj('Icon_' + f.name, pos=[x, -0.2], scale=0.9, components=[
     wg.collider([3.2, 4.0]),
-    { type: 'Button', onClick: 'EarlyEdu_HomeControl.Click:' + f.name, sound: 'EffectSounds/btnClick' },
+    { type: 'Button', onClick: 'EarlyEdu_HomeControl.Click:' + f.name,
+      sound: 'ZizizEZA_EffectSounds/Common/Letters_BackBtn' },
     { type: 'EarlyEdu_HomeBtnIcon', _iconName: f.name, _Text: 'Icon_' + f.name + '/Title/Text' },
   ], children=[
     wg.obj('Base', pos=[0, 0.4], scale=1.45, components=[wg.sprite(f.base, 10)]),
@@ -26,6 +27,6 @@ wg.scene(wg.cameras() + [
     wg.sprite('Look/panel', 5, { mode: 'sliced', size: [6.4, 1.0] }),
   ], children=[wg.obj('Text', pos=[0, 0.02], components=[wg.sprite('EarlyEdu/EarlyEduHomeTitle-sc', 6)])]),
   wg.obj('Controller', components=[{ type: 'EarlyEdu_HomeControl', title: 'EarlyEduHomeTitle/Text' }]),
-  wg.backButton('EarlyEdu_HomeControl.GoToHome'),
+  wg.backButton('EarlyEdu_HomeControl.GoToHome', sound='ZizizEZA_EffectSounds/Common/Letters_BackBtn'),
   wg.fadeInOut(),
 ] + [icon(families[i], -2.4 + 4.8 * i) for i in [0, 1]])

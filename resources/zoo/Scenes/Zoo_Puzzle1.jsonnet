@@ -2,7 +2,7 @@
 local wg = import 'wg.libsonnet';
 wg.scene(wg.cameras() + [
   wg.backdrop('Look/backdrop_meadow'),
-  wg.obj('Controller', components=[{ type: 'Zoo_Puzzle1_Control', partPanel: 'Panel' }]),
+  wg.obj('Controller', components=[{ type: 'Zoo_Puzzle1_Control', partPanel: 'Panel', clickParticle: 'Prefabs/StarBurst' }]),
   wg.obj('Panel', pos=[4.9, -1.9], components=[wg.sprite('Look/panel', 20, { mode: 'sliced', size: [2.9, 2.9] })],
          children=[wg.obj('Spot', pos=[0, 0])]),
   wg.obj('Helper', components=[{ type: 'Zoo_GuiderHelper' }]),

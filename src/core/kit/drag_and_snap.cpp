@@ -144,7 +144,7 @@ void DragAndSnap::MoveToTargetPosition() {
       .Tweening()
       .Move(Moved(), RestPosition(*target), moveTime)
       .Delay(delayMoveTime)
-      .Ease(Ease::Linear)
+      .Ease(glideEase)
       .OnComplete([this] {
         arrived_ = true;
         Landed();
@@ -166,8 +166,9 @@ void DragAndSnap::Landed() {
 void DragAndSnap::MoveInitPosition() {
   Tweens& tweens = GetEngine().Tweening();
   Object& moved = Moved();
-  tweens.Scale(moved, originalScale, moveTime).Delay(delayHomeTime).Ease(Ease::Linear);
-  tweens.Move(moved, originalPos, moveTime).Delay(delayHomeTime).Ease(Ease::Linear).OnComplete([this] {
+  tweens.Scale(moved, originalScale, moveTime).Delay(delayHomeTime).Ease(glideEase);
+  tweens.Move(moved, originalPos, moveTime).Delay(delayHomeTime).Ease(glideEase).OnComplete([this] {
+    log::Trace("MoveAndScaleComplete");
     SetCanTouchMove(true);
     AddSpriteSortingOrder(Moved(), -kHeldOrderStep);
     CameHome();

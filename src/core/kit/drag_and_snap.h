@@ -45,6 +45,7 @@
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/scene/registry.h"
+#include "engine/time/tween.h"
 
 namespace wg::core {
 
@@ -65,6 +66,7 @@ class DragAndSnap : public Component {
   float delayMoveTime = 0.01f;      // before the glide onto the target
   float delayHomeTime = 0.1f;       // before the glide home
   float moveTime = 0.3f;            // both glides, and the scale back home
+  Ease glideEase = Ease::Linear;    // of both glides
   bool followFinger = true;         // the moved object follows the finger while held
   bool snapOntoHit = false;         // the object that was hit becomes the target
   bool homeWhenTargetGone = false;  // a target gone at the snap sends the piece home, touchable again
@@ -145,7 +147,7 @@ void DragAndSnap::DescribeDrag(Schema<T>& s) {
 }
 
 // The counting games' draggable picture: the picture glides onto its target, takes the scale of the target's
-// parent while held and speaks its word when the speaker is on.
+// parent while held and speaks its word when the speaker is on. Its glides ease out, as tweens do by default.
 class DragObjectBase : public DragAndSnap {
  public:
   static constexpr const char* kTypeName = "DragObjectBase";
@@ -153,6 +155,7 @@ class DragObjectBase : public DragAndSnap {
   DragObjectBase() {
     matchName = "cat";
     delayHomeTime = delayMoveTime;
+    glideEase = Ease::OutQuad;
   }
   void InitData(Object& image_object, Object& target_object, float initPos_x, float initPos_y,
                 float initPos_z, float initScale_x, float initScale_y, float initScale_z);

@@ -288,6 +288,11 @@ audio::Clip Resources::LoadClip(const std::string& path) {
   return clip;
 }
 
+void Resources::LetGoUnused() {
+  std::erase_if(pictures_, [](const auto& item) { return item.second.use_count() <= 1; });
+  std::erase_if(clips_, [](const auto& item) { return !item.second.HeldElsewhere(); });
+}
+
 std::optional<Json> Resources::LoadJson(const std::string& path) const {
   std::optional<std::string> text = LoadText(path);
   if (!text) return std::nullopt;

@@ -76,6 +76,9 @@ class Resources {
   audio::Clip LoadClip(const std::string& path);
   // Starts decoding a folder's clips ahead of their first use (long music would stall a scene's start).
   void PreloadClips(const std::string& folder);
+  // Forgets the pictures and clips that nothing but this cache holds, so that what a scene used goes with it;
+  // they are read again when next asked for.
+  void LetGoUnused();
   std::optional<nlohmann::ordered_json> LoadJson(const std::string& path) const;
   std::optional<std::string> LoadText(const std::string& path) const;
   std::vector<std::string> List(const std::string& folder) const;  // paths directly below a folder

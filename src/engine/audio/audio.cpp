@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <future>
@@ -148,6 +149,15 @@ struct Clip::Pending {
 float Clip::Length() const {
   if (data_) return static_cast<float>(data_->Seconds());
   return pending_ ? static_cast<float>(pending_->seconds) : 0.0f;
+}
+
+bool Clip::HeldElsewhere() const {
+  if (pending_.use_count() > 1) return true;
+  if (!pending_) return data_.use_count() > 1;
+  // A finished decoding keeps its samples too.
+  if (pending_->decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  const std::shared_ptr<const ClipData>& decoded = pending_->decoding.get();
+  return decoded && decoded.use_count() > (data_ ? 2 : 1);
 }
 
 const std::shared_ptr<const ClipData>& Clip::Data() const {

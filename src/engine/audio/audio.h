@@ -34,6 +34,8 @@ class Clip {
   const std::shared_ptr<const ClipData>& Data() const;
   // Whether Data() answers at once.
   bool Ready() const;
+  // Whether another copy of this clip, or a voice playing it, holds its samples.
+  bool HeldElsewhere() const;
 
   // Decodes Opus, Vorbis, MP3, FLAC or WAV. Invalid (and logged) when the file is missing or damaged.
   static Clip Load(const std::filesystem::path& file, std::string name);

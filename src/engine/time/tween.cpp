@@ -54,6 +54,9 @@ float ApplyEase(Ease ease, float t) {
       return std::sin(t * pi / 2);
     case Ease::InOutSine:
       return -(std::cos(pi * t) - 1) / 2;
+    case Ease::InOutCirc:
+      return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2
+                      : (std::sqrt(std::max(0.0f, 1 - std::pow(-2 * t + 2, 2.0f))) + 1) / 2;
     case Ease::InBack:
       return c3 * t * t * t - c1 * t * t;
     case Ease::OutBack:
@@ -77,12 +80,13 @@ float ApplyEase(Ease ease, float t) {
 
 bool EaseFromName(const std::string& name, Ease& ease) {
   static const std::map<std::string, Ease> names = {
-      {"Linear", Ease::Linear},           {"InQuad", Ease::InQuad},       {"OutQuad", Ease::OutQuad},
-      {"InOutQuad", Ease::InOutQuad},     {"InCubic", Ease::InCubic},     {"OutCubic", Ease::OutCubic},
-      {"InOutCubic", Ease::InOutCubic},   {"InSine", Ease::InSine},       {"OutSine", Ease::OutSine},
-      {"InOutSine", Ease::InOutSine},     {"InBack", Ease::InBack},       {"OutBack", Ease::OutBack},
-      {"InOutBack", Ease::InOutBack},     {"InBounce", Ease::InBounce},   {"OutBounce", Ease::OutBounce},
-      {"InOutBounce", Ease::InOutBounce}, {"InElastic", Ease::InElastic}, {"OutElastic", Ease::OutElastic}};
+      {"Linear", Ease::Linear},         {"InQuad", Ease::InQuad},           {"OutQuad", Ease::OutQuad},
+      {"InOutQuad", Ease::InOutQuad},   {"InCubic", Ease::InCubic},         {"OutCubic", Ease::OutCubic},
+      {"InOutCubic", Ease::InOutCubic}, {"InSine", Ease::InSine},           {"OutSine", Ease::OutSine},
+      {"InOutSine", Ease::InOutSine},   {"InOutCirc", Ease::InOutCirc},     {"InBack", Ease::InBack},
+      {"OutBack", Ease::OutBack},       {"InOutBack", Ease::InOutBack},     {"InBounce", Ease::InBounce},
+      {"OutBounce", Ease::OutBounce},   {"InOutBounce", Ease::InOutBounce}, {"InElastic", Ease::InElastic},
+      {"OutElastic", Ease::OutElastic}};
   auto it = names.find(name);
   if (it == names.end()) return false;
   ease = it->second;

@@ -27,6 +27,7 @@ enum class Ease {
   InSine,
   OutSine,
   InOutSine,
+  InOutCirc,
   InBack,
   OutBack,
   InOutBack,

@@ -76,6 +76,9 @@ void ScrollPane::ScrollTo(float position, float duration) {
                       [self](float v) {
                         if (ScrollPane* pane = self.Get()) pane->SetScroll(v);
                       })
+               .OnComplete([self] {
+                 if (ScrollPane* pane = self.Get()) pane->scrollEnded.Raise(pane->scroll_);
+               })
                .Handle();
 }
 
@@ -130,7 +133,10 @@ void ScrollPane::Up(const Finger& finger) {
   bool dragged = dragging_;
   coasting_ = dragging_ && inertia && std::abs(velocity_) > kCoastStop;
   dragging_ = false;
-  if (dragged && !coasting_) Settled();
+  if (dragged && !coasting_) {
+    Settled();
+    scrollEnded.Raise(scroll_);
+  }
 }
 
 void ScrollPane::OnDisable() {
@@ -146,6 +152,7 @@ void ScrollPane::Update(float dt) {
   if (std::abs(velocity_) < kCoastStop || scroll_ == before) {
     coasting_ = false;
     Settled();
+    scrollEnded.Raise(scroll_);
   }
 }
 

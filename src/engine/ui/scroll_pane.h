@@ -32,6 +32,7 @@ class ScrollPane : public TouchItem {
   bool inertia = true;
   float contentLength = 0;  // along the axis, design pixels
   Event<float> scrolled;
+  Event<float> scrollEnded;  // a drag, a throw or a ScrollTo has come to rest, with the position
 
   float Scroll() const { return scroll_; }
   void SetScroll(float position);  // clamped to the content, unless looping

@@ -129,10 +129,14 @@ void CardControl::InitData(const std::string& photo, const std::string& cn_str, 
   Engine& engine = GetEngine();
   dataFile_PinYin = GlobalVariable_Flashcard::dataFile_PinYin;
   cardId = GlobalVariable::current_cardId;
-  keyPhoto = photo;
-  if (photoFrom && cardPhoto)
-    if (Picture p = photoFrom(photo); p)
+  if (photoFrom) {
+    // A downloaded card whose photo the bundle lacks keeps the template's look, without words of its own.
+    Picture p = photoFrom(photo);
+    if (!p) return;
+    if (cardPhoto)
       if (auto* sprite = cardPhoto->Get<Sprite>()) sprite->SetPicture(p);
+  }
+  keyPhoto = photo;
   std::string picture = photoFor ? photoFor(photo) : "";
   if (picture.empty())
     for (size_t i = 0; i < photoKeys.size() && i < photoPictures.size(); ++i)
@@ -522,7 +526,7 @@ void CardScene::LoadScene(std::string nextScene) {
 }
 
 void CardScene::GoToScene() {
-  GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), nextSceneName, true);
+  GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), nextSceneName, fadeTransition);
 }
 
 }  // namespace wg::home
@@ -562,6 +566,7 @@ void Net_CardScene::Describe(Schema<Net_CardScene>& s) {
 
 void Net_CardScene::Awake() {
   Engine& engine = GetEngine();
+  fadeTransition = false;  // the downloaded viewer leaves at once when its own fade-out ends
   GlobalVariable_Flashcard::fc_CardPinyinShow = GameManager::Of(engine).GetPinyinShow() == "On"
                                                     ? GlobalVariable_Flashcard::FC_CardPinyinShow::On
                                                     : GlobalVariable_Flashcard::FC_CardPinyinShow::Off;

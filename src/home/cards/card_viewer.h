@@ -83,6 +83,7 @@ class CardScene : public Component {
   std::string dataFile_PinYin = "FlashCards_PinYin";
   std::string music;                                                       // the background music clip
   std::string homeScene = "Flashcard_Map", settingScene = "SettingScene";  // where back and settings lead
+  bool fadeTransition = true;  // the scene change after the fade-out uses the loader's fade too
 
   void Awake() override;
   void Start() override;

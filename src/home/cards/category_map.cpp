@@ -8,6 +8,7 @@
 #include "core/game_utility.h"
 #include "core/global_variable.h"
 #include "core/kit/routes.h"
+#include "core/scene_components.h"
 #include "core/sprite_tools.h"
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
@@ -44,6 +45,7 @@ void HomeScene::Describe(Schema<HomeScene>& s) {
   s.Field("pageIcon5", &HomeScene::pageIcon5);
   s.Field("middleCenterTS", &HomeScene::middleCenterTS);
   s.Field("moreAppsBtn", &HomeScene::moreAppsBtn);
+  s.Field("ourAdsData", &HomeScene::ourAdsData);
   s.Field("music", &HomeScene::music);
   s.Handler("GoToHome", &HomeScene::GoToHome);
   s.Handler("MoreApps", &HomeScene::MoreApps);
@@ -56,6 +58,7 @@ void HomeScene::Describe(Schema<HomeScene>& s) {
 void HomeScene::Start() {
   Engine& engine = GetEngine();
   GlobalVariable::mapOfButtonHasClick = false;
+  if (ourAdsData) SendHandler(*ourAdsData, "OurAdsMoveInScreen");
   // The settings scene returns here, whatever viewer ran before.
   GlobalVariable::fc_QNA_Test_FromPage = GlobalVariable::Flashcard_QNA_Test_FromPage::FC_Category;
   GlobalVariable::setting_FromPage = GlobalVariable::Setting_FromPage::Flashcard;
@@ -170,25 +173,32 @@ void HomeScene::PageIconsChange() {
   GlobalVariable::fd_CategoryPageNo = GlobalVariable::FlashcardCategoryPageNo(pageNo - 1);
 }
 
+// The banner slides out of sight while the map fades out.
+void HomeScene::BannerOut() {
+  if (ourAdsData) SendHandler(*ourAdsData, "OurAdsMoveOutScreen");
+}
+
 void HomeScene::GoToHome() {
   if (GlobalVariable::mapOfButtonHasClick) return;
   GlobalVariable::mapOfButtonHasClick = true;
   GlobalVariable::fd_CategoryPageNo = GlobalVariable::FlashcardCategoryPageNo::p1;
+  BannerOut();
   LoadScene("Home");
 }
 
 void HomeScene::MoreApps() {
   if (GlobalVariable::mapOfButtonHasClick) return;
   GlobalVariable::mapOfButtonHasClick = true;
+  BannerOut();
   TovanixIOSUntil::MobClickEvent("moreapps");
   GameManager::Of(GetEngine()).SaveRateMeCount();
-  glm::vec2 w = GetEngine().WindowSize();
-  LoadScene(w.x / w.y < 1.5f ? "OurAdsPage" : "OurAdsPage-Phone");
+  LoadScene(AspectRatioClass(GetEngine().WindowSize()) == "4:3" ? "OurAdsPage" : "OurAdsPage-Phone");
 }
 
 void HomeScene::AppSetting() {
   if (GlobalVariable::mapOfButtonHasClick) return;
   GlobalVariable::mapOfButtonHasClick = true;
+  BannerOut();
   LoadScene("SettingScene");
 }
 
@@ -311,6 +321,7 @@ void Flashcard_CategoryIcon::ClickCard() {
   GlobalVariable::current_cardId = cardId;
   log::Trace("current_cardId " + std::to_string(cardId));
   GlobalVariable::mapOfButtonHasClick = true;
+  if (Object* banner = GetScene().Find("OurAdsHomeItem")) SendHandler(*banner, "MoveOutScreen");
   if (GlobalVariable::CheckTimeUpForEyeMode(engine, GetScene().Name(), false)) return;
   if (cardId < 7) {
     LoadScene("Card" + std::to_string(cardId));
@@ -333,8 +344,8 @@ void Flashcard_CategoryIcon::ForParentsClick() {
         TovanixIOSUntil::MobClickEvent("ParentZoneScene");
         GameManager::Of(engine).SaveParentsZoneNewMsgFlag();
         GlobalVariable::mapOfButtonHasClick = true;
-        glm::vec2 w = engine.WindowSize();
-        GameUtility::GoToSceneName(engine, w.x / w.y < 1.5f ? "ParentsZone" : "ParentsZone-Phone");
+        bool tablet = AspectRatioClass(engine.WindowSize()) == "4:3";
+        GameUtility::GoToSceneName(engine, tablet ? "ParentsZone" : "ParentsZone-Phone");
       },
       false);
 }

@@ -22,6 +22,7 @@ class HomeScene : public Component {
   static constexpr float kSwipeLength = 10;
 
   Ref<Object> icons_page, pageIcon1, pageIcon2, pageIcon3, pageIcon4, pageIcon5, middleCenterTS, moreAppsBtn;
+  Ref<Object> ourAdsData;  // the promotion banner's owner
   std::vector<Ref<Object>> pages;
   int pageNo = 1;
   int pageCount = 5;
@@ -50,6 +51,7 @@ class HomeScene : public Component {
   int GetUserRateCount(const std::string&) { return 10; }
 
  private:
+  void BannerOut();
   void LayOut(int target, float moveTime, bool left);
   void SwipeMove(const Finger& finger);
   void SwipeEnd(const Swipe& swipe);

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
+#include "core/scene_components.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
@@ -67,8 +68,8 @@ void SplashScreenControl::After(const char* name, float seconds, void (SplashScr
 }
 
 void SplashScreenControl::GoToHomeScene() {
-  glm::vec2 size = GetEngine().WindowSize();
-  log::Info(size.x / size.y < 1.5f ? "=======is ipad ======" : "=======is iphone ======");
+  bool tablet = AspectRatioClass(GetEngine().WindowSize()) == "4:3";
+  log::Info(tablet ? "=======is ipad ======" : "=======is iphone ======");
   GameUtility::GoToSceneName(GetEngine(), "Home");
 }
 

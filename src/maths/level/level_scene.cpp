@@ -7,6 +7,7 @@
 
 #include "content/net_asset.h"
 #include "content/routes.h"
+#include "core/fades.h"
 #include "core/global_variable.h"
 #include "core/kit/drag_and_snap.h"
 #include "core/kit/game_maker.h"
@@ -14,6 +15,7 @@
 #include "core/kit/routes.h"
 #include "core/kit/voices.h"
 #include "core/scene_components.h"
+#include "core/sprite_tools.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
@@ -29,10 +31,15 @@ using core::GlobalVariable;
 using Json = nlohmann::ordered_json;
 
 namespace {
-constexpr float kCheckAfterTap = 1.2f;  // seconds before a tap's count is checked
-constexpr float kRoundFade = 1.0f;
-constexpr float kNextRoundAfter = 1.2f;
+constexpr float kCheckAfterTap = 2;  // seconds before a tap's count is checked
+constexpr float kRoundFade = 1.2f;   // a full group goes; round 4's takes a little longer
+constexpr float kRoundFade4 = 1.4f;
+constexpr float kNextRoundAfter = 1.4f;  // from the group starting to go
 constexpr float kPopDelay = 0.3f;
+constexpr int kTipRounds = 2;        // rounds whose animals wear the tap tip
+constexpr float kBubbleEvery = 2;    // seconds between two waves of bubbles
+constexpr float kBubbleRise = 6.5f;  // units a bubble rises while it shrinks
+constexpr float kBubbleSeconds = 3;
 constexpr float kCountedScale = 0.85f;
 }  // namespace
 
@@ -83,6 +90,7 @@ void LearnMath1_NetSceneControl::Describe(Schema<LearnMath1_NetSceneControl>& s)
   s.Field("rabbitFace", &LearnMath1_NetSceneControl::rabbitFace);
   s.Field("music", &LearnMath1_NetSceneControl::music);
   s.Field("musicClips", &LearnMath1_NetSceneControl::musicClips);
+  s.Field("helpOne_template", &LearnMath1_NetSceneControl::helpOne_template);
   s.Handler("LoadedNetDataComplete", &LearnMath1_NetSceneControl::LoadedNetDataComplete);
   s.Handler("GoToHome", &LearnMath1_NetSceneControl::GoToHome);
   s.Handler("UserClick_PlayGameFirstSound", &LearnMath1_NetSceneControl::UserClick_PlayGameFirstSound);
@@ -120,6 +128,13 @@ void LearnMath1_NetSceneControl::LoadedNetDataComplete() {
     animalTemplate_ = animalTemplates_[pick(GetEngine().Random())];
     PlayGameFirstSound("OneKey", false);
     Create_GameRound1();
+    Ref<LearnMath1_NetSceneControl> self(this);
+    GetEngine().Time().Invoke(
+        *this, "Bubbles_Action", 0,
+        [self] {
+          if (self) self->Bubbles_Action();
+        },
+        kBubbleEvery);
   }
 }
 
@@ -311,7 +326,51 @@ void LearnMath1_NetSceneControl::Create_GameRound1() {
           if (who) AnimalTapped(*who);
         },
         this);
-    engine.Tweening().Scale(*animal, 1.0f, 0.3f).Ease(Ease::OutBack).Delay(kPopDelay + 0.08f * float(k));
+    auto pop =
+        engine.Tweening().Scale(*animal, 1.0f, 0.3f).Ease(Ease::OutBack).Delay(kPopDelay + 0.08f * float(k));
+    if (currentGameRound <= kTipRounds)
+      pop.OnComplete([this, who] {
+        if (who) AddTapTip(*who);
+      });
+  }
+}
+
+// A pulsing finger on an animal of the first rounds, until it is tapped.
+void LearnMath1_NetSceneControl::AddTapTip(Object& animal) {
+  auto* touch = animal.Get<TouchItem>();
+  if (helpOne_template.empty() || !touch || !touch->Enabled()) return;
+  Object* tip = GetScene().Instantiate(helpOne_template, &animal);
+  if (!tip) return;
+  tip->SetName("helpOneTip");
+  tip->SetPosition(animal.Position());
+  if (auto* fade = tip->Get<core::FadeChangeControlForSprite>()) fade->SetEnabled(false);
+  core::ChangeSpriteAlphaColor(*tip, 1);
+  core::TweenScale(*tip, 1.2f, 0.5f, -1, 0);
+}
+
+// Soap bubbles rise from every bubble point, each after a wait of its own.
+void LearnMath1_NetSceneControl::Bubbles_Action() {
+  Object* root = dataRootObject.Get();
+  Object* bubble = root ? root->Find("Bubble") : nullptr;
+  Object* points = root ? root->Find("BubblePos") : nullptr;
+  if (!bubble || !points) return;
+  Engine& engine = GetEngine();
+  for (const auto& point : points->Children()) {
+    Object* made = GetScene().Copy(*bubble, root);
+    if (!made) continue;
+    made->SetPosition(point->Position());
+    made->SetActive(true);
+    float wait = float(engine.RandomInt(0, 2));
+    engine.Tweening().Scale(*made, 0.1f, kBubbleSeconds).Delay(wait);
+    Ref<Object> gone(made);
+    engine.Tweening()
+        .MoveY(*made, kBubbleRise, kBubbleSeconds)
+        .Relative()
+        .Ease(Ease::Linear)
+        .Delay(wait)
+        .OnComplete([gone] {
+          if (gone) gone->Destroy(0.1f);
+        });
   }
 }
 
@@ -320,6 +379,7 @@ void LearnMath1_NetSceneControl::AnimalTapped(Object& animal) {
   auto* touch = animal.Get<TouchItem>();
   if (!touch || !touch->Enabled() || isGameEnd) return;
   touch->SetEnabled(false);
+  if (Object* tip = animal.Find("helpOneTip")) tip->SetActive(false);
   ++clickCount;
   Engine& engine = GetEngine();
   // A counted animal settles a little smaller under a tick, so the child sees what is still to count.
@@ -347,9 +407,11 @@ Routine LearnMath1_NetSceneControl::Check_GameEnd1(int round) {
   clickCount = 0;
   ++currentGameRound;
   Object* group = dataRootObject ? dataRootObject->Find("AnimalPos" + std::to_string(round)) : nullptr;
+  float fade = round == 4 ? kRoundFade4 : kRoundFade;
   if (group)
-    for (const auto& child : group->Children()) GetEngine().Tweening().Scale(*child, 0.0f, kRoundFade);
-  co_await Seconds(kRoundFade + kNextRoundAfter);
+    for (const auto& child : group->Children()) GetEngine().Tweening().Scale(*child, 0.0f, fade);
+  ShowNumAction("");
+  co_await Seconds(kNextRoundAfter);
   Create_GameRound1();
 }
 

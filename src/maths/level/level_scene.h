@@ -49,7 +49,8 @@ class LearnMath1_NetSceneControl : public Component {
   Ref<Object> starsBar;    // child 0 is the star that the bar is made of
   Ref<Object> rabbitFace;  // children: normal, happy, sad
   Ref<Object> music;       // an inactive object with the background music, started once the level is known
-  std::vector<std::string> musicClips;  // levels 1 to 5, levels 6 to 13
+  std::vector<std::string> musicClips;                 // levels 1 to 5, levels 6 to 13
+  std::string helpOne_template = "Prefabs/GuideHand";  // the tap tip of levels 1 and 2
   int currentGameRound = 1;
   int gameRoundCount = 1;
   int clickCount = 0;
@@ -88,6 +89,7 @@ class LearnMath1_NetSceneControl : public Component {
   static void SaveLevelProcess(Engine& engine);
   void GoToHome();
   void GoTo_LearnMath1();
+  void Bubbles_Action();
 
  private:
   bool BuildLevel();
@@ -96,6 +98,7 @@ class LearnMath1_NetSceneControl : public Component {
   float SpeakNumber(const std::string& num);
   void Create_GameRound1();
   void AnimalTapped(Object& animal);
+  void AddTapTip(Object& animal);
   Routine Check_GameEnd1(int round);
   Routine WinLevel();
   std::vector<Object*> animalTemplates_;

@@ -258,6 +258,7 @@ void QNA_Basket_Bunny::Face_Fail() {
 void QNA_Basket_TestCollision::Describe(Schema<QNA_Basket_TestCollision>& s) {
   s.Field("effectSound", &QNA_Basket_TestCollision::effectSound);
   s.Field("particlePrefab", &QNA_Basket_TestCollision::particlePrefab);
+  s.Field("score_particlePrefab", &QNA_Basket_TestCollision::score_particlePrefab);
   s.Field("scoreTextObject", &QNA_Basket_TestCollision::scoreTextObject);
   s.Field("bunny", &QNA_Basket_TestCollision::bunny);
 }
@@ -283,6 +284,8 @@ void QNA_Basket_TestCollision::Catch(QNA_Basket_CardBox& box) {
       label->SetText(std::to_string(score + 1));
     }
   CreateParticle(GetObject().Position() + glm::vec2(0.3f, 0.5f));
+  if (scoreTextObject)
+    CreateStarBurst(GetScene(), scoreTextObject->Position(), scoreTextObject->Layer(), score_particlePrefab);
   if (bunny)
     if (auto* b = bunny->Get<QNA_Basket_Bunny>()) b->Face_Happy();
 }

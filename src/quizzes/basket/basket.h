@@ -86,6 +86,7 @@ class QNA_Basket_TestCollision : public Component {
   static void Describe(Schema<QNA_Basket_TestCollision>& s);
   std::string effectSound = "EffectSounds/Ding1";
   std::string particlePrefab = "Prefabs/StarBurst";
+  std::string score_particlePrefab = "Prefabs/StarBurst";  // the sparkle at the score
   Ref<Object> scoreTextObject, bunny;
 
   void Update(float dt) override;

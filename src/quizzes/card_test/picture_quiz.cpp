@@ -136,6 +136,7 @@ void DescribeQuiz(Schema<T>& s) {
   s.Field("effectSoundTip", &T::effectSoundTip);
   s.Field("rightSound", &T::rightSound);
   s.Field("wrongSound", &T::wrongSound);
+  s.Field("answertBtnPutSound", &T::answertBtnPutSound);
   s.Field("isUserQ2", &T::isUserQ2);
   s.Handler("BackToCard", &T::BackToCard);
   s.Handler("ReplayQuestionSound", &T::ReplayQuestionSound);
@@ -147,7 +148,13 @@ void QNA_CardTest_Control::Describe(Schema<QNA_CardTest_Control>& s) {
 }
 
 void QNA_CardTest_Control::Awake() {
-  StartWithContent(*this, loadNetAssetPrefab, [this] { InitData(); });
+  StartWithContent(*this, loadNetAssetPrefab, [this] {
+    // The word quiz over a downloaded category sets up a moment after its bundle is in.
+    if (WordQuiz() && !BuiltInCategory())
+      GetEngine().Time().Invoke(*this, "InitData", 0.8, [this] { InitData(); });
+    else
+      InitData();
+  });
 }
 
 void QNA_CardTest_Control::InitData() {
@@ -205,8 +212,7 @@ void QNA_CardTest_Control::CreateQuestion() {
   ChangeQuestionValue();
 
   if (WordQuiz()) {
-    PlaceWordQuestion(choices);
-    StartRoutineOn(*this, PlayQuestionSound(false));
+    StartRoutineOn(*this, PlaceWordQuestion(choices));
     return;
   }
   Object* places = answerArea ? answerArea->Find(isUserQ2 ? "BtnPos2" : "BtnPos1") : nullptr;
@@ -319,7 +325,11 @@ Routine QNA_CardTest_Control::Answer(std::string key, Ref<Object> btn) {
   float word = Effect(engine, rightAnswerSound);
   SetColliders(false);
   if (btn) {
-    if (Object* tick = GetScene().Instantiate(rightIconPrefab, btn.Get())) tick->SetLocalPosition({0, 0});
+    // A word button shows its own mark; a picture gets the tick over it.
+    if (Object* mark = WordQuiz() ? btn->Find("rightIcon") : nullptr)
+      mark->SetActive(true);
+    else if (Object* tick = GetScene().Instantiate(rightIconPrefab, btn.Get()))
+      tick->SetLocalPosition({0, 0});
     CreateStarBurst(GetScene(), btn->Position(), btn->Layer(), particlePrefab);
   }
   co_await Seconds(word);
@@ -352,7 +362,10 @@ void QNA_CardTest_Control::BackToCard() {
     F::fc_QNA_Open(GetEngine(), false, "QNA_CardTest", "Card_Net");
 }
 
-void QNA_CardTest_Control::PlaceWordQuestion(const std::vector<std::string>& choices) {
+// The word quiz's question: the picture waits hidden while the three word buttons are put down one by one,
+// then it shows and the word is spoken.
+Routine QNA_CardTest_Control::PlaceWordQuestion(std::vector<std::string> choices) {
+  Engine& engine = GetEngine();
   Scene& scene = GetScene();
   std::string id = std::to_string(GlobalVariable::current_cardId);
   if (!cardBox_) {
@@ -360,11 +373,23 @@ void QNA_CardTest_Control::PlaceWordQuestion(const std::vector<std::string>& cho
     cardBox_ = scene.Instantiate(isUseTk2d ? "QNA/CardTest2/CardBox" + id : "QNA/CardTest2/CardBox_Sprite",
                                  answerArea.Get());
     if (cardBox_ && place) cardBox_->SetPosition(place->Position());
+    if (cardBox_)
+      if (auto* box = cardBox_->Get<QNA_CartTest_Button>(); box && box->pic)
+        originPicSize_ = box->pic->LocalScale();
   }
-  if (cardBox_)
-    if (auto* box = cardBox_->Get<QNA_CartTest_Button>()) box->InitData_tk2d(1, current_rightId);
+  auto* box = cardBox_ ? cardBox_->Get<QNA_CartTest_Button>() : nullptr;
+  if (box && box->pic) box->pic->SetLocalScale(0.0f);
+  // A long English word among the three makes all three smaller.
+  textENNeedScale_ = false;
+  for (const std::string& key : choices)
+    if (const DeckWord* w = ht.Find(key))
+      textENNeedScale_ = textENNeedScale_ || w->en.size() > size_t(QNA_CardTest2_Control::kLongEnglish);
+  float settle = 0.2f, step = 0.03f;
+  co_await Seconds(settle);
   Object* places = answerArea ? answerArea->Find("BtnPos1") : nullptr;
   for (size_t j = 0; places && j < choices.size() && j < places->ChildCount(); ++j) {
+    co_await Seconds(step);
+    Effect(engine, answertBtnPutSound);
     Object* made = scene.Instantiate("QNA/CardTest2/WordBtn", answerArea.Get());
     if (!made) break;
     made->SetName("QT-" + choices[j]);
@@ -372,18 +397,21 @@ void QNA_CardTest_Control::PlaceWordQuestion(const std::vector<std::string>& cho
     if (auto* button = made->Get<QNA_CartTest_Button>()) button->questionId = choices[j];
     SetBoxColliderDisable(*made);
     iconBtns.push_back(made);
+    RetextWordButtons();
+    co_await Seconds(step);
   }
-  RetextWordButtons();
+  co_await Seconds(step);
+  box = cardBox_ ? cardBox_->Get<QNA_CartTest_Button>() : nullptr;
+  if (box) {
+    box->InitData_tk2d(1, current_rightId);
+    if (box->pic) box->pic->SetLocalScale(originPicSize_);
+  }
+  StartRoutineOn(*this, PlayQuestionSound(false));
 }
 
 void QNA_CardTest_Control::RetextWordButtons() {
   bool en = GlobalVariable::firstSound == GlobalVariable::FirstSound::En;
-  bool small = false;
-  for (Ref<Object>& b : iconBtns)
-    if (b)
-      if (auto* button = b->Get<QNA_CartTest_Button>())
-        if (const DeckWord* w = ht.Find(button->questionId))
-          small = small || (en && w->en.size() > size_t(QNA_CardTest2_Control::kLongEnglish));
+  bool small = en && textENNeedScale_;
   for (Ref<Object>& b : iconBtns) {
     if (!b) continue;
     auto* button = b->Get<QNA_CartTest_Button>();

@@ -61,6 +61,7 @@ class QNA_CardTest_Control : public Component {
   std::string effectSoundTip = "EffectSounds/Ding1";
   std::string rightSound = "EffectSounds/SelectRight1";
   std::string wrongSound = "EffectSounds/_wrong";
+  std::string answertBtnPutSound = "EffectSounds/TargetIn";  // a word button put down (word quiz)
   bool isUserQ2 = false;
 
   // Run time
@@ -94,17 +95,18 @@ class QNA_CardTest_Control : public Component {
   virtual bool WordQuiz() const { return false; }
 
  private:
-  void PlaceWordQuestion(const std::vector<std::string>& choices);
+  Routine PlaceWordQuestion(std::vector<std::string> choices);
   void RetextWordButtons();
   Routine PlayQuestionSound(bool isReplay);
   Routine Answer(std::string key, Ref<Object> btn);
-  Routine NextQuestion();
   Routine ShowAward();
   void SetColliders(bool on);
   Ref<Object> questionText_;
   Ref<QNA_CardTest_Function> function_;
   audio::Voice voice_;
   Ref<Object> cardBox_;
+  bool textENNeedScale_ = false;   // the word quiz's question has a long English word
+  glm::vec2 originPicSize_{1, 1};  // the word quiz picture's scale as its box template has it
 };
 
 // The word quiz ("QNA_CardTest2"): the picture of a word and three word buttons; otherwise the picture

@@ -123,7 +123,20 @@ std::string WordVoicePath(const std::string& key, int voice) {
   VoicePathRule rule;
   rule.suffix = lang != VoiceLang::En;
   rule.dropEnglishSuffix = false;  // "fire-engine" keeps its name
-  return VoiceClipPath("Flashcards/Card" + std::to_string(GlobalVariable::current_cardId), key, lang, rule);
+  int id = GlobalVariable::current_cardId;
+  if (!BuiltInCategory() && id >= 22 && id <= 30) {
+    rule.folder = false;
+    log::Trace("use net data");
+    return VoiceClipPath("", key, lang, rule);
+  }
+  return VoiceClipPath("Flashcards/Card" + std::to_string(id), key, lang, rule);
+}
+
+audio::Clip QuizClip(Engine& engine, const std::string& clip) {
+  if (clip.find('/') == std::string::npos && !BuiltInCategory())
+    if (Scene* scene = engine.Current())
+      if (content::NetAssetLoader* loader = SceneLoader(*scene)) return loader->GetNetData_AudioClip(clip);
+  return engine.Assets().LoadClip(clip);
 }
 std::string WordVoicePath(const std::string& key) {
   return WordVoicePath(key, VoiceIndex());
@@ -157,7 +170,7 @@ std::string PictureFor(const std::vector<std::string>& keys, const std::vector<s
 
 float Say(Engine& engine, const std::string& clip, audio::Voice* previous) {
   if (previous && *previous) engine.Sound().Stop(*previous);
-  audio::Clip c = engine.Assets().LoadClip(clip);
+  audio::Clip c = QuizClip(engine, clip);
   audio::PlayOptions options;
   options.bus = audio::Bus::Voice;
   audio::Voice v = engine.Sound().Play(c, options);
@@ -166,7 +179,7 @@ float Say(Engine& engine, const std::string& clip, audio::Voice* previous) {
 }
 
 float Effect(Engine& engine, const std::string& clip) {
-  audio::Clip c = engine.Assets().LoadClip(clip);
+  audio::Clip c = QuizClip(engine, clip);
   engine.Sound().Play(c);
   return c.Length();
 }

@@ -50,7 +50,8 @@ Picture NetPicture(Scene& scene, const std::string& key);
 // Runs `init` at once for a built-in category (the loader object put away), or once the scene's asset loader
 // has the downloaded category's bundle.
 void StartWithContent(Component& owner, const Ref<Object>& loaderObject, std::function<void()> init);
-// The word's voice in the current first voice; only the English clip has no suffix.
+// The word's voice in the current first voice; only the English clip has no suffix. Downloaded categories 22
+// to 30 carry their voices in their bundles: for them this is the bundle clip's name, without folder.
 std::string WordVoicePath(const std::string& key);
 std::string WordVoicePath(const std::string& key, int voice);  // 0 English, 1 Mandarin, 2 Cantonese
 // A random praise of the current first voice.
@@ -60,6 +61,9 @@ std::string PromptPath(const std::string& name);
 // The picture of a word from a photo collection; "" when the key is not in it.
 std::string PictureFor(const std::vector<std::string>& keys, const std::vector<std::string>& pictures,
                        const std::string& key);
+// A clip by resource path, or by its name in the scene's bundle for a name without folder (a downloaded
+// category's own voice).
+audio::Clip QuizClip(Engine& engine, const std::string& clip);
 // Plays a clip on the voice bus (stopping `previous` when given) and answers its length: 0 when it is
 // missing.
 float Say(Engine& engine, const std::string& clip, audio::Voice* previous = nullptr);
