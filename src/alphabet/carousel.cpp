@@ -19,7 +19,7 @@ namespace {
 void OnTap(Object* arrow, Component& owner, std::function<void()> tap) {
   auto* item = arrow ? arrow->Get<TouchItem>() : nullptr;
   if (!item) return;
-  item->clicked.Add([tap](const Finger&) { tap(); }, &owner);
+  item->clicked.Add([tap = std::move(tap)](const Finger&) { tap(); }, &owner);
 }
 
 void Show(Object* o, bool shown) {
@@ -39,7 +39,7 @@ audio::Voice PlayOn(Engine& engine, audio::Voice& source, const std::string& pat
 
 // ---- the row
 
-bool CarouselRow::Step(Engine& engine, float dx, std::function<void()> done) {
+bool CarouselRow::Step(Engine& engine, float dx, const std::function<void()>& done) {
   Object* r = root.Get();
   if (!r || !btnCanClick) return false;
   size_t n = r->ChildCount();

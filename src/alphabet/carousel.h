@@ -18,7 +18,7 @@ class CarouselRow {
   float moveTime = 0.15f;
   bool btnCanClick = true;
   // Shifts every child by `dx` over moveTime; `done` after the last child's tween. False while a step runs.
-  bool Step(Engine& engine, float dx, std::function<void()> done);
+  bool Step(Engine& engine, float dx, const std::function<void()>& done);
   // Shifts every child by `dx` at once.
   void Jump(float dx);
 };

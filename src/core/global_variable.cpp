@@ -455,7 +455,7 @@ void GlobalVariable_Flashcard::fc_QNA_GoToNextScene(Engine& engine, bool isUseTk
     Set_QNA_GameOpen(engine, done);
     next = "QNA_Report";
   } else {
-    next = fc_QNA_GameScenes[size_t(i + 1)];
+    next = fc_QNA_GameScenes[size_t(i) + 1];
   }
   fc_QNA_Open(engine, isUseTk2d, finished, next);
 }

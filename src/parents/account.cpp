@@ -223,10 +223,12 @@ net::RequestId Member_BackEnd_Api::Send(const std::string& method, const std::st
 }
 
 // Each routine waits for its request on the main thread; the wait is a statement of its own.
+// NOLINTBEGIN(bugprone-macro-parentheses): the response argument names the variable the macro declares.
 #define WG_AWAIT_REQUEST(id, response)                     \
   net::Http* http_ = &GetEngine().Requests();              \
   co_await Until([http_, id] { return http_->Done(id); }); \
   std::optional<net::Response> response = http_->Take(id)
+// NOLINTEND(bugprone-macro-parentheses)
 
 Routine Member_BackEnd_Api::CheckEmailExists(std::string email, Reply<bool> reply) {
   net::RequestId id = Send("GET", "/store/auth/" + net::Escape(email), "", "", false);
@@ -370,7 +372,7 @@ void Huawei_CheckOrder::SignInByHuawei(std::function<void(const std::string&)> r
   Tovanix_Huawei* bridge = huawei ? huawei->Get<Tovanix_Huawei>() : nullptr;
   if (!bridge) return;
   Ref<Huawei_CheckOrder> self(this);
-  bridge->SignInByHuawei([self, reply](const std::string& result) {
+  bridge->SignInByHuawei([self, reply = std::move(reply)](const std::string& result) {
     if (Huawei_CheckOrder* me = self.Get()) me->GetSignInByHuaweiResult(result);
     if (reply) reply(result);
   });
@@ -434,7 +436,7 @@ void Tovanix_Huawei::SignInByHuawei(std::function<void(const std::string&)> onCo
                    std::string(kSampleName) + (traditional ? "”登錄嗎？" : "”登录吗？");
   dialog.buttons = {"取消", traditional ? "登錄" : "登录"};
   Ref<Tovanix_Huawei> self(this);
-  dialog.done = [self, onComplete](int button, const std::string&) {
+  dialog.done = [self, onComplete = std::move(onComplete)](int button, const std::string&) {
     Tovanix_Huawei* me = self.Get();
     if (!me || !onComplete) return;
     onComplete(button == 1 ? me->SampleResult() : "signIn failed");
@@ -442,7 +444,7 @@ void Tovanix_Huawei::SignInByHuawei(std::function<void(const std::string&)> onCo
   engine.Platform().Show(std::move(dialog));
 }
 
-void Tovanix_Huawei::CheckSignIn(std::function<void(const std::string&)> onComplete) {
+void Tovanix_Huawei::CheckSignIn(const std::function<void(const std::string&)>& onComplete) {
   if (!TovanixUntil::OnAndroid(GetEngine()) || !onComplete) return;
   std::string unionId = AdsUnitl::GetKeyInfo(GetEngine(), "sampleStoreUnionId");
   onComplete(unionId.empty() ? "user not sign in" : SampleResult());

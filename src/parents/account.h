@@ -102,7 +102,7 @@ class Tovanix_Huawei : public Component {
   static void Describe(Schema<Tovanix_Huawei>&) {}
   static constexpr const char* kSampleName = "示例家长 (sample)";
   void SignInByHuawei(std::function<void(const std::string&)> onComplete);
-  void CheckSignIn(std::function<void(const std::string&)> onComplete);
+  void CheckSignIn(const std::function<void(const std::string&)>& onComplete);
 
  private:
   std::string SampleResult();

@@ -261,7 +261,7 @@ std::function<void()> ParentZone_V1_Control::WireNewPassword(Object* content, co
   auto check = [this, contentRef, field, mark, valid] {
     Object* c = contentRef.Get();
     std::string text = TextIn(c, field);
-    if (valid && text.empty()) return;
+    if (valid != nullptr && text.empty()) return;  // only the change of password clears its mark when emptied
     Show(Part(c, mark), false);
     for (const RuleLine& line : kRuleLines)
       CheckPasswordValid(Part(c, line.mark), Part(c, line.text), int(line.rule), text);

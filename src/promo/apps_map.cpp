@@ -116,9 +116,9 @@ Routine AppsBundleLoader::DownloadAndCache1() {
 
 void AppsBundleLoader::BundleReady(std::shared_ptr<Bundle> bundle, bool local) {
   if (local)
-    UseBuiltIn(std::move(bundle));
+    UseBuiltIn(bundle);
   else
-    UseDownload(std::move(bundle));
+    UseDownload(bundle);
 }
 
 void AppsBundleLoader::Load(const std::string& version, const std::string& netCrc, const std::string& url) {
@@ -133,7 +133,7 @@ void AppsBundleLoader::GetLocalAssetBundle() {
   GetLocalBundle(local_downloadDataUrl);
 }
 
-void AppsBundleLoader::Use(std::shared_ptr<Bundle> bundle) {
+void AppsBundleLoader::Use(const std::shared_ptr<Bundle>& bundle) {
   CreateScenesObjects(*bundle);
   bundle->Unload();
 }
@@ -220,12 +220,12 @@ void AppsMapNet_Loading::GetLocalAssetBundle() {
   GoToAppMap();
 }
 
-void AppsMapNet_Loading::UseBuiltIn(std::shared_ptr<Bundle> bundle) {
+void AppsMapNet_Loading::UseBuiltIn(const std::shared_ptr<Bundle>& bundle) {
   bundle->Unload();
   GetLocalAssetBundle();
 }
 
-void AppsMapNet_Loading::UseDownload(std::shared_ptr<Bundle> bundle) {
+void AppsMapNet_Loading::UseDownload(const std::shared_ptr<Bundle>& bundle) {
   bundle->Unload();
   GetEngine().StartRoutine(*this, Finish());
 }
@@ -363,7 +363,7 @@ void AppsMapNet_SceneControl::ShowMoreApps() {
   ForParentsClick(StoreSettings::developerPage);
 }
 
-void AppsMapNet_SceneControl::ForParentsClick(std::string targetUrl) {
+void AppsMapNet_SceneControl::ForParentsClick(const std::string& targetUrl) {
   OpenBehindGate(GetEngine(), targetUrl);
 }
 

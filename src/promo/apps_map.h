@@ -40,8 +40,8 @@ class AppsBundleLoader : public content::NetContent {
   // The map and the new-app button are built from the bundle wherever it came from; the loading scene
   // only makes it present.
   virtual void CreateScenesObjects(Bundle& /*bundle*/) {}
-  virtual void UseBuiltIn(std::shared_ptr<Bundle> bundle) { Use(std::move(bundle)); }
-  virtual void UseDownload(std::shared_ptr<Bundle> bundle) { Use(std::move(bundle)); }
+  virtual void UseBuiltIn(const std::shared_ptr<Bundle>& bundle) { Use(bundle); }
+  virtual void UseDownload(const std::shared_ptr<Bundle>& bundle) { Use(bundle); }
   // The copy inside the app named by `local_downloadDataUrl`.
   virtual void GetLocalAssetBundle();
   void BundleReady(std::shared_ptr<Bundle> bundle, bool local) override;
@@ -52,7 +52,7 @@ class AppsBundleLoader : public content::NetContent {
   static std::string BuiltInUrl(Engine& engine, const std::string& name);
 
  private:
-  void Use(std::shared_ptr<Bundle> bundle);
+  void Use(const std::shared_ptr<Bundle>& bundle);
 };
 
 class AppsMapNet_Loading : public AppsBundleLoader, public content::LoadingLights {
@@ -71,8 +71,8 @@ class AppsMapNet_Loading : public AppsBundleLoader, public content::LoadingLight
   void LoadingProcess(float value) override { ShowProgress(value); }
 
  protected:
-  void UseBuiltIn(std::shared_ptr<Bundle> bundle) override;
-  void UseDownload(std::shared_ptr<Bundle> bundle) override;
+  void UseBuiltIn(const std::shared_ptr<Bundle>& bundle) override;
+  void UseDownload(const std::shared_ptr<Bundle>& bundle) override;
   void DownloadEnded() override { isFinish = true; }
 
  private:
@@ -119,7 +119,7 @@ class AppsMapNet_SceneControl : public Component {
   void On_Swipe(const Finger& finger);
   void TruckShake();
   void ShowMoreApps();
-  void ForParentsClick(std::string targetUrl);
+  void ForParentsClick(const std::string& targetUrl);
   void GoToHome();
 
  private:

@@ -57,7 +57,7 @@ void OnAnimationEndOnce(Component& owner, Object& o, std::function<void()> then)
   auto key = std::make_shared<uint64_t>(0);
   Ref<core::Sprite_Animation> self = animation;
   Ref<Component> later(&owner);
-  *key = animation->OnEnd.event.Add([self, key, then, later] {
+  *key = animation->OnEnd.event.Add([self, key, then = std::move(then), later] {
     if (self) self->OnEnd.event.Remove(*key);
     if (later && then) later->GetEngine().Time().Invoke(*later, "AnimationEnd", 0, then);
   });
@@ -611,7 +611,7 @@ void Zoo_Puzzle3_Drag_Control::Describe(Schema<Zoo_Puzzle3_Drag_Control>& s) {
 
 void Zoo_Puzzle3_Drag_Control::InitData(const std::string& targetName, Picture sprite, float initScale) {
   matchName = targetName;
-  if (auto* picture = GetObject().Get<Sprite>(); picture && sprite) picture->SetPicture(sprite);
+  if (auto* picture = GetObject().Get<Sprite>(); picture && sprite) picture->SetPicture(std::move(sprite));
   GetObject().SetLocalScale(initScale);
   SetUp();
 }

@@ -419,13 +419,13 @@ void Serve(httplib::SSLServer& server, Store& store, const fs::path& outbox) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli("The member-account stand-in of Word Garden (loopback only)");
-  std::string data;
-  int port = 8443;
-  cli.add_option("--data", data, "folder for the accounts, the certificate and the outbox")->required();
-  cli.add_option("--port", port, "port on 127.0.0.1; 0 picks a free one")->check(CLI::Range(0, 65535));
-  CLI11_PARSE(cli, argc, argv);
   try {
+    CLI::App cli("The member-account stand-in of Word Garden (loopback only)");
+    std::string data;
+    int port = 8443;
+    cli.add_option("--data", data, "folder for the accounts, the certificate and the outbox")->required();
+    cli.add_option("--port", port, "port on 127.0.0.1; 0 picks a free one")->check(CLI::Range(0, 65535));
+    CLI11_PARSE(cli, argc, argv);
     fs::path dir = fs::absolute(data);
     fs::create_directories(dir);
     ::chmod(dir.c_str(), 0700);

@@ -136,7 +136,7 @@ void VoiceBar::Start() {
   Light();
 }
 
-void VoiceBar::Choose(std::string voiceName) {
+void VoiceBar::Choose(const std::string& voiceName) {
   VoiceLang voice = VoiceFromName(voiceName);
   SetFamilyVoice(GetEngine(), family, voice);
   Light();

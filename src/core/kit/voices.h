@@ -44,7 +44,7 @@ class VoiceBar : public Component {
   Signal onChanged;
   Event<VoiceLang> changed;
 
-  void Choose(std::string voiceName);
+  void Choose(const std::string& voiceName);
   VoiceLang Chosen() const { return FamilyVoice(family); }
   void Start() override;
 

@@ -106,10 +106,11 @@ bool UnpackOpen(zip_t* zip, const fs::path& folder, const Callbacks& callbacks, 
       error = "damaged entry";
       return false;
     }
-    if (st.size > limits.maxEntryBytes || (stated += st.size) > limits.maxTotalBytes) {
+    if (st.size > limits.maxEntryBytes || st.size > limits.maxTotalBytes - stated) {
       error = "the archive unpacks too large";
       return false;
     }
+    stated += st.size;
   }
   std::error_code ec;
   fs::create_directories(folder, ec);
@@ -236,7 +237,7 @@ bool Pack(const std::vector<fs::path>& items, const fs::path& archive, const Cal
     error = std::string("cannot write the archive: ") + zip_strerror(zip.get());
     return false;
   }
-  zip.release();
+  (void)zip.release();  // zip_close freed it
   return true;
 }
 

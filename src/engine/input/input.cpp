@@ -57,6 +57,7 @@ namespace {
 bool ToShape(const std::vector<glm::vec2>& corners, b2PolygonShape& shape) {
   if (corners.size() < 3) return false;
   std::vector<b2Vec2> v;
+  v.reserve(corners.size());
   for (glm::vec2 p : corners) v.push_back({p.x, p.y});
   float area = 0;
   for (size_t i = 0; i < corners.size(); ++i) {

@@ -62,7 +62,7 @@ void Label::Layout(float zoom) const {
                  : script == "tc" ? text::Script::Traditional
                                   : text::Script::Latin;
   style.size = fontSize;
-  auto channel = [](float c) { return uint32_t(std::clamp(c, 0.0f, 1.0f) * 255 + 0.5f); };
+  auto channel = [](float c) { return uint32_t(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); };
   style.color = (channel(base.r) << 24) | (channel(base.g) << 16) | (channel(base.b) << 8) | 0xff;
   style.bold = bold;
   style.rich = rich;

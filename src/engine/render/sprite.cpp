@@ -140,10 +140,7 @@ void Sprite::AddTo(std::vector<DrawCommand>& out, const View& view, float pixels
       for (int col = 0; col < 3; ++col) {
         glm::vec2 a{xs[col], std::min(ys[row], ys[row + 1])}, c{xs[col + 1], std::max(ys[row], ys[row + 1])};
         glm::vec2 uva{us[col], vs[row]}, uvc{us[col + 1], vs[row + 1]};
-        if (!view.ui)
-          AddQuad(out, p, pose, view, a, c, uva, uvc, color);
-        else
-          AddQuad(out, p, pose, view, a, c, uva, uvc, color);
+        AddQuad(out, p, pose, view, a, c, uva, uvc, color);
       }
     return;
   }
@@ -153,7 +150,7 @@ void Sprite::AddTo(std::vector<DrawCommand>& out, const View& view, float pixels
     if (fillMethod == "vertical") {
       glm::vec2 top = view.ui ? glm::vec2{max.x, max.y} : glm::vec2{max.x, min.y + (max.y - min.y) * f};
       glm::vec2 bottom = view.ui ? glm::vec2{min.x, max.y - (max.y - min.y) * f} : min;
-      AddQuad(out, p, pose, view, bottom, top, {uv0.x, view.ui ? 1 - f : 1 - f}, uv1, color);
+      AddQuad(out, p, pose, view, bottom, top, {uv0.x, 1 - f}, uv1, color);
       return;
     }
     if (fillMethod == "radial") {

@@ -12,6 +12,7 @@
 
 #include "engine/text/text.h"
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): Pango's own name for its context type.
 struct _PangoContext;
 struct _cairo_surface;
 struct _cairo;

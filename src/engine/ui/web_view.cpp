@@ -267,7 +267,7 @@ void WebView::Fetch(const std::string& url, bool remember) {
   url_ = url;
   loaded_ = false;
   if (remember) {
-    if (at_ + 1 < int(history_.size())) history_.resize(size_t(at_ + 1));
+    if (at_ + 1 < int(history_.size())) history_.resize(size_t(at_) + 1);
     history_.push_back(url);
     at_ = int(history_.size()) - 1;
   }

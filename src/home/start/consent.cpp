@@ -44,7 +44,7 @@ void Private_Control::Press(Object& button, std::function<void()> after) {
   Engine& engine = GetEngine();
   PlayButtonSound(engine, "btnClick");
   Ref<Object> ref(&button);
-  engine.Tweening().Scale(button, 0.9f, 0.1f).OnComplete([&engine, ref, after] {
+  engine.Tweening().Scale(button, 0.9f, 0.1f).OnComplete([&engine, ref, after = std::move(after)] {
     if (!ref) return;
     engine.Tweening().Scale(*ref, 1.0f, 0.1f);
     after();
