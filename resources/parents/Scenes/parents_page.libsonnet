@@ -38,8 +38,8 @@ function(wide)
     z.text('Subheading', '这里的内容请由家长操作', '這裡的內容請由家長操作', [0, 290], 24, look.text_soft),
     z.card('Card', [0, -62], [w + 60, 640]),
     wg.obj('Rows', pos=[0, -62], children=[
-      z.row(rows[i][0], 250 - std.floor(i / 2) * 100, rows[i][1], rows[i][2], rows[i][3], rows[i][4], rows[i][5],
-            handler(rows[i][6]), width=half, x=x(i), height=94)
+      z.row(rows[i][0], 240 - std.floor(i / 2) * 96, rows[i][1], rows[i][2], rows[i][3], rows[i][4], rows[i][5],
+            handler(rows[i][6]), width=half, x=x(i), height=86)
       for i in std.range(0, count - 1)
     ]),
     wg.obj('Controller', components=[{ type: 'A_PrivacyBtnClick' }, { type: 'Feedback_SceneControl' }, { type: 'AppsListLinks' }]),
