@@ -53,9 +53,8 @@ void HandOver::Restore() const {
 }
 
 bool HandOverMemory::RestoreFor(const std::string& scene) {
-  auto it = byScene_.find(scene);
-  if (it == byScene_.end()) return false;
-  it->second.Restore();
+  if (scene_ != scene) return false;
+  last_.Restore();
   return true;
 }
 

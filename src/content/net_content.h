@@ -23,16 +23,21 @@ struct HandOver {
   void Restore() const;
 };
 
-// The hand-over that each scene built from downloaded content opened with, so that backing out of a loading
-// scene into that scene brings its own content back rather than the next scene's.
+// The hand-over that the last scene built from downloaded content opened with, so that backing out of a
+// loading scene into that scene brings its own content back rather than the next scene's. Only the last one
+// counts: a scene of the same name from an earlier visit may have shown another category.
 class HandOverMemory {
  public:
-  static void Remember(const std::string& scene) { byScene_[scene] = HandOver::Current(); }
+  static void Remember(const std::string& scene) {
+    scene_ = scene;
+    last_ = HandOver::Current();
+  }
   static bool RestoreFor(const std::string& scene);
-  static void Clear() { byScene_.clear(); }
+  static void Clear() { scene_.reset(); }
 
  private:
-  inline static std::map<std::string, HandOver> byScene_;
+  inline static std::optional<std::string> scene_;
+  inline static HandOver last_;
 };
 
 // A name from downloaded data used as one file name: no folders, nothing that leaves where it is put.

@@ -3,7 +3,7 @@
 // and the back key at any moment. It plays every scene, then roams from "Home". Nothing may crash or log an
 // error, no store link may open, and no scene behind a parents' gate may show.
 // WG_MONKEY_SECONDS sets the game time a scene is played (default 3; the roam plays forty times that),
-// WG_MONKEY_SEED the seed.
+// WG_MONKEY_SEED the seed, and WG_DEBUG_VERBOSE shows the trace lines.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,11 +19,12 @@ namespace wg::test {
 namespace {
 using Json = nlohmann::json;
 
-// Scenes that a child reaches only through a parents' gate; they may open store links themselves.
+// Scenes that a child reaches only through a parents' gate; they may open store links themselves. The
+// promotion page, the apps map and the app categories are a child's screens (the banner and the category map
+// lead there), and every store link of theirs asks the gate first.
 const std::set<std::string> kGated = {"ParentsZone", "ParentsZone-Phone", "ParentZone_V1", "TimeLimitSetting",
                                       "Feedback",    "ReportInfo",        "QAndA_V1",      "ContactUs_V1",
-                                      "AppsMapNet",  "AppsMapLoading",    "AppCategory",   "AppList_V1",
-                                      "AppsListNet", "AppsList"};
+                                      "AppList_V1",  "AppsListNet",       "AppsList"};
 
 // Screens that open the store with no gate, as they are meant to: the second edition ("A-" scenes) has no
 // gates at all, and the update tip's button leads to this app's own page.
@@ -45,16 +46,21 @@ class Monkey : public ::testing::Test {
   void Launch(const std::string& scene) {
     app::Options options = run_.Options(scene);
     options.seed = seed_;
+    options.verbose = std::getenv("WG_DEBUG_VERBOSE") != nullptr;
     run_.Start(options);
   }
-  // Runs a command; an error or an opened link fails the test with where it happened.
+  // Runs a command; an error or an opened link fails the test with where it happened. A link may open in the
+  // scene the command began in, which a tap later in the same command may have left.
   Json Do(const std::string& command) {
+    const Scene* current = run_.GetEngine().Current();
+    std::string before = current ? current->Name() : "";
     Json answer = run_.Execute(command);
     std::string where = answer["scene"].get<std::string>() + " after \"" + command + "\" (seed " +
                         std::to_string(seed_) + ")";
     EXPECT_TRUE(answer["errors"].empty()) << where << ": " << answer["errors"].dump();
     std::string scene = answer["scene"].get<std::string>();
-    EXPECT_TRUE(answer["opened"].empty() || kGated.count(scene) || UngatedStore(scene))
+    auto mayOpen = [](const std::string& s) { return kGated.count(s) || UngatedStore(s); };
+    EXPECT_TRUE(answer["opened"].empty() || mayOpen(scene) || mayOpen(before))
         << where << " opened " << answer["opened"].dump();
     scenes_.insert(scene);
     return answer;

@@ -444,6 +444,20 @@ TEST_F(Delivery, LeavingMidDownloadKeepsNothingAndBackRestoresThePreviousHandOve
   for (const auto& entry : fs::directory_iterator(E().Bundles().Folder())) ADD_FAILURE() << entry.path();
 }
 
+// Only the scene whose loader opened last gets its hand-over back: a scene of the same name remembered on an
+// earlier visit showed another category.
+TEST_F(Delivery, BackingOutRestoresOnlyTheLastScenesHandOver) {
+  HandOverBundle("http://h/AND/V2/card10", "1");
+  content::HandOverMemory::Remember("QNA_MatchGame");
+  HandOverBundle("http://h/AND/V2/card28", "2");
+  content::HandOverMemory::Remember("QNA_CardTest1");
+  HandOverBundle("http://h/AND/V2/card28-next", "3");
+  EXPECT_FALSE(content::HandOverMemory::RestoreFor("QNA_MatchGame"));
+  EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_DownloadDataUrl, "http://h/AND/V2/card28-next");
+  EXPECT_TRUE(content::HandOverMemory::RestoreFor("QNA_CardTest1"));
+  EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_DownloadDataUrl, "http://h/AND/V2/card28");
+}
+
 TEST_F(Delivery, AnEmptyHandOverWaitsWithTheDotsAndOnlyTheBackButtonLeaves) {
   Nginx nginx(dir_ / "nginx", dir_ / "root");
   Launch(nginx.Url());
