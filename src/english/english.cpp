@@ -4,7 +4,6 @@
 
 #include "content/net_asset.h"
 #include "content/remote_config.h"
-#include "core/game_manager.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
 #include "core/kit/drag_and_snap.h"
@@ -203,13 +202,6 @@ void LearnEngilsh_LanguageBar::Describe(Schema<LearnEngilsh_LanguageBar>& s) {
 LearnEngilsh_LanguageBar::LearnEngilsh_LanguageBar() {
   family = "LearnEnglish";
   voices = {"Ma", "En", "Ca"};
-}
-
-void LearnEngilsh_LanguageBar::Start() {
-  std::string stored = core::GameManager::Of(GetEngine()).GetFirstSound_LearnEnglish();
-  using V = GlobalVariable::FirstSound_LearnEnglish;
-  GlobalVariable::firstSound_learnEnglish = stored == "Ma" ? V::Ma : stored == "Ca" ? V::Ca : V::En;
-  VoiceBar::Start();
 }
 
 void LearnEngilsh_LanguageBar::Update(float) {

@@ -67,7 +67,6 @@ class LearnEngilsh_LanguageBar : public core::VoiceBar {
   static constexpr const char* kTypeName = "LearnEngilsh_LanguageBar";
   static void Describe(Schema<LearnEngilsh_LanguageBar>& s);
   LearnEngilsh_LanguageBar();
-  void Start() override;
   void ChangeLanguage_EN() { Choose("En"); }
   void ChangeLanguage_MA() { Choose("Ma"); }
   void ChangeLanguage_CA() { Choose("Ca"); }

@@ -120,11 +120,8 @@ void Habits_LanguageBar::Start() {
   if (auto* bubbles = bar.Get<core::VoiceBar>())
     bubbles->changed.Add([this](core::VoiceLang voice) { Change(int(voice)); }, this);
   if (bar.ChildCount() >= 3) btnEn = bar.Child(0), btnMa = bar.Child(1), btnCa = bar.Child(2);
-  std::string stored = core::GameManager::Of(GetEngine()).GetFirstSound_Habits();
-  log::Info("firstSound_Habits: " + stored);
-  GlobalVariable::firstSound_Habits = stored == "Ma"   ? GlobalVariable::FirstSound_Habits::Ma
-                                      : stored == "Ca" ? GlobalVariable::FirstSound_Habits::Ca
-                                                       : GlobalVariable::FirstSound_Habits::En;
+  core::LoadFamilyVoice(GetEngine(), "Habits");
+  log::Info("firstSound_Habits: " + core::NameOf(GlobalVariable::firstSound_Habits));
   ShowSetting();
 }
 

@@ -74,25 +74,46 @@ VoiceLang FamilyVoice(const std::string& family) {
   return ToVoice(G::firstSound_Zoo);
 }
 
-void SetFamilyVoice(Engine& engine, const std::string& family, VoiceLang voice) {
+namespace {
+void MakeChosen(const std::string& family, VoiceLang voice) {
   using G = GlobalVariable;
-  GameManager settings = GameManager::Of(engine);
-  if (family == "Flashcard") {
+  if (family == "Flashcard")
     G::firstSound = FromVoice<G::FirstSound>(voice);
-    settings.SaveFirstSound();
-  } else if (family == "LearnEnglish") {
+  else if (family == "LearnEnglish")
     G::firstSound_learnEnglish = FromVoice<G::FirstSound_LearnEnglish>(voice);
-    settings.SaveFirstSound_LearnEnglish();
-  } else if (family == "Habits") {
+  else if (family == "Habits")
     G::firstSound_Habits = FromVoice<G::FirstSound_Habits>(voice);
-    settings.SaveFirstSound_Habits();
-  } else if (family == "LearnMath") {
+  else if (family == "LearnMath")
     G::firstSound_LearnMath = FromVoice<G::FirstSound_LearnMath>(voice);
-    settings.SaveFirstSound_LearnMath();
-  } else {
+  else
     G::firstSound_Zoo = FromVoice<G::FirstSound_Zoo>(voice);
+}
+}  // namespace
+
+void SetFamilyVoice(Engine& engine, const std::string& family, VoiceLang voice) {
+  MakeChosen(family, voice);
+  GameManager settings = GameManager::Of(engine);
+  if (family == "Flashcard")
+    settings.SaveFirstSound();
+  else if (family == "LearnEnglish")
+    settings.SaveFirstSound_LearnEnglish();
+  else if (family == "Habits")
+    settings.SaveFirstSound_Habits();
+  else if (family == "LearnMath")
+    settings.SaveFirstSound_LearnMath();
+  else
     settings.SaveFirstSound_Zoo();
-  }
+}
+
+VoiceLang LoadFamilyVoice(Engine& engine, const std::string& family) {
+  GameManager settings = GameManager::Of(engine);
+  std::string stored = family == "Flashcard"      ? settings.GetFirstSound()
+                       : family == "LearnEnglish" ? settings.GetFirstSound_LearnEnglish()
+                       : family == "Habits"       ? settings.GetFirstSound_Habits()
+                       : family == "LearnMath"    ? settings.GetFirstSound_LearnMath()
+                                                  : settings.GetFirstSound_Zoo();
+  MakeChosen(family, VoiceFromName(stored));
+  return FamilyVoice(family);
 }
 
 // ---- VoiceBar
@@ -109,6 +130,7 @@ void VoiceBar::Describe(Schema<VoiceBar>& s) {
 }
 
 void VoiceBar::Start() {
+  LoadFamilyVoice(GetEngine(), family);
   Object& bar = GetObject();
   float width = spacing * float(voices.size() - 1);
   for (size_t i = 0; i < voices.size(); ++i) {

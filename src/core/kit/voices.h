@@ -28,9 +28,13 @@ VoiceLang VoiceFromName(const std::string& name);  // "En", "Ma", "Ca"; anything
 VoiceLang FamilyVoice(const std::string& family);
 // Sets and stores it.
 void SetFamilyVoice(Engine& engine, const std::string& family, VoiceLang voice);
+// Makes the family's stored voice the chosen one ("Ma", "Ca", any other text En) and returns it; with none
+// stored the chosen one stays.
+VoiceLang LoadFamilyVoice(Engine& engine, const std::string& family);
 
-// The language bar: three bubble buttons "EN", "普", "粵", the chosen one lit. A tap chooses and stores the
-// family's voice, then raises onChanged (bound in the scene) and `changed`.
+// The language bar: three bubble buttons "EN", "普", "粵", the chosen one lit; it starts on the family's
+// stored voice. A tap chooses and stores the family's voice, then raises onChanged (bound in the scene) and
+// `changed`.
 class VoiceBar : public Component {
  public:
   static constexpr const char* kTypeName = "VoiceBar";

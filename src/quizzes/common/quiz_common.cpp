@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "content/net_asset.h"
-#include "core/game_manager.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
 #include "core/kit/rewards.h"
@@ -283,10 +282,7 @@ void QNA_LanguageBar::Describe(Schema<QNA_LanguageBar>& s) {
 }
 
 void QNA_LanguageBar::Awake() {
-  std::string stored = GameManager::Of(GetEngine()).GetFirstSound();
-  GlobalVariable::firstSound = stored == "Ma"   ? GlobalVariable::FirstSound::Ma
-                               : stored == "Ca" ? GlobalVariable::FirstSound::Ca
-                                                : GlobalVariable::FirstSound::En;
+  LoadFamilyVoice(GetEngine(), "Flashcard");
 }
 
 void QNA_LanguageBar::Start() {
