@@ -320,6 +320,9 @@ bool TakeMapButtonTap(Component& button, const Finger& finger, bool& hasClick, f
   for (Collider* c : engine.Touch().RaycastAll(finger.start))
     if (c->GetObject().Name() == button.GetObject().Name()) hit = true;
   if (!hit) return false;
+  // A button drawn over the icon takes the tap for itself.
+  if (TouchItem* top = engine.Touch().ItemAt(finger.start); top && &top->GetObject() != &button.GetObject())
+    return false;
   log::Trace("swipeDistance:" + std::to_string(swipeDistance));
   if (swipeDistance > 0) {
     log::Trace("not Click");

@@ -125,12 +125,18 @@ void HomeScene::LayOut(int target, float moveTime, bool left) {
   if (pages.empty()) return;
   moving_ = true;
   float centre = middleCenterTS ? middleCenterTS->Position().x : 0;
-  // The container stands still under the pages while they move.
-  if (icons_page) icons_page->SetPosition({0, icons_page->Position().y});
+  // The container stands still under the pages while they move; the pages start from where the finger
+  // left them.
+  float dragged = 0;
+  if (icons_page) {
+    dragged = icons_page->Position().x;
+    icons_page->SetPosition({0, icons_page->Position().y});
+  }
   Tweens& tweens = GetEngine().Tweening();
   for (size_t i = 0; i < pages.size(); ++i) {
     Object* page = pages[i].Get();
     if (!page) continue;
+    page->SetPosition(page->Position() + glm::vec2{dragged, 0});
     float x = centre + (float(i + 1) - float(target)) * kPageSpacing;
     auto tween = tweens.MoveX(*page, x, moveTime).Ease(Ease::Linear);
     if (i == 0) tween.OnComplete([this, left] { left ? MoveLeftComplete() : MoveRightComplete(); });
