@@ -53,18 +53,24 @@ TEST_F(Settings, EachChoiceIsStoredAndSelectedAndSurvivesARestart) {
   EXPECT_EQ(PictureOf("textBtn3C"), "Settings/can-sc");
 }
 
-TEST_F(Settings, CantoneseHidesThePinyinRow) {
+// Only the row's background goes with a Cantonese voice; its two buttons stay and still choose.
+TEST_F(Settings, CantoneseHidesThePinyinRowsBackground) {
   Launch("SettingScene");
-  EXPECT_TRUE(Touchable("Btn6A"));
+  auto background = [&] { return !ObjectByPath(Do("tree"), "RowPinyin/Bg").is_null(); };
+  EXPECT_TRUE(background());
   Tap("Btn2B");
-  EXPECT_FALSE(Touchable("Btn6A"));
+  EXPECT_FALSE(background());
+  EXPECT_TRUE(Touchable("Btn6A"));
   Tap("Btn2A");
-  EXPECT_TRUE(Touchable("Btn6A"));
+  EXPECT_TRUE(background());
   Tap("Btn3C");
-  EXPECT_FALSE(Touchable("Btn6A"));
-  Tap("Btn1B");  // changed while the row is hidden
-  Tap("Btn3B");
+  EXPECT_FALSE(background());
+  Tap("Btn6B");  // chosen while the background is hidden
+  EXPECT_EQ(Pref("FC_PinyinShow"), "Off");
   EXPECT_TRUE(Touchable("Btn6A"));
+  Tap("Btn1B");
+  Tap("Btn3B");
+  EXPECT_TRUE(background());
   EXPECT_EQ(PictureOf("Text6"), "Settings/PinyinShow-tc");
 }
 

@@ -1,6 +1,6 @@
 // How the word cards speak and look: script, voices, the first voice, music, turning and pinyin.
-local wg = import 'wg.libsonnet';
 local s = import 'settings.libsonnet';
+local wg = import 'wg.libsonnet';
 local rows = s.rows('SettingScene');
 local ys = [212, 117, 22, -73, -168, -263];
 
@@ -9,7 +9,10 @@ wg.scene(wg.cameras(pixelLike=true) + s.page() + [
   for k in std.range(0, 5)
 ] + [
   wg.obj('Controller', components=[{
-    type: 'SettingScene', music: 'Sounds/Music/cards', btnClose: 'BtnBack', rowBg_Pinyin: 'RowPinyin',
+    type: 'SettingScene',
+    music: 'Sounds/Music/cards',
+    btnClose: 'BtnBack',
+    rowBg_Pinyin: 'RowPinyin/Bg',
     textTitles: ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Text6'],
   }]),
   wg.backButton('SettingScene.BackToHome'),
