@@ -7,35 +7,29 @@
 //
 // The five points of variation, and what each game's piece needs of them:
 //
-//   piece                               begin   moved object     target look-up        accept test landing
-//   DragObjectBase (counting drags)     1.5 s   imageObject      given by InitData     name == matchName
-//   sounds, burst letter-group lesson letter          1.5 s   self             by name at set-up,    name ==
-//   typeName    order 14 / -100,
-//                                                                then the hit join the slot
-//   car wheel                           0.5 s   self             given by controller   name, and letter join
-//   the car, swap
-//                                                                                      == answer letter
-//                                                                                      wheels
-//   match card                          1.5 s   self             by name at begin,     name collider off
-//                                                                then the hit
-//   store letter                        1.5 s   self             by name at each press name order 14 / -100
-//   cart fruit                          1.5 s   self             given                 name hide itself
-//   spaceship letter, gem, mini gem     1.5 s,  self             by name at begin or   name order -100
-//                                       none                     at each press
-//   zoo animal, zoo part                1.5 s   self             by name at set-up     name == typeName
-//   burst, target
-//                                                                                                          order
-//                                                                                                          -300
-//   zoo food                            at once self             by name at set-up     name scale to zero
-//   maths tap/drag level pieces         1.5 s   self             given                 name level's own part
-//   engine part (plain, V1, V2)    0.5 s   imageObject      by name (part key)    name == part key    restore
-//   target
-//                                                                                                          colours,
-//                                                                                                          animate
-//   single draggable object             none    self             given in the scene    name order -100,
-//                                                                                                          scale
-//                                                                                                          to
-//                                                                                                          one
+// clang-format off
+//   piece                            begin    moved        target look-up         accept test       landing
+//   -------------------------------  -------  -----------  ---------------------  ----------------  -----------------
+//   DragObjectBase (counting drags)  1.5 s    imageObject  given by InitData      name==matchName   sounds, burst
+//   letter-group lesson letter       1.5 s    self         by name at set-up,     name==typeName    order 14 / -100,
+//                                                          then the hit                             join the slot
+//   car wheel                        0.5 s    self         given by controller    name, and letter  join the car,
+//                                                                                 == answer letter  swap wheels
+//   match card                       1.5 s    self         by name at begin,      name              collider off
+//                                                          then the hit
+//   store letter                     1.5 s    self         by name at each press  name              order 14 / -100
+//   cart fruit                       1.5 s    self         given                  name              hide itself
+//   spaceship letter, gem, mini gem  1.5 s,   self         by name at begin or    name              order -100
+//                                    none                  at each press
+//   zoo animal, zoo part             1.5 s    self         by name at set-up      name==typeName    burst, target
+//                                                                                                   order -300
+//   zoo food                         at once  self         by name at set-up      name              scale to zero
+//   maths tap/drag level pieces      1.5 s    self         given                  name              the level's own
+//   engine part (plain, V1, V2)      0.5 s    imageObject  by name (part key)     name==part key    restore target
+//                                                                                                   colours, animate
+//   single draggable object          none     self         given in the scene     name              order -100,
+//                                                                                                   scale to one
+// clang-format on
 #include <glm/vec2.hpp>
 
 #include <functional>
