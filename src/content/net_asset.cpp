@@ -9,6 +9,7 @@
 #include "core/scene_components.h"
 #include "core/sprite_tools.h"
 #include "engine/assets/bundle_cache.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
@@ -88,8 +89,10 @@ nlohmann::ordered_json* NetAssetLoader::GetNetData_PrefabObject(const std::strin
 void NetAssetLoader::Gather(Bundle& bundle, bool templatesOnly) {
   for (const std::string& name : bundle.Names("template")) {
     std::optional<std::string> text = bundle.LoadText(name, "template");
-    nlohmann::ordered_json authored = text ? nlohmann::ordered_json::parse(*text, nullptr, false) : nullptr;
-    std::string why = "not JSON";
+    std::string why = "missing";
+    nlohmann::ordered_json authored =
+        text ? ParseJson(*text, {}, &why)
+             : nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
     if (authored.is_discarded() || !TemplateShapeOk(authored, why)) {
       log::Warn("a template of " + bundle.Name() + " cannot be read: " + name + ": " + why);
       continue;
@@ -267,10 +270,17 @@ Routine LoadNetAsset_ForZip::GetAssetBundleForZip() {
           log::Warn("File not found: " + file.string());
       }
       bundle = Bundle::Open(file, error);
+      if (bundle && !bundle->CheckWhole(error)) bundle.reset();
     }
     if (!bundle) {
+      // Damaged since it was recorded: it counts as absent again, and the child is told and led back.
       log::Warn("bundle " + name + " of " + package + " cannot be loaded: " + error);
-      Back();
+      if (PlainFileName(package)) {
+        core::GameManager::Of(engine).ResetDownloadZipSuccess(package);
+        std::error_code ec;
+        fs::remove_all(fs::path(root) / "AB" / package, ec);
+      }
+      ShowRetry();
       co_return;
     }
     bundleList.push_back(bundle);

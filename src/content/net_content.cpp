@@ -29,6 +29,11 @@ using core::TovanixIOSUntil;
 namespace {
 
 constexpr float kAfterLoadSeconds = 0.5f;
+// A zip package as it may arrive and unpack: many times the largest the content build makes
+// (docs/content-limits.md gives the figures), and far from what a disk or a main-thread unpack would notice.
+constexpr uint64_t kMaxPackageBytes = 16ull << 20;
+constexpr zip::UnpackLimits kPackageUnpackLimits{
+    .maxEntries = 512, .maxEntryBytes = 16ull << 20, .maxTotalBytes = 32ull << 20};
 constexpr double kProbeSeconds = 15;
 
 std::string LastComponent(const std::string& url) {
@@ -367,18 +372,54 @@ void NetLoading_BackBtn::Back() {
 
 namespace {
 
-// Writes each entry and the result to the log and accepts every entry.
+// Writes each entry and the result to the log, and accepts only what lies in the package's own folder.
 class PackageUnzipLog : public ZipWrapper::UnzipCallback {
  public:
+  explicit PackageUnzipLog(std::string folder) : folder_(std::move(folder) + "/") {}
   bool OnPreUnzip(const zip::Entry& entry) override {
     log::Trace("unzip " + entry.name + (entry.isFile ? " (file)" : " (folder)"));
-    return true;
+    return entry.name.starts_with(folder_);
   }
   void OnPostUnzip(const zip::Entry& entry) override { log::Trace("unzipped " + entry.name); }
   void OnFinished(bool result) override {
     log::Trace(std::string("unzip finished: ") + (result ? "ok" : "failed"));
   }
+
+ private:
+  std::string folder_;
 };
+
+// Every file of an unpacked package is a bundle that opens and is whole; the names of the hand-over are
+// among them. A package is checked so before it is recorded as present, so that a bad one never reaches a
+// scene. False with the first fault.
+bool PackageWhole(const fs::path& folder, const std::string& bundles, std::string& why) {
+  std::error_code ec;
+  size_t files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(folder, ec)) {
+    if (entry.is_directory()) continue;
+    std::string error;
+    std::shared_ptr<Bundle> bundle = entry.is_regular_file() ? Bundle::Open(entry.path(), error) : nullptr;
+    if (!bundle || !bundle->CheckWhole(error)) {
+      why = entry.path().filename().string() + ": " + (error.empty() ? "not a file" : error);
+      return false;
+    }
+    ++files;
+  }
+  if (ec || files == 0) {
+    why = "no bundles";
+    return false;
+  }
+  size_t start = 0;
+  for (size_t bar = 0; bar != std::string::npos && !bundles.empty(); start = bar + 1) {
+    bar = bundles.find('|', start);
+    std::string name = bundles.substr(start, bar == std::string::npos ? bar : bar - start);
+    if (!PlainFileName(name) || !fs::is_regular_file(folder / name, ec)) {
+      why = "no bundle " + name;
+      return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -442,9 +483,14 @@ Routine NetLoading_Zip::DownloadFile2() {
     Fail("no usable package name");
     co_return;
   }
+  fs::path folder = fs::path(GameUtility::GetSaveFilePath(engine)) / "AB";
+  fs::path archive = folder / (zipFolder + ".zip");
+  std::error_code ec;
   net::Request request;
   request.url = downloadZipUrl;
   request.timeoutSeconds = 600;
+  request.saveTo = archive;  // never held whole in memory
+  request.maxBytes = kMaxPackageBytes;
   net::Http* http = &engine.Requests();
   request_ = http->Start(request);
   net::RequestId id = request_;
@@ -463,20 +509,6 @@ Routine NetLoading_Zip::DownloadFile2() {
     co_return;
   }
   LoadingProcess(1);
-  fs::path folder = fs::path(GameUtility::GetSaveFilePath(engine)) / "AB";
-  fs::path archive = folder / (zipFolder + ".zip");
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  {
-    std::ofstream out(archive, std::ios::binary | std::ios::trunc);
-    out.write(response->body.data(), std::streamsize(response->body.size()));
-    out.close();
-    if (ec || !out) {
-      fs::remove(archive, ec);
-      Fail("cannot write " + archive.string());
-      co_return;
-    }
-  }
   std::optional<uint32_t> sum = Checksum_Zip(archive.string());
   if (!sum) {
     fs::remove(archive, ec);
@@ -485,16 +517,19 @@ Routine NetLoading_Zip::DownloadFile2() {
   }
   if (std::to_string(*sum) != GlobalVariable_Flashcard::NetLoading_ZipCrc) {
     log::Warn("UnzipFile fail: " + archive.string() + " sum_value: " + std::to_string(*sum));
+    fs::remove(archive, ec);
     ShowMessage("", "资源验证失败,请联系客服处理", "确定", false);
     co_return;
   }
-  PackageUnzipLog callback;
-  bool unpacked = ZipWrapper::UnzipFile(archive.string(), folder.string() + "/", "", &callback);
+  PackageUnzipLog callback(zipFolder);
+  bool unpacked =
+      ZipWrapper::UnzipFile(archive.string(), folder.string() + "/", "", &callback, kPackageUnpackLimits);
   fs::remove(archive, ec);
-  if (!unpacked) {
-    // A partial package must not look present: its folder goes too.
+  std::string why = "the archive did not unpack";
+  if (!unpacked || !PackageWhole(folder / zipFolder, GlobalVariable_Flashcard::NetLoading_Bundles, why)) {
+    // A partial or bad package must not look present: its folder goes too.
     fs::remove_all(folder / zipFolder, ec);
-    Fail("the archive did not unpack");
+    Fail(why);
     co_return;
   }
   GetLocalAssetBundle();
@@ -572,9 +607,13 @@ void NetLoading_Control_All::ReadConfigData(const std::string& name) {
 }
 
 Routine NetLoading_Control_All::DownloadFile() {
+  std::error_code ec;
+  fs::create_directories(fs::path(zipPath).parent_path(), ec);
   net::Request request;
   request.url = downloadDataUrl;
   request.timeoutSeconds = 600;
+  request.saveTo = zipPath;  // never held whole in memory
+  request.maxBytes = kMaxPackageBytes;
   net::Http* http = &GetEngine().Requests();
   request_ = http->Start(request);
   net::RequestId id = request_;
@@ -592,27 +631,12 @@ Routine NetLoading_Control_All::DownloadFile() {
     co_return;
   }
   LoadingProcess(1);
-  std::error_code ec;
-  fs::create_directories(fs::path(zipPath).parent_path(), ec);
-  std::ofstream out(zipPath, std::ios::binary | std::ios::trunc);
-  out.write(response->body.data(), std::streamsize(response->body.size()));
-  out.close();
-  if (!out) {
-    fs::remove(zipPath, ec);
-    log::Warn("cannot write " + zipPath);
-    ShowRetry();
-    co_return;
-  }
   AndroidUnZip(zipPath, exportPath);
 }
 
 void NetLoading_Control_All::AndroidUnZip(const std::string& zipFilePath, const std::string& unzipFilePath) {
-  std::ifstream in(zipFilePath, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  std::string data = bytes.str();
   SoundPackageUnzip callback;
-  ZipHelper::UnzipBytes(std::as_bytes(std::span(data.data(), data.size())), unzipFilePath, "", &callback);
+  ZipHelper::UnzipFile(zipFilePath, unzipFilePath, "", &callback);
   std::error_code ec;
   fs::remove(zipFilePath, ec);
   if (!callback.ok) {

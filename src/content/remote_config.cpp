@@ -6,6 +6,7 @@
 
 #include "core/global_variable.h"
 #include "engine/assets/resources.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/storage/preferences.h"
@@ -27,6 +28,7 @@ net::RequestId Get(Engine& engine, const std::string& url) {
   net::Request request;
   request.url = url;
   request.timeoutSeconds = 20;
+  request.maxBytes = JsonLimits{}.maxBytes;  // a larger configuration is refused, never stored
   request.keptAcrossScenes = true;
   return engine.Requests().Start(request);
 }
@@ -75,7 +77,7 @@ Routine LoadAdsAppConfigs::LoadAppConfigData() {
     isLoading = false;
     co_return;
   }
-  Json json = Json::parse(configData, nullptr, false);
+  Json json = ParseJson(configData);
   bool ok = json.is_object() && json.contains("ver");
   if (ok) {
     std::string ver = Text(json["ver"]);
@@ -151,11 +153,11 @@ std::string LoadAppConfig::GetLocal_NewConfigData() {
 }
 
 std::string LoadAppConfig::GetKeyValueForConfig(const std::string& skey, const std::string& input) {
-  Json json = Json::parse(input, nullptr, false);
+  Json json = ParseJson(input);
   if (json.is_object() && json.contains(skey)) return Text(json[skey]);
   configData = GetLocal_NewConfigData();
   log::Trace("GetLocal_NewConfigData:" + configData);
-  Json local = Json::parse(configData, nullptr, false);
+  Json local = ParseJson(configData);
   return local.is_object() && local.contains(skey) ? Text(local[skey]) : "";
 }
 
@@ -215,7 +217,7 @@ Routine LoadAppConfig::LoadAppConfigData() {
   }
   log::Trace("status " + std::to_string(response->status));
   // An error page or a text that is not an object is no configuration: the built-in one is used.
-  Json parsed = Json::parse(response->body, nullptr, false);
+  Json parsed = ParseJson(response->body);
   configData = response->Ok() && parsed.is_object() ? response->body : GetLocal_NewConfigData();
   log::Trace("web configData:" + configData);
   Fill();

@@ -63,10 +63,11 @@ bool ZipWrapper::Zip(const std::vector<std::string>& items, const std::string& a
 }
 
 bool ZipWrapper::UnzipFile(const std::string& archive, const std::string& output, const std::string& password,
-                           UnzipCallback* callback) {
+                           UnzipCallback* callback, const zip::UnpackLimits& limits) {
   std::string error = "no archive or no output path";
   zip::UnpackOptions options;
   options.password = password;
+  options.limits = limits;
   fs::path folder;
   SplitOutput(output, folder, options);
   bool ok = !archive.empty() && !output.empty() &&

@@ -32,7 +32,7 @@ class ZipWrapper {
   static bool Zip(const std::vector<std::string>& items, const std::string& archive,
                   const std::string& password, ZipCallback* callback);
   static bool UnzipFile(const std::string& archive, const std::string& output, const std::string& password,
-                        UnzipCallback* callback);
+                        UnzipCallback* callback, const zip::UnpackLimits& limits = {});
   static bool UnzipBytes(std::span<const std::byte> bytes, const std::string& output,
                          const std::string& password, UnzipCallback* callback);
 };

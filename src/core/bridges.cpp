@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/global_variable.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/host/host.h"
@@ -23,9 +24,10 @@ std::filesystem::path StoreFile(Engine& engine) {
 }
 
 Json ReadStore(Engine& engine) {
-  std::ifstream in(StoreFile(engine));
+  std::ifstream in(StoreFile(engine), std::ios::binary);
   if (!in) return Json::object();
-  Json store = Json::parse(in, nullptr, false);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Json store = ParseJson(text);
   if (!store.is_object()) {
     log::Warn("the helper store is damaged and starts afresh");
     return Json::object();

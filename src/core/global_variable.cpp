@@ -9,6 +9,7 @@
 #include "core/game_manager.h"
 #include "core/game_utility.h"
 #include "engine/assets/resources.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/storage/preferences.h"
@@ -177,7 +178,7 @@ bool GlobalVariable::GetICP_NO_Link(Engine& engine) {
     text = engine.Assets().LoadText(AdsConfig_Name);
   try {
     if (!text) throw std::runtime_error("no promotion configuration");
-    auto config = nlohmann::ordered_json::parse(*text);
+    nlohmann::ordered_json config = ParseJson(*text);
     return config.at("dev").at("ic").get<std::string>() != "0";
   } catch (const std::exception&) {
     log::Warn("GetIntFromConfig has error from key : ic_n");

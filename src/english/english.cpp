@@ -8,6 +8,7 @@
 #include "core/global_variable.h"
 #include "core/kit/drag_and_snap.h"
 #include "core/kit/routes.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -342,7 +343,7 @@ bool LearnEnglish_NetSceneControl::ReadData() {
     return false;
   }
   log::Trace("configData :" + data->text.substr(0, 200));
-  Json parsed = Json::parse(data->text, nullptr, false);
+  Json parsed = ParseJson(data->text);
   if (parsed.is_discarded() || !parsed.is_object()) {
     log::Error("the bundle's \"data\" is no JSON object");
     return false;

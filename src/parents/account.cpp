@@ -7,6 +7,7 @@
 #include "core/bridges.h"
 #include "core/global_variable.h"
 #include "engine/assets/resources.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "engine/storage/preferences.h"
@@ -41,7 +42,7 @@ Outcome Classify(const std::optional<net::Response>& response) {
 // The body as a JSON object, or nothing.
 std::optional<Json> ObjectOf(const std::optional<net::Response>& response) {
   if (!response) return std::nullopt;
-  Json json = Json::parse(response->body, nullptr, false);
+  Json json = ParseJson(response->body);
   if (!json.is_object()) return std::nullopt;
   return json;
 }
@@ -396,7 +397,7 @@ void Huawei_CheckOrder::GetSilentSignInResult(const std::string& result) {
   if (result == "user not sign in" || result == "user cancel sign in") {
     prefs.SetString(GlobalVariable::accountInfo_save_UnionId_flag, "");
     prefs.SetString(GlobalVariable::accountInfo_save_DisplayName_flag, "");
-  } else if (Json json = Json::parse(result, nullptr, false); json.is_object()) {
+  } else if (Json json = ParseJson(result); json.is_object()) {
     // A member of another type is stored as the empty text rather than ending the answer early.
     prefs.SetString(GlobalVariable::accountInfo_save_DisplayName_flag,
                     TextOf(json, "DisplayName").value_or(""));

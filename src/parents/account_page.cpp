@@ -8,6 +8,7 @@
 #include "core/bridges.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
@@ -409,7 +410,7 @@ void ParentZone_V1_Control::OnHuaweiSignInFinished(const std::string& msg) {
   if (msg == "signIn failed") return;
   storage::Preferences& prefs = GetEngine().Prefs();
   prefs.SetInt(GlobalVariable::accountInfo_firstRegister_flag, 1);
-  accountInfo_data = Json::parse(msg, nullptr, false);
+  accountInfo_data = ParseJson(msg);
   if (accountInfo_data.is_object()) {
     auto text = [&](const char* key) {
       auto it = accountInfo_data.find(key);

@@ -9,6 +9,7 @@
 #include "core/game_utility.h"
 #include "core/global_variable.h"
 #include "engine/assets/bundle_cache.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/host/host.h"
@@ -158,7 +159,7 @@ bool AppsBundleLoader::GetLocalBundle(const std::string& address) {
 
 Object* MakeFromBundle(Scene& scene, Bundle& bundle, const std::string& name, Object* parent) {
   std::optional<std::string> text = bundle.LoadText(name, "template");
-  Json authored = text ? Json::parse(*text, nullptr, false) : Json();
+  Json authored = text ? ParseJson(*text) : Json();
   std::string why = "missing";
   if (!text || authored.is_discarded() || !TemplateShapeOk(authored, why)) {
     log::Error("Asset not found at AssetBundle: " + name + " (" + why + ")");
@@ -284,7 +285,7 @@ void AppsMapNet_LoadNetData::CreateScenesObjects(Bundle& bundle) {
   float border = kDefaultBorder;
   std::optional<std::string> text = bundle.LoadText("AppsMapData");
   if (!text) log::Warn("Asset not found at AssetBundle: AppsMapData");
-  Json data = text ? Json::parse(*text, nullptr, false) : Json();
+  Json data = text ? ParseJson(*text) : Json();
   if (data.is_object() && data.contains("MapBorder")) {
     const Json& b = data["MapBorder"];
     if (b.is_number()) border = b.get<float>();

@@ -13,6 +13,7 @@
 #include "core/global_variable.h"
 #include "core/md5.h"
 #include "engine/assets/resources.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/net/http.h"
@@ -63,7 +64,7 @@ std::string OurAdsData::GetIsIpadStr() {
 }
 
 std::string OurAdsData::GetKeyValue(const std::string& key, const std::string& input) {
-  return Member(Json::parse(input, nullptr, false), key);
+  return Member(ParseJson(input), key);
 }
 
 void OurAdsData::Start() {

@@ -6,6 +6,7 @@
 #include "core/game_utility.h"
 #include "core/global_variable.h"
 #include "engine/assets/bundle_cache.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/host/host.h"
@@ -181,7 +182,7 @@ void AppList_V1_Control::Update_AppListData() {
   std::string ads = prefs.HasKey(GlobalVariable::AdsConfig_Content)
                         ? prefs.GetString(GlobalVariable::AdsConfig_Content, "")
                         : engine.Assets().LoadText(GlobalVariable::AdsConfig_Name).value_or("");
-  Json config = Json::parse(ads, nullptr, false);
+  Json config = ParseJson(ads);
   std::string v = config.is_object() && config.contains("applist") ? Member(config["applist"], "v") : "";
   app_config_data = app_init_config_data;
   if (!PlainVersion(v)) {
@@ -192,7 +193,7 @@ void AppList_V1_Control::Update_AppListData() {
     std::string key = kSavePrefix + v;
     log::Trace("save_key: " + key);
     std::string stored = prefs.GetString(key, "");
-    if (prefs.HasKey(key) && ListShapeOk(Json::parse(stored, nullptr, false))) {
+    if (prefs.HasKey(key) && ListShapeOk(ParseJson(stored))) {
       log::Trace("has saved net version: ver " + v + " ! Don not need to download!");
       app_config_data = stored;
     } else {
@@ -224,7 +225,7 @@ Routine AppList_V1_Control::Get_App_Config_Data(std::string uri, std::string v) 
     log::Warn("DownLoad_AppListData failed: " +
               (response ? response->error + " status " + std::to_string(response->status) : "no answer"));
   } else {
-    Json list = Json::parse(response->body, nullptr, false);
+    Json list = ParseJson(response->body);
     if (!list.is_object() || !list.contains("Ver")) {
       log::Warn("DownLoad_AppListData has error!");
     } else if (Member(list, "Ver") != v) {
@@ -245,8 +246,8 @@ Routine AppList_V1_Control::Get_App_Config_Data(std::string uri, std::string v) 
 
 void AppList_V1_Control::Init_OurMoreApps() {
   log::Trace("Init_OurMoreApps");
-  Json data = Json::parse(app_config_data, nullptr, false);
-  if (!ListShapeOk(data)) data = Json::parse(app_init_config_data, nullptr, false);
+  Json data = ParseJson(app_config_data);
+  if (!ListShapeOk(data)) data = ParseJson(app_init_config_data);
   if (!ListShapeOk(data) || !list) return;
   std::string suffix = GlobalVariable::GetOSLanguageSuffix();
   std::vector<Entry> entries;
@@ -323,7 +324,7 @@ Routine AppsList_Control::LoadNetData() {
     co_return;
   }
   log::Trace(response->body);
-  Json descriptor = Json::parse(response->body, nullptr, false);
+  Json descriptor = ParseJson(response->body);
   const Json* a = descriptor.is_object() && descriptor.contains("A") && descriptor["A"].is_object()
                       ? &descriptor["A"]
                       : nullptr;
@@ -400,7 +401,7 @@ bool AppsList_Control::Init_Data(Bundle& bundle) {
     log::Warn("Asset not found at AssetBundle: AppsList_Data");
     return false;
   }
-  Json data = Json::parse(*text, nullptr, false);
+  Json data = ParseJson(*text);
   bool ok = data.is_object() && data.contains("ShowAppIds") && data["ShowAppIds"].is_array() &&
             data.contains("Apps") && data["Apps"].is_object();
   std::vector<Entry> entries;
@@ -467,7 +468,7 @@ bool AppsList_NetControl::Build() {
   Engine& engine = GetEngine();
   // The ids are the names of the apps in the built-in list, in the order the text has them.
   appIds.clear();
-  Json config = Json::parse(engine.Assets().LoadText(configDataName).value_or(""), nullptr, false);
+  Json config = ParseJson(engine.Assets().LoadText(configDataName).value_or(""));
   if (config.is_object() && config.contains("Apps") && config["Apps"].is_object())
     for (const auto& [id, record] : config["Apps"].items()) appIds.push_back(id);
   if (appIds.empty()) {

@@ -12,6 +12,7 @@
 #include "core/scene_components.h"
 #include "core/sprite_animation.h"
 #include "core/sprite_tools.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -94,7 +95,7 @@ void SpawnPuzzleObjects_Zoo::InitData() {
     log::Error("no wooden puzzle for " + animal);
     return;
   }
-  ZooJson config = ZooJson::parse(text->text, nullptr, false);
+  ZooJson config = ParseJson(text->text);
   if (!config.is_object()) {
     log::Error("the wooden puzzle of " + animal + " does not read");
     return;

@@ -12,6 +12,7 @@
 #include "core/scene_components.h"
 #include "core/sprite_animation.h"
 #include "core/sprite_tools.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -83,7 +84,7 @@ void Puzzle3Builder::InitData() {
     log::Error("the package has no " + configDataName);
     return;
   }
-  Json config = Json::parse(text->text, nullptr, false);
+  Json config = ParseJson(text->text);
   if (!config.is_object()) {
     log::Error(configDataName + " does not read");
     return;

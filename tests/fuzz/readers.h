@@ -9,6 +9,7 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/assets/zip_archive.h"
+#include "engine/base/json_text.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 
@@ -22,6 +23,7 @@ inline void ReadBundle(std::string bytes) {
   std::string error;
   std::shared_ptr<Bundle> bundle = Bundle::FromMemory(std::move(bytes), error, limits);
   if (!bundle) return;
+  bundle->CheckWhole(error);
   for (const Bundle::Asset& asset : bundle->Assets()) {
     if (asset.kind == "sprite") bundle->LoadPicture(asset.name);
     if (asset.kind == "audio") bundle->LoadClip(asset.name);
@@ -48,7 +50,7 @@ inline bool ReadPackage(const std::string& bytes, const std::filesystem::path& f
 
 // A template as a loader takes it from a bundle: checked, then made into an object of the current scene.
 inline void ReadTemplate(const std::string& text, Engine& engine) {
-  nlohmann::ordered_json authored = nlohmann::ordered_json::parse(text, nullptr, false);
+  nlohmann::ordered_json authored = ParseJson(text);
   std::string why;
   Scene* scene = engine.Current();
   if (authored.is_discarded() || !TemplateShapeOk(authored, why) || !scene) return;

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 
 namespace wg {
@@ -39,33 +40,13 @@ bool SafeEntryName(const std::string& name, const BundleLimits& limits) {
   return true;
 }
 
-// Sprites in a bundle are PNG files (the content build writes no other kind). The header is read before any
-// decoding: a picture past the pixel limit, or one whose picture data comes after a long run of other chunks,
-// is refused instead of being decoded first.
-uint32_t Be32(const std::string& bytes, size_t at) {
-  return uint32_t(uint8_t(bytes[at])) << 24 | uint32_t(uint8_t(bytes[at + 1])) << 16 |
-         uint32_t(uint8_t(bytes[at + 2])) << 8 | uint32_t(uint8_t(bytes[at + 3]));
-}
-
-// Width and height from the header of a PNG that looks sane.
+// Width and height from the header of a PNG that PngFits.
 glm::vec2 PngSize(const std::string& bytes) {
-  return {float(Be32(bytes, 16)), float(Be32(bytes, 20))};
-}
-
-bool PngLooksSane(const std::string& bytes, uint64_t maxPixels) {
-  constexpr size_t kMaxChunksBeforeData = 64;
-  static const char kSignature[] = "\x89PNG\r\n\x1a\n";
-  if (bytes.size() < 33 || bytes.compare(0, 8, kSignature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0)
-    return false;
-  auto be32 = [&](size_t at) { return Be32(bytes, at); };
-  uint64_t width = be32(16), height = be32(20);
-  if (width == 0 || height == 0 || width * height > maxPixels) return false;
-  size_t at = 8;
-  for (size_t chunk = 0; chunk < kMaxChunksBeforeData && at + 8 <= bytes.size(); ++chunk) {
-    if (bytes.compare(at + 4, 4, "IDAT") == 0) return true;
-    at += 12 + size_t(be32(at));
-  }
-  return false;
+  auto be32 = [&](size_t at) {
+    return uint32_t(uint8_t(bytes[at])) << 24 | uint32_t(uint8_t(bytes[at + 1])) << 16 |
+           uint32_t(uint8_t(bytes[at + 2])) << 8 | uint32_t(uint8_t(bytes[at + 3]));
+  };
+  return {float(be32(16)), float(be32(20))};
 }
 
 }  // namespace
@@ -77,11 +58,12 @@ struct Bundle::Impl {
   std::map<std::string, Picture> pictures;
   std::map<std::string, audio::Clip> clips;
 
+  // Sprites in a bundle are PNG files (the content build writes no other kind), checked by their header.
   // A picture that keeps its compressed bytes and decodes them when it is first drawn, and again whenever
   // its texture was let go. Null when the bytes are not a sane PNG; one that fails to decode later draws
   // nothing.
   Picture Adopt(const Asset& asset, std::string png) {
-    if (!PngLooksSane(png, limits.maxPixels)) return nullptr;
+    if (!PngFits(png, limits.maxPixels)) return nullptr;
     auto kept = std::make_shared<const std::string>(std::move(png));
     uint64_t maxPixels = limits.maxPixels;
     glm::vec2 size = PngSize(*kept);
@@ -193,12 +175,13 @@ std::shared_ptr<Bundle> Bundle::FromMemory(std::string bytes, std::string& error
     error = "no manifest";
     return nullptr;
   }
-  Json json = Json::parse(*manifest, nullptr, false);
-  if (!json.is_object() || !json.contains("assets") || !json["assets"].is_array()) {
+  Json json = ParseJson(*manifest, limits.json);
+  if (!json.is_object() || !json.contains("assets") || !json["assets"].is_array() ||
+      (json.contains("name") && !json["name"].is_string())) {
     error = "damaged manifest";
     return nullptr;
   }
-  bundle->name_ = json.value("name", "");
+  bundle->name_ = json.contains("name") ? json["name"].get<std::string>() : "";
   if (json["assets"].size() > limits.maxEntries) {
     error = "too many assets";
     return nullptr;
@@ -226,6 +209,30 @@ std::shared_ptr<Bundle> Bundle::FromMemory(std::string bytes, std::string& error
     bundle->assets_.push_back(std::move(asset));
   }
   return bundle;
+}
+
+bool Bundle::CheckWhole(std::string& error) {
+  for (const Asset& asset : assets_) {
+    std::optional<std::string> bytes = impl_->Read(asset.file);
+    auto fail = [&](const std::string& why) {
+      error = asset.kind + " " + asset.name + ": " + why;
+      return false;
+    };
+    if (!bytes) return fail("missing or too large");
+    if (asset.kind == "sprite" && !PngFits(*bytes, impl_->limits.maxPixels))
+      return fail("not a picture within the limits");
+    if (asset.kind != "text" && asset.kind != "template" && asset.kind != "anim") continue;
+    // A text of another extension is plain text, as short as a string of a JSON text.
+    if (asset.kind == "text" && !asset.file.ends_with(".json")) {
+      if (bytes->size() > impl_->limits.json.maxStringBytes) return fail("a text longer than its limit");
+      continue;
+    }
+    std::string why;
+    Json json = ParseJson(*bytes, impl_->limits.json, &why);
+    if (json.is_discarded()) return fail(why);
+    if (asset.kind == "template" && !TemplateShapeOk(json, why)) return fail(why);
+  }
+  return true;
 }
 
 std::vector<std::string> Bundle::Names(const std::string& kind) const {

@@ -17,16 +17,20 @@
 
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
+#include "engine/base/json_text.h"
 
 namespace wg {
 
+// Far past what the content holds (docs/content-limits.md gives the figures): its largest bundle is half a
+// megabyte, packed and unpacked, with 77 entries.
 struct BundleLimits {
   size_t maxEntries = 4096;
-  uint64_t maxEntryBytes = 64ull << 20;
-  uint64_t maxTotalBytes = 512ull << 20;
+  uint64_t maxEntryBytes = 16ull << 20;
+  uint64_t maxTotalBytes = 32ull << 20;  // the file and what it unpacks to
   size_t maxNameLength = 200;
   int maxDepth = 6;
-  uint64_t maxPixels = 4096ull * 4096;
+  uint64_t maxPixels = kMaxPicturePixels;
+  JsonLimits json;  // the manifest and every text
 };
 
 class Bundle {
@@ -56,6 +60,11 @@ class Bundle {
   // background; later look-ups find them. What is missing or not decodable is passed over, as above.
   void DecodeAll(const std::vector<std::string>& pictures, const std::vector<std::string>& clips);
   std::optional<std::string> LoadText(const std::string& name, const std::string& kind = "text");
+  // Reads every asset the manifest names: each must be there, each picture a PNG within the pixel limit,
+  // each ".json" text, clip data and template JSON within the limits (another text no longer than a string
+  // of one), each template of the scene format. A bundle
+  // is checked whole before it is kept, so that a bad one never reaches a scene. False with the first fault.
+  bool CheckWhole(std::string& error);
   // Frees the archive; assets already loaded stay valid.
   void Unload();
 

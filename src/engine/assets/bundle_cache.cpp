@@ -32,7 +32,7 @@ bool BundleCache::IsCached(const std::string& url, int version) const {
 
 namespace {
 
-// Opens a cached copy: one that fails its CRC is removed, to be fetched again; a damaged one is removed.
+// Opens a cached copy: one that fails its CRC or its check is removed, to be fetched again.
 BundleCache::Opened OpenCached(const fs::path& file, std::optional<uint32_t> crc);
 
 }  // namespace
@@ -67,6 +67,7 @@ void BundleCache::Fetch(LoadId id, Load_& load) {
   // that is still being written, never write into the same file.
   load.downloadTo = fmt::format("{}.{}.download", file.string(), id);
   request.saveTo = load.downloadTo;
+  request.maxBytes = BundleLimits{}.maxTotalBytes;  // a larger one would not open
   request.timeoutSeconds = 120;
   load.request = http_.Start(request);
 }
@@ -94,9 +95,11 @@ BundleCache::Opened OpenCached(const fs::path& file, std::optional<uint32_t> crc
   }
   std::string error;
   opened.bundle = Bundle::Open(file, error);
-  if (!opened.bundle) {
-    opened.error = "damaged bundle: " + error;
+  if (!opened.bundle || !opened.bundle->CheckWhole(error)) {
+    log::Warn("cached bundle is damaged: " + error);
+    opened.bundle.reset();
     fs::remove(file, ec);
+    opened.stale = true;
   }
   return opened;
 }
@@ -113,7 +116,7 @@ BundleCache::Opened KeepDownload(const fs::path& downloaded, const fs::path& fil
   }
   std::string error;
   std::shared_ptr<Bundle> bundle = Bundle::Open(downloaded, error);
-  if (!bundle) {
+  if (!bundle || !bundle->CheckWhole(error)) {
     opened.error = "damaged bundle: " + error;
     fs::remove(downloaded, ec);
     return opened;
@@ -130,12 +133,27 @@ BundleCache::Opened KeepDownload(const fs::path& downloaded, const fs::path& fil
 
 }  // namespace
 
+namespace {
+
+// What the background check found; a fault it threw is a damaged bundle, never the caller's.
+BundleCache::Opened Outcome(std::future<BundleCache::Opened>& opening) {
+  try {
+    return opening.get();
+  } catch (const std::exception& e) {
+    BundleCache::Opened opened;
+    opened.error = std::string("damaged bundle: ") + e.what();
+    return opened;
+  }
+}
+
+}  // namespace
+
 void BundleCache::Poll() {
   for (auto& [id, load] : loads_) {
     if (load.done) continue;
     if (load.opening.valid()) {
       if (await_ || load.opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        Finish(id, load, load.opening.get());
+        Finish(id, load, Outcome(load.opening));
       continue;
     }
     if (!load.request || !http_.Done(load.request)) continue;
@@ -155,7 +173,7 @@ void BundleCache::Poll() {
     std::optional<uint32_t> crc = load.crc;
     load.opening = InBackground(
         std::function<Opened()>([downloaded, file, crc] { return KeepDownload(downloaded, file, crc); }));
-    if (await_) Finish(id, load, load.opening.get());
+    if (await_) Finish(id, load, Outcome(load.opening));
   }
 }
 

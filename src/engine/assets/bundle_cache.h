@@ -1,9 +1,10 @@
 #pragma once
 // The versioned bundle cache under the data folder. A load is served from the cache when the URL is cached
 // under the same version; otherwise the bundle is fetched (http, https, or file for a copy inside the app),
-// checked against its CRC when one is given, and kept. A cached bundle whose CRC fails is dropped and fetched
-// again; a failed or cut download leaves nothing in the cache. Checking and opening a bundle file is done on
-// a background thread; the load is done at the step after.
+// checked against its CRC when one is given, checked whole (Bundle::CheckWhole), and kept. A CRC only guards
+// against accidents: a server can make any file match. A cached bundle whose CRC or check fails is dropped
+// and fetched again; a failed, cut or bad download leaves nothing in the cache. Checking and opening a bundle
+// file is done on a background thread; the load is done at the step after.
 #include <cstdint>
 #include <filesystem>
 #include <future>

@@ -127,7 +127,28 @@ std::optional<PixelData> DecodePicture(const std::filesystem::path& file) {
   return FromSurface(IMG_Load(file.c_str()));
 }
 
+bool PngFits(const std::string& bytes, uint64_t maxPixels) {
+  constexpr size_t kMaxChunksBeforeData = 64;
+  static const char kSignature[] = "\x89PNG\r\n\x1a\n";
+  if (bytes.size() < 33 || bytes.compare(0, 8, kSignature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0)
+    return false;
+  auto be32 = [&](size_t at) {
+    return uint32_t(uint8_t(bytes[at])) << 24 | uint32_t(uint8_t(bytes[at + 1])) << 16 |
+           uint32_t(uint8_t(bytes[at + 2])) << 8 | uint32_t(uint8_t(bytes[at + 3]));
+  };
+  uint64_t width = be32(16), height = be32(20);
+  if (width == 0 || height == 0 || width * height > maxPixels) return false;
+  // A picture whose data comes after a long run of other chunks is refused rather than walked.
+  size_t at = 8;
+  for (size_t chunk = 0; chunk < kMaxChunksBeforeData && at + 8 <= bytes.size(); ++chunk) {
+    if (bytes.compare(at + 4, 4, "IDAT") == 0) return true;
+    at += 12 + size_t(be32(at));
+  }
+  return false;
+}
+
 std::optional<PixelData> DecodePictureBytes(const std::string& bytes, bool pngOnly) {
+  if (pngOnly && !PngFits(bytes)) return std::nullopt;
   GiveBackSdlStorageAtThreadEnd();
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   if (!rw) return std::nullopt;

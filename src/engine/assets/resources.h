@@ -47,7 +47,15 @@ struct PictureData {
 using Picture = std::shared_ptr<PictureData>;
 
 Picture MakePicture(std::string name, PixelData pixels, float designWidth, float designHeight);
-// Pictures from a file or from bytes in memory (PNG, WebP, JPEG); `pngOnly` for untrusted bytes.
+
+// The most pixels a picture from outside may have: the largest the content holds is far below.
+constexpr uint64_t kMaxPicturePixels = 4096ull * 4096;
+// Whether bytes from outside are a PNG whose header states a size within `maxPixels` and whose picture data
+// comes soon after; read from the header alone, so that nothing is decoded to find out.
+bool PngFits(const std::string& bytes, uint64_t maxPixels = kMaxPicturePixels);
+
+// Pictures from a file or from bytes in memory (PNG, WebP, JPEG). `pngOnly` for untrusted bytes: only a PNG
+// that PngFits is decoded.
 std::optional<PixelData> DecodePicture(const std::filesystem::path& file);
 std::optional<PixelData> DecodePictureBytes(const std::string& bytes, bool pngOnly = false);
 Picture GreyOf(const Picture& picture);

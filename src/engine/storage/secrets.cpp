@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 
 namespace wg::storage {
@@ -69,7 +70,7 @@ std::string FromBase64(const std::string& text) {
 }
 
 Json ReadSealed(const std::filesystem::path& file) {
-  Json json = Json::parse(ReadFile(file), nullptr, false);
+  Json json = ParseJson(ReadFile(file));
   return json.is_object() ? json : Json::object();
 }
 

@@ -14,6 +14,7 @@
 #include "core/sprite_tools.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
+#include "engine/base/json_text.h"
 #include "engine/engine.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
@@ -363,7 +364,7 @@ Object* CardScene::CardAt(int n) const {
 
 void CardScene::BuildDeck(const std::string& deckText, const std::function<void(CardControl&)>& prepare) {
   pageNo = 2;
-  Json deck = Json::parse(deckText, nullptr, false);
+  Json deck = ParseJson(deckText);
   if (!deck.is_object() || !middleCenterObj) {
     log::Error("the deck cannot be read");
     return;

@@ -8,6 +8,7 @@
 #include "core/global_variable.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_cache.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
@@ -43,7 +44,7 @@ std::optional<std::string> Named(const Bundle& bundle, const std::string& name, 
 // A template of the bundle as the scene takes it, or nothing when it cannot be read.
 bool AddTemplate(Scene& scene, Bundle& bundle, const std::string& name) {
   std::optional<std::string> text = bundle.LoadText(name, "template");
-  nlohmann::ordered_json authored = text ? nlohmann::ordered_json::parse(*text, nullptr, false) : nullptr;
+  nlohmann::ordered_json authored = text ? ParseJson(*text) : nullptr;
   std::string why = "not JSON";
   if (authored.is_discarded() || !TemplateShapeOk(authored, why)) {
     log::Warn("a template of " + bundle.Name() + " cannot be read: " + name + ": " + why);
@@ -122,9 +123,11 @@ void Net_Card_LoadNetData::CreateScenesObjects(Bundle& bundle) {
   std::string id = std::to_string(GlobalVariable::current_cardId);
   std::optional<std::string> ma = LoadAsset_TextAsset("card" + id + "-ma.json", bundle);
   std::optional<std::string> ca = LoadAsset_TextAsset("card" + id + "-ca.json", bundle);
-  nlohmann::ordered_json deck = ma ? nlohmann::ordered_json::parse(*ma, nullptr, false) : nullptr;
+  nlohmann::ordered_json deck = ma ? ParseJson(*ma) : nullptr;
   if (!ma || !ca || !deck.is_object()) {
-    log::Error("the category's bundle has no readable decks: " + bundle.Name());
+    // Nothing to show: the child is told, and the box leads back to where they came from.
+    log::Warn("the category's bundle has no readable decks: " + bundle.Name());
+    ShowRetry();
     return;
   }
   viewer->configTxt_ma = *ma;

@@ -18,6 +18,7 @@
 #include "core/sprite_tools.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -192,7 +193,7 @@ bool LearnMath1_NetSceneControl::BuildLevel() {
   std::string name = "LearnMath1_L" + std::to_string(level_);
   auto* loader = GetScene().FindComponent<content::LoadNetAsset_ForZip>();
   const content::TextAsset* data = loader ? loader->GetNetData_TextAsset(name + "_data") : nullptr;
-  levelData = data ? Json::parse(data->text, nullptr, false) : Json();
+  levelData = data ? ParseJson(data->text) : Json();
   if (std::string problem = LevelDataProblem(levelData); !problem.empty()) {
     log::Error(name + "_data: " + problem);
     return false;

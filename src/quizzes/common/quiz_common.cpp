@@ -10,6 +10,7 @@
 #include "core/kit/rewards.h"
 #include "core/kit/voices.h"
 #include "engine/assets/resources.h"
+#include "engine/base/json_text.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
@@ -51,7 +52,7 @@ std::string DeckName() {
 
 Deck ParseDeck(const std::string& text) {
   Deck deck;
-  Json json = Json::parse(text, nullptr, false);
+  Json json = ParseJson(text);
   if (!json.is_object()) return deck;
   for (auto it = json.begin(); it != json.end(); ++it) {
     DeckWord word;
