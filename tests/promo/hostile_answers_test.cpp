@@ -84,8 +84,8 @@ TEST_F(HostileAnswers, APromotionConfigurationTooDeepOrTooLargeIsNotStored) {
     const char* what;
     std::string body;
   } cases[] = {
-      {"nested 200000 deep", R"({"ver": "9", "get": {"t": "30"}, "x": )" + std::string(200000, '[') +
-                                 std::string(200000, ']') + "}"},
+      {"nested 200000 deep",
+       R"({"get": {"t": "30"}, "ver": )" + std::string(200000, '[') + std::string(200000, ']') + "}"},
       {"2 MB", R"({"ver": "9", "get": {"t": "30"}, "x": )" + padding + "}"},
   };
   for (const Case& c : cases) {
