@@ -454,6 +454,42 @@ void Engine::Run(double seconds) {
   for (int64_t i = 0; i < steps && !quit_; ++i) Step();
 }
 
+std::vector<Engine::DrawCache::Item> Engine::DrawOrder(Camera& camera) {
+  // What the camera draws is looked up again only when the tree changed shape; orders are read each time.
+  DrawCache& cache = drawCaches_[camera.GetId()];
+  if (cache.shape != live::Shape()) {
+    cache.shape = live::Shape();
+    cache.items.clear();
+    size_t sequence = 0;
+    current_->ForEach([&](Object& o) {
+      if (!camera.DrawsLayer(o.Layer())) return;
+      for (auto& c : o.components_)
+        if (auto* d = dynamic_cast<Drawable*>(c.get()); d && c->enabled_)
+          cache.items.push_back({o.Layer(), 0, sequence++, d, Ref<Component>(c.get()), o.GetId()});
+    });
+  }
+  std::vector<DrawCache::Item> items;
+  items.reserve(cache.items.size());
+  for (DrawCache::Item item : cache.items) {
+    if (!item.component) continue;
+    item.order = item.drawable->Order();
+    items.push_back(item);
+  }
+  std::stable_sort(items.begin(), items.end(), [](const DrawCache::Item& a, const DrawCache::Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.sequence < b.sequence;
+  });
+  return items;
+}
+
+void Engine::RankDrawn() {
+  drawRanks_.clear();
+  int64_t rank = 0;
+  for (Camera* camera : CamerasOf(current_.get()))
+    for (const DrawCache::Item& item : DrawOrder(*camera)) drawRanks_[item.object] = rank++;
+}
+
 bool Engine::PrepareFrame() {
   std::vector<DrawCommand> list;
   drawRanks_.clear();
@@ -468,31 +504,7 @@ bool Engine::PrepareFrame() {
   for (Camera* camera : cameras) {
     View view = camera->MakeView(window);
     float ppu = camera->ui ? 1.0f : camera->pixelsPerUnit;
-    // What the camera draws is looked up again only when the tree changed shape; orders are read each frame.
-    DrawCache& cache = drawCaches_[camera->GetId()];
-    if (cache.shape != live::Shape()) {
-      cache.shape = live::Shape();
-      cache.items.clear();
-      size_t sequence = 0;
-      current_->ForEach([&](Object& o) {
-        if (!camera->DrawsLayer(o.Layer())) return;
-        for (auto& c : o.components_)
-          if (auto* d = dynamic_cast<Drawable*>(c.get()); d && c->enabled_)
-            cache.items.push_back({o.Layer(), 0, sequence++, d, Ref<Component>(c.get()), o.GetId()});
-      });
-    }
-    std::vector<DrawCache::Item> items;
-    items.reserve(cache.items.size());
-    for (DrawCache::Item item : cache.items) {
-      if (!item.component) continue;
-      item.order = item.drawable->Order();
-      items.push_back(item);
-    }
-    std::stable_sort(items.begin(), items.end(), [](const DrawCache::Item& a, const DrawCache::Item& b) {
-      if (a.layer != b.layer) return a.layer < b.layer;
-      if (a.order != b.order) return a.order < b.order;
-      return a.sequence < b.sequence;
-    });
+    std::vector<DrawCache::Item> items = DrawOrder(*camera);
     for (const DrawCache::Item& item : items) {
       Object& object = dynamic_cast<Component*>(item.drawable)->GetObject();
       if (OffScreen(*item.drawable, object, view, ppu)) {

@@ -113,8 +113,11 @@ class Engine {
   float PixelsPerUnit(int layer) const;
   bool IsUiLayer(int layer) const;
   glm::vec2 WindowSize() const;
-  // Where an object was drawn in the last frame: higher is nearer the viewer; -1 when not drawn.
+  // Where an object is drawn: higher is nearer the viewer; -1 when not drawn. As of the last prepared frame
+  // or RankDrawn(), which the touch path calls before each hit test, so that what a finger meets follows the
+  // tree as it is and not whether a frame was prepared in between.
   int64_t DrawRank(const Object& object) const;
+  void RankDrawn();
   const std::vector<DrawCommand>& DrawList() const { return drawList_; }
 
   void SetRenderer(std::unique_ptr<Renderer> renderer);
@@ -184,6 +187,8 @@ class Engine {
     std::vector<Item> items;
   };
   std::unordered_map<Id, DrawCache> drawCaches_;
+  // The camera's drawables in drawing order.
+  std::vector<DrawCache::Item> DrawOrder(Camera& camera);
   glm::vec4 clearColor_{0, 0, 0, 1};
   std::unordered_map<Id, int64_t> drawRanks_;
   uint64_t drawHash_ = 0;

@@ -21,6 +21,9 @@ namespace wg::zoo {
 std::optional<core::ContentRoute> ZooRoute(Engine& engine, const std::string& root, const std::string& key,
                                            const std::string& prevScene, const std::string& nextScene);
 
+// The first animal (in the table's order) whose Puzzle3 entry opens the activity scene `scene`.
+std::optional<std::string> AnimalOfActivity(Engine& engine, const std::string& scene);
+
 class Zoo_Home : public Component {
  public:
   static constexpr const char* kTypeName = "Zoo_Home";

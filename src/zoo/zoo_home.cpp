@@ -3,6 +3,7 @@
 #include "content/net_asset.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
+#include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -22,6 +23,15 @@ std::optional<core::ContentRoute> ZooRoute(Engine& engine, const std::string& ro
   std::string zip = key == "Farm" ? "AB_Zoo_P1_V1" : "AB_Zoo_P2_V1";
   return core::Routes::ZipEntry(engine, GlobalVariable_Flashcard::Zoo_scenes_data, root, key, "Zoo", zip,
                                 prevScene, nextScene);
+}
+
+std::optional<std::string> AnimalOfActivity(Engine& engine, const std::string& scene) {
+  std::optional<nlohmann::ordered_json> table =
+      engine.Assets().LoadJson(GlobalVariable_Flashcard::Zoo_scenes_data);
+  if (!table || !table->contains("Puzzle3") || !(*table)["Puzzle3"].is_object()) return std::nullopt;
+  for (auto& [animal, entry] : (*table)["Puzzle3"].items())
+    if (entry.is_object() && entry.value("scene", "") == scene) return animal;
+  return std::nullopt;
 }
 
 // ---- Zoo_Home

@@ -318,6 +318,38 @@ constexpr const char* kWindowTemplates = R"({
                           "components": [{"type": "Rect", "size": [120, 60]}, {"type": "TouchItem"}]}]},
   "Other": {"name": "Other", "components": [{"type": "Rect", "size": [300, 200], "color": [1, 1, 0, 1]}]}})";
 
+// A finger meets what the tree shows now: drawing a frame in between (a shot) changes nothing.
+TEST_F(UiTest, ATapAfterAWindowOpensOrClosesLandsTheSameWhetherAFrameWasDrawnOrNot) {
+  for (bool drawnBetween : {false, true}) {
+    Ui(R"({"name": "Below", "layer": 1, "pos": [683, 464],
+           "components": [{"type": "Rect", "size": [100, 100]}, {"type": "TouchItem"}]},
+         {"name": "Window", "layer": 1, "components": [{"type": "Window", "content": "Panel"}]})",
+       kWindowTemplates);
+    auto& window = Get<Window>("Window");
+    std::vector<std::string> got;
+    Get<TouchItem>("Below").clicked.Add([&](const Finger&) { got.push_back("Below"); });
+    window.Content()->Find("Next")->Get<TouchItem>()->clicked.Add(
+        [&](const Finger&) { got.push_back("Next"); });
+    auto tap = [&] {
+      glm::vec2 at = Screen(window.GetObject().Position() + glm::vec2(0, 80));
+      engine_->Touch().Down(1, at);
+      engine_->Step();
+      engine_->Touch().Up(1, at);
+      engine_->Step();
+    };
+    engine_->PrepareFrame();
+    window.Show();
+    if (drawnBetween) engine_->PrepareFrame();
+    tap();
+    window.Hide();
+    engine_->Step();
+    if (drawnBetween) engine_->PrepareFrame();
+    tap();
+    EXPECT_EQ(got, (std::vector<std::string>{"Next", "Below"}))
+        << (drawnBetween ? "drawn between" : "not drawn");
+  }
+}
+
 TEST_F(UiTest, WindowIsMadeHiddenAndKeepsItsContentWhenHidden) {
   Ui(R"({"name": "Below", "layer": 1, "pos": [100, 100],
          "components": [{"type": "Collider", "size": [100, 100]}, {"type": "TouchItem"}]},

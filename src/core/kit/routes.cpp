@@ -89,9 +89,17 @@ std::optional<ContentRoute> Routes::ZipEntry(Engine& engine, const std::string& 
   return route;
 }
 
-void Routes::Go(Engine& engine, const ContentRoute& r, bool fade) {
+ContentRoute Routes::NetCategory(Engine& engine, int cardId) {
+  return Bundle(engine, "FlashcardsCategory", "card" + std::to_string(cardId), "Flashcard_Map", "Card_Net");
+}
+
+void Routes::HandOver(const ContentRoute& r) {
   GlobalVariable_Flashcard::Setting_NetLoadingData(r.crc, r.bundleUrl, r.prevScene, r.nextScene, r.zipName,
                                                    r.zipUrl, r.zipCrc, r.bundles);
+}
+
+void Routes::Go(Engine& engine, const ContentRoute& r, bool fade) {
+  HandOver(r);
   std::string loading = r.zipName.empty() ? "NetLoading" : "NetLoading_Zip";
   if (fade)
     GameUtility::GoToSceneName_NotAddSuffix(engine, loading, true);

@@ -32,6 +32,10 @@ class Routes {
                                               const std::string& root, const std::string& key,
                                               const std::string& module, const std::string& zipKey,
                                               const std::string& prevScene, const std::string& nextScene);
+  // A downloaded card category of "FlashcardsCategory", from the category map to its viewer.
+  static ContentRoute NetCategory(Engine& engine, int cardId);
+  // Hands the route over to the loading scenes.
+  static void HandOver(const ContentRoute& route);
   // Hands over and opens the loading scene, faded or plainly.
   static void Go(Engine& engine, const ContentRoute& route, bool fade = true);
 

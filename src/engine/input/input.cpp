@@ -236,6 +236,7 @@ std::vector<TouchItem*> Input::Touchables() const {
 }
 
 TouchItem* Input::ItemAt(glm::vec2 screen) const {
+  engine_.RankDrawn();
   TouchItem* best = nullptr;
   int64_t bestRank = INT64_MIN;
   for (TouchItem* item : Touchables()) {
@@ -265,6 +266,7 @@ std::vector<Collider*> Input::RaycastAll(glm::vec2 screen) const {
       for (Collider* c : o.GetAll<Collider>())
         if (c->Enabled() && c->ContainsWorld(world)) hits.push_back(c);
     });
+  engine_.RankDrawn();
   std::stable_sort(hits.begin(), hits.end(), [&](Collider* a, Collider* b) {
     return engine_.DrawRank(a->GetObject()) > engine_.DrawRank(b->GetObject());
   });

@@ -333,12 +333,7 @@ void Flashcard_CategoryIcon::ClickCard() {
     LoadScene("Card" + std::to_string(cardId));
     return;
   }
-  std::optional<Json> table = engine.Assets().LoadJson("FlashcardsCategory");
-  std::string key = "card" + std::to_string(cardId);
-  std::string bundle = table ? table->value("bundle_" + key, "") : "";
-  std::string crc = table ? table->value("crc_" + key, "") : "";
-  std::string url = GlobalVariable::GetWebAddr() + GlobalVariable_Flashcard::versionFolder + "/" + bundle;
-  GlobalVariable_Flashcard::Setting_NetLoadingData(crc, url, "Flashcard_Map", "Card_Net", "", "", "", "");
+  Routes::HandOver(Routes::NetCategory(engine, cardId));
   LoadScene("NetLoading");
 }
 

@@ -43,15 +43,18 @@ void SplashScreenControl::Describe(Schema<SplashScreenControl>& s) {
   s.Handler("MainLogoMoveIn", &SplashScreenControl::MainLogoMoveIn);
 }
 
-void SplashScreenControl::Awake() {
-  Engine& engine = GetEngine();
+void SplashScreenControl::ReadSettings(Engine& engine) {
   GlobalVariable::CheckUserOSLanguage(engine);
   GameManager settings = GameManager::Of(engine);
   GlobalVariable::canSound = settings.GetSoundOnOff();
   GlobalVariable::canSpeaker = settings.GetSpeakerOnOff();
-  if (mainLogo) mainLogoOriginPos = mainLogo->Position();
   if (engine.Platform().answers.platform == "Android" || engine.Platform().answers.platform == "iPhone")
     GlobalVariable::needCleanNetCache = false;
+}
+
+void SplashScreenControl::Awake() {
+  ReadSettings(GetEngine());
+  if (mainLogo) mainLogoOriginPos = mainLogo->Position();
   if (flower) flower->SetLocalScale(0);
   if (mainLogo) mainLogo->SetLocalPosition({0, 10});
   for (Object* o : {face.Get(), leaf1.Get(), leaf2.Get(), leaf3.Get(), web.Get()})

@@ -29,6 +29,8 @@ class SplashScreenControl : public Component {
   glm::vec2 mainLogoOriginPos{0, 0};
   bool animateLogo = true;  // the scene starts the logo animation, so the second is not blank
 
+  // What every later scene expects to have been read: the device language and the sound switches.
+  static void ReadSettings(Engine& engine);
   void Awake() override;
   void Start() override;
   void GoToHomeScene();
