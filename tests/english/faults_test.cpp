@@ -39,6 +39,9 @@ TEST(PartFaults, AreLoggedSkippedAndTheGameStillEnds) {
   // A scene with no part game of its own, given the places' part template.
   Fixture play("E_Home");
   ASSERT_TRUE(play.AwaitScene("E_Home"));
+  // The host scene's own cards step aside: the fixture's pieces are what a finger meets.
+  for (const auto& root : play.GetEngine().Current()->Roots())
+    if (!root->Get<Camera>()) root->SetActive(false);
   std::optional<nlohmann::ordered_json> place = play.GetEngine().Assets().LoadJson("Scenes/E4");
   ASSERT_TRUE(place);
   play.GetEngine().Current()->AddTemplate("Part", (*place)["templates"]["Part"]);

@@ -17,7 +17,12 @@ namespace {
 using namespace english;
 
 struct Bench : Play {
-  Bench() : Play("E_Home") { EXPECT_TRUE(AwaitScene("E_Home")); }
+  Bench() : Play("E_Home") {
+    EXPECT_TRUE(AwaitScene("E_Home"));
+    // The host scene's own cards step aside: the bench's pieces are what a finger meets.
+    for (const auto& root : Here().Roots())
+      if (!root->Get<Camera>()) root->SetActive(false);
+  }
   Scene& Here() { return *GetEngine().Current(); }
   Object& Add(const std::string& name, glm::vec2 at, const std::string& picture = "",
               Object* parent = nullptr) {
