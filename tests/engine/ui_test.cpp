@@ -22,6 +22,7 @@
 #include "engine/ui/web_view.h"
 #include "engine/ui/window.h"
 #include "fixture.h"
+#include "support/png.h"
 
 namespace wg::test {
 namespace {
@@ -562,7 +563,12 @@ TEST_F(UiTest, LoaderShowsItemsPicturesAndAddressesWithAnErrorPictureOnFailure) 
   EXPECT_EQ(Get<Sprite>("Pic").picture, "Look/cross");
   loader.Load("Look/nothing");
   EXPECT_EQ(Get<Sprite>("Pic").picture, "Look/cross");
-  EXPECT_EQ(results, (std::vector<bool>{true, false, false}));
+  // A picture past the pixel limit is refused by its header, before anything is decoded.
+  std::ofstream(root_ / "huge.png", std::ios::binary) << OneBitPng(60000, 60000);
+  loader.Load("file://" + (root_ / "huge.png").string());
+  settle();
+  EXPECT_EQ(Get<Sprite>("Pic").picture, "Look/cross");
+  EXPECT_EQ(results, (std::vector<bool>{true, false, false, false}));
   log::TakeErrors();
 
   // The app's cache answers first; what the loader fetched itself is handed to it.

@@ -36,7 +36,7 @@ Object* UiPackage::Create(const std::string& item, Object* parent) const {
 }
 
 Picture DecodePicture(const std::string& name, const std::string& bytes) {
-  std::optional<PixelData> pixels = DecodePictureBytes(bytes);
+  std::optional<PixelData> pixels = DecodePictureBytes(bytes, true);
   if (!pixels) return nullptr;
   float w = float(pixels->width), h = float(pixels->height);
   return MakePicture(name, std::move(*pixels), w, h);

@@ -70,7 +70,7 @@ class Loader : public Component {
   Ref<Object> content_;
 };
 
-// Decodes a PNG, JPEG or WebP file held in memory; null when it cannot.
+// Decodes a PNG from outside held in memory; null when it cannot, or when it is past the pixel limit.
 Picture DecodePicture(const std::string& name, const std::string& bytes);
 
 }  // namespace wg
