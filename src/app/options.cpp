@@ -5,6 +5,9 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <regex>
+
+#include "engine/assets/resources.h"
 
 namespace wg::app {
 namespace fs = std::filesystem;
@@ -63,28 +66,36 @@ std::optional<int> Parse(int argc, char** argv, Options& o, bool withSeed) {
     std::cerr << "wordgarden: " << e.what() << "\n";
     return 2;
   }
+  auto bad = [](const std::string& line) {
+    std::cerr << "wordgarden: " << line << "\n";
+    return 2;
+  };
   if (!size.empty()) {
-    int w = 0, h = 0;
-    char x = 0;
-    std::istringstream in(size);
-    if (!(in >> w >> x >> h) || (x != 'x' && x != 'X') || w < 320 || h < 240 || w > 8192 || h > 8192) {
-      std::cerr << "wordgarden: --size must be WxH, for example 1280x720\n";
-      return 2;
-    }
-    o.width = w, o.height = h;
+    std::smatch m;
+    constexpr int kLeast[2] = {320, 240}, kMost = 8192;
+    if (!std::regex_match(size, m, std::regex("([0-9]{1,5})[xX]([0-9]{1,5})")) ||
+        std::stoi(m[1]) < kLeast[0] || std::stoi(m[2]) < kLeast[1] || std::stoi(m[1]) > kMost ||
+        std::stoi(m[2]) > kMost)
+      return bad("--size must be WxH, from 320x240 to 8192x8192, for example 1280x720");
+    o.width = std::stoi(m[1]), o.height = std::stoi(m[2]);
   }
   if (!o.contentUrl.empty() &&
       !(o.contentUrl.starts_with("http://") || o.contentUrl.starts_with("https://") ||
         o.contentUrl.starts_with("file://"))) {
-    std::cerr << "wordgarden: --content-url must start with http://, https:// or file://\n";
-    return 2;
+    return bad("--content-url must start with http://, https:// or file://");
   }
   if (!o.accountUrl.empty() && !o.accountUrl.starts_with("https://")) {
-    std::cerr << "wordgarden: --account-url must start with https://\n";
-    return 2;
+    return bad("--account-url must start with https://");
   }
   if (o.contentDir.empty()) o.contentDir = DefaultContentDir(argv[0]);
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+  // Without its content, or in a scene that does not exist, the app would open a window with nothing in it.
+  std::error_code ec;
+  if (!fs::exists(o.contentDir / "builtin" / "index.json", ec))
+    return bad("no built content in " + o.contentDir.string() +
+               " (give the folder the build made with --content-dir)");
+  if (!o.scene.empty() && !Resources(o.contentDir / "builtin").Exists("Scenes/" + o.scene))
+    return bad("--scene " + o.scene + ": there is no scene of that name");
   return std::nullopt;
 }
 
