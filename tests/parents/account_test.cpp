@@ -421,6 +421,35 @@ TEST_F(Account, RoadFromTheStoreSignInToAResetPasswordLeavesNoSecretInTheClear) 
   }
 }
 
+// ESC, BEL, DEL and the C1 controls a keyboard or a paste may send never reach a field, shown or sent.
+TEST_F(Account, ControlCharactersTypedIntoAFieldAreDropped) {
+  Start("ParentZone_V1");
+  SignInToTheStore();
+  OpenRegister();
+  Fill("input_email",
+       "Pa\x1b"
+       "rent\a@Exam\x7fple.org\xc2\x9b\t");
+  Object* field = Named("input_email");
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->Get<TextInput>()->text, kEmail);
+  EXPECT_EQ(TextOf("input_email/Text"), kEmail);
+  Do("type \xe5\xae\xb6\x08");  // a character of more than one byte stays whole
+  EXPECT_EQ(field->Get<TextInput>()->text, std::string(kEmail) + "\xe5\xae\xb6");
+  Do("type \xc2\xa0");  // U+00A0 is no control character
+  EXPECT_EQ(field->Get<TextInput>()->text, std::string(kEmail) + "\xe5\xae\xb6\xc2\xa0");
+  for (int i = 0; i < 3; ++i) GetEngine().Touch().KeyDown(Key::Backspace);
+  Do("wait 0.1");
+  EXPECT_EQ(field->Get<TextInput>()->text, "Parent@Example.or");
+  Do("type g");
+  Fill("input_password",
+       "Gar\x1b"
+       "den2024\x7f");
+  Tap("Btn_Checked");
+  Tap("Btn_Sumbit");
+  ASSERT_TRUE(WaitFor([&] { return SignedIn(); })) << TextOf("Text_Warn_Email");
+  EXPECT_EQ(TextOf("txt_useremail"), kLowerEmail);
+}
+
 TEST_F(Account, WrongInputAndTheServicesRefusalsShowTheirMessages) {
   SignedInMember("Garden2024");
   struct Case {

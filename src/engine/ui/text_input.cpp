@@ -29,6 +29,23 @@ std::string CapUtf16(const std::string& utf8, size_t units) {
   return utf8.substr(0, at);
 }
 
+std::string StripControls(const std::string& utf8) {
+  std::string kept;
+  kept.reserve(utf8.size());
+  for (size_t at = 0; at < utf8.size(); ++at) {
+    auto c = static_cast<unsigned char>(utf8[at]);
+    if (c < 0x20 || c == 0x7F) continue;
+    // U+0080 to U+009F, the second set of control characters, are C2 80 to C2 9F.
+    if (c == 0xC2 && at + 1 < utf8.size() && static_cast<unsigned char>(utf8[at + 1]) < 0xA0 &&
+        static_cast<unsigned char>(utf8[at + 1]) >= 0x80) {
+      ++at;
+      continue;
+    }
+    kept += char(c);
+  }
+  return kept;
+}
+
 void TextInput::Describe(Schema<TextInput>& s) {
   s.Field("text", &TextInput::text);
   s.Field("placeholder", &TextInput::placeholder);
@@ -115,9 +132,10 @@ void TextInput::SetText(const std::string& value) {
   Refresh();
 }
 
-void TextInput::TypeText(const std::string& utf8) {
+void TextInput::TypeText(const std::string& typed) {
   composing_.clear();
   std::string before = text;
+  std::string utf8 = StripControls(typed);
   size_t room = maxLength > 0 ? size_t(maxLength) - std::min(size_t(maxLength), text::Utf16Length(text))
                               : utf8.size() * 2;
   text += CapUtf16(utf8, room);
@@ -129,7 +147,7 @@ void TextInput::TypeText(const std::string& utf8) {
 }
 
 void TextInput::EditText(const std::string& composing) {
-  composing_ = composing;
+  composing_ = StripControls(composing);
   Refresh();
 }
 

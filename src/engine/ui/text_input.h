@@ -1,7 +1,8 @@
 #pragma once
 // A text field: takes the focus when tapped and loses it before the next press elsewhere runs. Typed text
-// comes from the window's text input (or the headless player's `type`); its length is capped in UTF-16
-// units. It shows a placeholder while empty, dots for a password, and a blinking caret while focused.
+// comes from the window's text input (or the headless player's `type`) without its control characters (ESC,
+// BEL, DEL, ...); its length is capped in UTF-16 units. It shows a placeholder while empty, dots for a
+// password, and a blinking caret while focused.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -57,5 +58,7 @@ class TextInput : public TouchItem, public TextTarget {
 
 // Cuts UTF-8 text to at most `units` UTF-16 units, never inside a character.
 std::string CapUtf16(const std::string& utf8, size_t units);
+// The text without its control characters (U+0000 to U+001F, U+007F to U+009F).
+std::string StripControls(const std::string& utf8);
 
 }  // namespace wg
