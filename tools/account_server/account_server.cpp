@@ -1,7 +1,9 @@
 // A small member-account service for trying the app's account pages on one machine: the eight calls under
 // "/store/", over HTTPS on the loopback address only, with a certificate it makes on first start. Accounts
 // live in SQLite with Argon2id password hashes; tokens and reset codes are random and kept only as hashes; a
-// reset code expires and allows few tries, and is "mailed" as a file into the outbox folder.
+// reset code expires and allows few tries, and is "mailed" as a file into the outbox folder. Failed logins
+// and reset codes are limited for each account and each client address, e-mail addresses are compared
+// case-folded, and a connection that says nothing is soon closed.
 //
 //   account_server --data DIR [--port 8443]
 //
@@ -18,10 +20,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -36,6 +40,15 @@ using Json = nlohmann::json;
 constexpr int kCodeMinutes = 15;
 constexpr int kCodeTries = 5;
 constexpr int kTokenDays = 90;
+// Within a quarter of an hour: so many failed logins for an account, or from an address, and the next waits.
+constexpr int kLimitMinutes = 15;
+constexpr int kAccountFailures = 5, kAddressFailures = 20;
+// Within an hour: so many reset codes for an account, or asked for from an address.
+constexpr int kCodeLimitMinutes = 60;
+constexpr int kAccountCodes = 3, kAddressCodes = 10;
+// A connection that sends nothing for this long is closed; enough workers that idle ones starve no one.
+constexpr int kIdleSeconds = 3;
+constexpr size_t kWorkers = 128;
 
 int64_t Now() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -78,6 +91,56 @@ std::string HashPassword(const std::string& password) {
 
 bool CheckPassword(const std::string& encoded, const std::string& password) {
   return argon2id_verify(encoded.c_str(), password.data(), password.size()) == ARGON2_OK;
+}
+
+// Addresses differ only beyond the letters' case: A@B.ORG is a@b.org.
+std::string Folded(std::string email) {
+  for (char& c : email)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return email;
+}
+
+// Counts events under a key (an account, an address) over a sliding window, and says how long the next one
+// has to wait once a key has had its most.
+class Limit {
+ public:
+  Limit(int most, int minutes) : most_(size_t(most)), window_(int64_t(minutes) * 60) {}
+  // Seconds until the key may go on; 0 when it may now.
+  int64_t Wait(const std::string& key, int64_t now) {
+    Forget(now);
+    auto it = events_.find(key);
+    if (it == events_.end() || it->second.size() < most_) return 0;
+    return std::max<int64_t>(1, it->second.front() + window_ - now);
+  }
+  void Note(const std::string& key, int64_t now) {
+    std::deque<int64_t>& times = events_[key];
+    times.push_back(now);
+    if (times.size() > most_) times.pop_front();
+  }
+  void Clear(const std::string& key) { events_.erase(key); }
+
+ private:
+  void Forget(int64_t now) {
+    for (auto it = events_.begin(); it != events_.end();) {
+      while (!it->second.empty() && it->second.front() + window_ <= now) it->second.pop_front();
+      it = it->second.empty() ? events_.erase(it) : std::next(it);
+    }
+  }
+  size_t most_;
+  int64_t window_;
+  std::map<std::string, std::deque<int64_t>> events_;
+};
+
+// The answer to a call that has to wait: 429, the wait in whole minutes in the message and in seconds in
+// Retry-After.
+void TooMany(httplib::Response& response, const std::string& what, int64_t seconds) {
+  int64_t minutes = (seconds + 59) / 60;
+  response.set_header("Retry-After", std::to_string(seconds));
+  response.status = 429;
+  nlohmann::json body{{"message", what + "; try again in " + std::to_string(minutes) +
+                                      (minutes == 1 ? " minute" : " minutes")},
+                      {"retry_after", seconds}};
+  response.set_content(body.dump(), "application/json");
 }
 
 // The app's rules: an address with a dotted domain; 8 to 20 letters and digits with a lower-case letter, an
@@ -180,7 +243,8 @@ class Store {
         "CREATE TABLE IF NOT EXISTS tokens(token_hash TEXT PRIMARY KEY, token_id TEXT UNIQUE NOT NULL,"
         " customer INTEGER NOT NULL, expires INTEGER NOT NULL);"
         "CREATE TABLE IF NOT EXISTS reset_codes(customer INTEGER PRIMARY KEY, code_hash TEXT NOT NULL,"
-        " expires INTEGER NOT NULL, tries INTEGER NOT NULL);");
+        " expires INTEGER NOT NULL, tries INTEGER NOT NULL);"
+        "CREATE INDEX IF NOT EXISTS customers_folded ON customers(lower(email));");
   }
   ~Store() { sqlite3_close(db_); }
 
@@ -224,11 +288,14 @@ class Store {
     return t ? reinterpret_cast<const char*>(t) : "";
   }
 
+  // Case-folded; of accounts made before addresses were folded that now share one, the exact one, or else
+  // the oldest.
   std::optional<Row> ByEmail(const std::string& email) {
     std::optional<Row> row;
-    Run("SELECT id, email, hash FROM customers WHERE email = ?", {email}, [&](sqlite3_stmt* s) {
-      row = Row{sqlite3_column_int64(s, 0), Text(s, 1), Text(s, 2)};
-    });
+    Run("SELECT id, email, hash FROM customers WHERE lower(email) = ? ORDER BY email = ? DESC, id LIMIT 1",
+        {Folded(email), email}, [&](sqlite3_stmt* s) {
+          row = Row{sqlite3_column_int64(s, 0), Text(s, 1), Text(s, 2)};
+        });
     return row;
   }
   std::optional<Row> ByToken(const std::string& token) {
@@ -286,10 +353,15 @@ void Mail(const fs::path& outbox, const std::string& to, const std::string& code
 }
 
 httplib::SSLServer* running = nullptr;
+socket_t listening = -1;
 
 void Serve(httplib::SSLServer& server, Store& store, const fs::path& outbox) {
   using httplib::Request;
   using httplib::Response;
+  // Guarded by the store's lock, as every handler is.
+  static Limit accountFailures(kAccountFailures, kLimitMinutes),
+      addressFailures(kAddressFailures, kLimitMinutes);
+  static Limit accountCodes(kAccountCodes, kCodeLimitMinutes), addressCodes(kAddressCodes, kCodeLimitMinutes);
   auto guarded = [&store](auto handler) {
     return [&store, handler](const Request& request, Response& response) {
       std::lock_guard<std::mutex> hold(store.lock);
@@ -313,6 +385,7 @@ void Serve(httplib::SSLServer& server, Store& store, const fs::path& outbox) {
                 if (!ValidEmail(email) || !ValidPassword(password))
                   return Message(response, 400, "Validator data is error");
                 if (store.ByEmail(email)) return Message(response, 409, "email already registered");
+                email = Folded(email);
                 store.Run(
                     "INSERT INTO customers(email, hash, user_name, union_id, channel, language, created)"
                     " VALUES(?, ?, ?, ?, ?, ?, ?)",
@@ -325,9 +398,20 @@ void Serve(httplib::SSLServer& server, Store& store, const fs::path& outbox) {
   server.Post(
       "/store/auth/token", guarded([&](const Request& request, Response& response) {
         Json body = BodyOf(request);
-        std::optional<Store::Row> row = store.ByEmail(Field(body, "email"));
-        if (!row || !CheckPassword(row->hash, Field(body, "password")))
+        std::string account = Folded(Field(body, "email"));
+        int64_t now = Now();
+        // Even the right password waits: else the limit would only slow a guesser down.
+        if (int64_t wait = accountFailures.Wait(account, now))
+          return TooMany(response, "Too many failed logins for this account", wait);
+        if (int64_t wait = addressFailures.Wait(request.remote_addr, now))
+          return TooMany(response, "Too many failed logins from this address", wait);
+        std::optional<Store::Row> row = store.ByEmail(account);
+        if (!row || !CheckPassword(row->hash, Field(body, "password"))) {
+          accountFailures.Note(account, now);
+          addressFailures.Note(request.remote_addr, now);
           return Message(response, 401, "Invalid credentials");
+        }
+        accountFailures.Clear(account);
         std::string token = RandomHex(32), tokenId = RandomHex(8);
         store.Run("INSERT INTO tokens(token_hash, token_id, customer, expires) VALUES(?, ?, ?, ?)",
                   {Sha256(token), tokenId, row->id, Now() + int64_t(kTokenDays) * 86400});
@@ -363,7 +447,15 @@ void Serve(httplib::SSLServer& server, Store& store, const fs::path& outbox) {
   server.Post(
       "/store/send-pwd-reset-code/", guarded([&](const Request& request, Response& response) {
         Json body = BodyOf(request);
-        std::optional<Store::Row> row = store.ByEmail(Field(body, "email"));
+        std::string account = Folded(Field(body, "email"));
+        int64_t now = Now();
+        if (int64_t wait = accountCodes.Wait(account, now))
+          return TooMany(response, "Too many reset codes for this account", wait);
+        if (int64_t wait = addressCodes.Wait(request.remote_addr, now))
+          return TooMany(response, "Too many reset codes asked for from this address", wait);
+        accountCodes.Note(account, now);
+        addressCodes.Note(request.remote_addr, now);
+        std::optional<Store::Row> row = store.ByEmail(account);
         if (!row) return Message(response, 404, "email is error");
         unsigned char bytes[4];
         RAND_bytes(bytes, sizeof bytes);
@@ -413,7 +505,17 @@ void Serve(httplib::SSLServer& server, Store& store, const fs::path& outbox) {
     if (response.body.empty()) Message(response, response.status, "Not found");
   });
   server.set_payload_max_length(64 * 1024);
-  server.set_read_timeout(10, 0);
+  server.set_read_timeout(kIdleSeconds, 0);
+  server.set_write_timeout(kIdleSeconds, 0);
+  server.set_keep_alive_timeout(kIdleSeconds);
+  server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  // The library listens with a backlog of five: a burst of connections would wait for the client's SYN
+  // retries. The listening socket is kept to be given a longer one once bound.
+  server.set_socket_options([](socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    listening = sock;
+  });
 }
 
 }  // namespace
@@ -439,6 +541,7 @@ int main(int argc, char** argv) {
     int bound = port == 0 ? server.bind_to_any_port("127.0.0.1")
                           : (server.bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
+    if (listening >= 0) ::listen(listening, SOMAXCONN);
     running = &server;
     std::signal(SIGINT, [](int) { running->stop(); });
     std::signal(SIGTERM, [](int) { running->stop(); });
