@@ -36,6 +36,10 @@ enum class Outcome { NoConnection, HttpError, Answer };
 
 Outcome Classify(const std::optional<net::Response>& response) {
   if (!response || !response->answered || !response->error.empty()) return Outcome::NoConnection;
+  // A redirect is never followed (it could carry the password elsewhere, or over plain http), and it is no
+  // answer either: the service is not at its address.
+  if (response->status < 200 || (response->status >= 300 && response->status < 400))
+    return Outcome::NoConnection;
   return response->status >= 400 ? Outcome::HttpError : Outcome::Answer;
 }
 
@@ -220,6 +224,7 @@ net::RequestId Member_BackEnd_Api::Send(const std::string& method, const std::st
   request.timeoutSeconds = timeoutSeconds;
   request.stallSeconds = std::min(double(timeoutSeconds), 10.0);
   request.maxBytes = 1 << 20;
+  request.followRedirects = false;
   return GetEngine().Requests().Start(std::move(request));
 }
 

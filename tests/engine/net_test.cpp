@@ -79,6 +79,7 @@ class TestServer {
     return fmt::format("{}://127.0.0.1:{}{}", scheme_, port_, path);
   }
   bool Listening() const { return port_ > 0; }
+  std::atomic<int> calls = 0;  // requests received
 
  private:
   void Hang() {
@@ -96,6 +97,14 @@ class TestServer {
     s.Get("/to-file",
           [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
     s.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+    // On to wherever "?url=" says.
+    s.Get("/to", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_redirect(req.get_param_value("url"));
+    });
+    s.set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
+      ++calls;
+      return httplib::Server::HandlerResponse::Unhandled;
+    });
     s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(10000, 'x'), "application/octet-stream");
     });
@@ -357,6 +366,50 @@ TEST(NetHttps, TrustsOnlyWhatItIsGiven) {
   ASSERT_TRUE(accepted.has_value());
   EXPECT_TRUE(accepted->Ok()) << accepted->error;
   EXPECT_EQ(accepted->body, "hello world");
+}
+
+// Content may move from http up to https, never from https down to http, however many hops it takes; a
+// request that follows no redirect takes the redirect as its answer.
+TEST(NetHttps, RedirectsNeverGoFromHttpsToHttp) {
+  TempDir dir;
+  ASSERT_TRUE(MakeCertificate(dir.path));
+  std::string cert = (dir.path / "cert.pem").string(), key = (dir.path / "key.pem").string();
+  TestServer secure(std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str()), "https");
+  TestServer plain(std::make_unique<httplib::Server>());
+  ASSERT_TRUE(secure.Listening() && plain.Listening());
+  auto to = [](const TestServer& server, const std::string& target) {
+    return server.Url("/to?url=" + Escape(target));
+  };
+  Http http({.caFile = cert});
+  auto get = [&](Request request) {
+    auto response = http.Wait(http.Start(std::move(request)), 20);
+    EXPECT_TRUE(response.has_value());
+    return response.value_or(Response{});
+  };
+
+  Response up = get({.url = to(plain, secure.Url("/hello"))});
+  EXPECT_TRUE(up.Ok()) << up.error;
+  EXPECT_EQ(up.body, "hello world");
+
+  plain.calls = 0;
+  for (const std::string& url :
+       {to(secure, plain.Url("/hello")), to(secure, "HTTP" + plain.Url("/hello").substr(4)),
+        to(plain, to(secure, plain.Url("/hello")))}) {
+    SCOPED_TRACE(url);
+    Response down = get({.url = url});
+    EXPECT_FALSE(down.answered);
+    EXPECT_NE(down.error.find("https to http"), std::string::npos) << down.error;
+    EXPECT_EQ(down.body, "");
+  }
+  EXPECT_EQ(plain.calls, 1) << "only the first hop of the last chain may reach the plain server";
+
+  plain.calls = 0;
+  Response kept = get({.url = to(secure, plain.Url("/hello")), .followRedirects = false});
+  EXPECT_TRUE(kept.answered);
+  EXPECT_FALSE(kept.Ok());
+  EXPECT_EQ(kept.status, 302);
+  EXPECT_EQ(Header(kept, "Location"), plain.Url("/hello"));
+  EXPECT_EQ(plain.calls, 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -36,10 +37,15 @@ using parents::Member_BackEnd_Api;
 // A server on the loopback with the stand-in's certificate that answers every call the same bad way.
 class BadServer {
  public:
-  enum class Kind { ServerError, NotJson, MissingField, Silent, Recorder };
-  BadServer(const StandIn& certs, Kind kind) : server_(certs.Cert().c_str(), certs.Key().c_str()) {
-    auto answer = [this, kind](const httplib::Request& request, httplib::Response& response) {
+  enum class Kind { ServerError, NotJson, MissingField, Silent, Recorder, Redirect };
+  // `redirectTo`: the address that a Redirect server sends every call on to, path and all.
+  BadServer(const StandIn& certs, Kind kind, std::string redirectTo = "")
+      : server_(certs.Cert().c_str(), certs.Key().c_str()) {
+    auto answer = [this, kind, redirectTo](const httplib::Request& request, httplib::Response& response) {
       switch (kind) {
+        case Kind::Redirect:
+          response.set_redirect(redirectTo + request.path, 307);
+          break;
         case Kind::Recorder: {
           // Answers as the service would, and keeps what each call sent.
           std::lock_guard<std::mutex> hold(lock_);
@@ -543,6 +549,47 @@ TEST_F(Account, FailedRequestsShowTheirMessagesAndNothingHangs) {
   Tap("Btn_Sumbit");
   EXPECT_TRUE(WaitForText("Text_Warn_Email", "网络连接失败！", 10)) << TextOf("Text_Warn_Email");
   EXPECT_FALSE(Shown("Group_Pwd"));
+}
+
+// A service whose every answer is a redirect to a plain http address gets no password to the other end and
+// gives no sign-in: the app follows no redirect of the account service.
+TEST_F(Account, ARedirectOfTheServiceIsNotFollowed) {
+  httplib::Server plain;
+  std::atomic<int> plainCalls = 0;
+  plain.set_pre_routing_handler([&](const httplib::Request&, httplib::Response& response) {
+    ++plainCalls;
+    response.set_content(R"({"access_token": "tok-plain", "email": "parent@example.org", "token_id": "x"})",
+                         "application/json");
+    return httplib::Server::HandlerResponse::Handled;
+  });
+  int port = plain.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { plain.listen_after_bind(); });
+  BadServer redirect(*server_, BadServer::Kind::Redirect, "http://127.0.0.1:" + std::to_string(port));
+
+  SignedInMember("Garden2024");
+  Start("ParentZone_V1", redirect.Url());
+  ASSERT_TRUE(SignedIn());
+  Tap("Btn_ResetPwd");
+  Fill("input_old_pwd", "Garden2024");
+  Fill("input_new_pwd", "Garden2025");
+  Tap("Btn_Sumbit");
+  EXPECT_TRUE(WaitForText("Text_Warn_NewPwd", "网络连接失败！", 10)) << TextOf("Text_Warn_NewPwd");
+  Tap("closeButton");
+
+  Api()->SaveAccessToken("", "");
+  Start("ParentZone_V1", redirect.Url());
+  LogIn(kEmail, "Garden2024");
+  Do("wait 2");
+  EXPECT_FALSE(SignedIn());
+  EXPECT_EQ(Api()->LoadAccessToken(), "");
+  Tap("closeButton");
+  Register("new@example.org", "Garden2024");
+  Do("wait 2");
+  EXPECT_FALSE(SignedIn());
+  EXPECT_EQ(Api()->LoadAccessToken(), "");
+  EXPECT_EQ(plainCalls, 0);
+  plain.stop();
+  serving.join();
 }
 
 // Each answer is handled by the window content that asked: one that comes after the window was closed and

@@ -131,8 +131,21 @@ struct Transfer {
       }
     } else if (size_t colon = line.find(':'); colon != std::string_view::npos) {
       self.response.headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+      if (self.Downgrades(self.response.headers.back())) {
+        self.failure = "a redirect from https to http";
+        return 0;
+      }
     }
     return bytes;
+  }
+
+  // Whether this header sends an https answer on to a plain http address (which curl would follow, since
+  // the first address may be http).
+  bool Downgrades(const std::pair<std::string, std::string>& header) const {
+    if (strcasecmp(header.first.c_str(), "Location") != 0 || !request.followRedirects) return false;
+    char* at = nullptr;
+    curl_easy_getinfo(easy.get(), CURLINFO_EFFECTIVE_URL, &at);
+    return at && strncasecmp(at, "https:", 6) == 0 && strncasecmp(header.second.c_str(), "http:", 5) == 0;
   }
 
   static int OnProgress(void* user, curl_off_t downTotal, curl_off_t, curl_off_t, curl_off_t upNow) {
@@ -183,7 +196,7 @@ struct Http::Impl {
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, r.followRedirects ? 1L : 0L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);

@@ -2,7 +2,8 @@
 // HTTP and file:// requests on libcurl's multi interface, polled once a frame from the main thread.
 // HTTPS is always verified (system roots, or the CA file of the options). Every request has a time limit; a
 // stall (no bytes for `stallSeconds`, checked at each Poll) and the overall limit both end it as a connection
-// failure. Requests may use http, https and file; redirects (at most 5) only http and https.
+// failure. Requests may use http, https and file; redirects (at most 5) only http and https, and never from
+// https back to http.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -26,6 +27,7 @@ struct Request {
   std::optional<std::filesystem::path> saveTo;
   uint64_t maxBytes = 512ull << 20;  // larger bodies fail
   bool keptAcrossScenes = false;     // a survivor's request: a scene change does not cancel it
+  bool followRedirects = true;       // when false, a redirect is the answer: a 3xx status and its headers
 };
 
 struct Response {
