@@ -5,8 +5,11 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "core/global_variable.h"
 #include "engine/storage/preferences.h"
 #include "support/app_run.h"
+#include "support/log_lines.h"
+#include "support/unwritable.h"
 
 namespace wg::test {
 namespace {
@@ -59,6 +62,39 @@ TEST_F(Road, ADamagedSettingsFileIsSetAsideAndTheAppStarts) {
   for (const auto& entry : std::filesystem::directory_iterator(run_.DataDir()))
     if (entry.path().filename().string().find("damaged") != std::string::npos) setAside = true;
   EXPECT_TRUE(setAside);
+}
+
+// A read-only data folder or a full disk: what was stored is still honoured (no consent screen again, the
+// settings and the packages as they were), and the app says once, in one line, that changes will not be kept.
+TEST_F(Road, AnUnwritableDataFolderStillHonoursWhatWasStored) {
+  using test::Unwritable;
+  // Whether the card home's music is heard (it plays muted when the setting is off).
+  auto musicOnTheCardHome = [&] {
+    Do("until Home 10");
+    Do("tap BtnPlay");
+    Do("until FlashcardHome 10");
+    return core::GlobalVariable::CanMusicAction();
+  };
+  Launch();
+  Do("until PrivateTip 10");
+  Do("tap btnYes");
+  EXPECT_TRUE(musicOnTheCardHome());
+  run_.GetEngine().Prefs().SetInt("canMusic", 0);
+  run_.GetEngine().Prefs().SetInt("SaveZipSuccess_AB_Zoo_P1_V1", 1);
+  run_.Stop();
+  for (Unwritable::Kind kind : {Unwritable::Kind::ReadOnly, Unwritable::Kind::Full}) {
+    SCOPED_TRACE(Unwritable::Name(kind));
+    Unwritable unwritable(run_.DataDir(), kind);
+    if (!unwritable.Works()) GTEST_SKIP() << "no way here to make a folder unwritable";
+    LogLines said;
+    Launch();
+    EXPECT_EQ(Do("wait 0.1")["scene"], "SplashScreen");  // no consent screen again
+    EXPECT_FALSE(musicOnTheCardHome());
+    EXPECT_EQ(Do("pref AgreeUserPrivate")["value"], 1);
+    EXPECT_EQ(Do("pref SaveZipSuccess_AB_Zoo_P1_V1")["value"], 1);
+    run_.Stop();
+    EXPECT_EQ(said.Count("will not be kept"), 1) << said.Text();
+  }
 }
 
 TEST_F(Road, TheRateButtonSlidesInOnTheTwelfthVisitAndOpensOnlyPastTheGate) {

@@ -10,6 +10,8 @@
 #include "engine/base/log.h"
 #include "engine/storage/database.h"
 #include "engine/storage/preferences.h"
+#include "support/log_lines.h"
+#include "support/unwritable.h"
 
 namespace wg::storage {
 namespace {
@@ -134,6 +136,64 @@ TEST_F(StorageFiles, UnwritableFolderGivesAStoreInMemory) {
   prefs.SetString("still", "works");
   EXPECT_EQ(prefs.GetString("still", ""), "works");
   EXPECT_EQ(ReadBytes(dir_ / "plain"), "a file, not a folder");
+}
+
+// A store in a read-only folder or on a full disk, and one whose disk fills during the run, still answers
+// what it held; changes hold in memory until the end of the run and are not kept; and the store says so in
+// one line, once. (A folder is not made read-only under a store open for writing: a remount refuses.)
+TEST_F(StorageFiles, AStoreThatCannotBeWrittenStillAnswersWhatItHeld) {
+  using test::Unwritable;
+  for (Unwritable::Kind kind : {Unwritable::Kind::ReadOnly, Unwritable::Kind::Full}) {
+    SCOPED_TRACE(Unwritable::Name(kind));
+    std::filesystem::remove_all(dir_ / "data");
+    const auto file = dir_ / "data" / "prefs.db";
+    {
+      Preferences prefs = Preferences::Open(file);
+      prefs.SetInt("consent", 1);
+      prefs.SetString("voice", "yue");
+    }
+    const std::string stored = ReadBytes(file);
+    {
+      Unwritable unwritable(dir_ / "data", kind);
+      if (!unwritable.Works()) GTEST_SKIP() << "no way here to make a folder unwritable";
+      Preferences prefs = Preferences::Open(file);
+      EXPECT_FALSE(prefs.Persistent());
+      EXPECT_NE(prefs.Problem().find("will not be kept"), std::string::npos) << prefs.Problem();
+      EXPECT_EQ(prefs.Problem().find('\n'), std::string::npos);
+      EXPECT_EQ(prefs.GetInt("consent", 0), 1);
+      EXPECT_EQ(prefs.GetString("voice", ""), "yue");
+      prefs.SetInt("consent", 2);
+      prefs.DeleteKey("voice");
+      EXPECT_EQ(prefs.GetInt("consent", 0), 2);
+      EXPECT_FALSE(prefs.HasKey("voice"));
+      EXPECT_TRUE(log::TakeErrors().empty());
+    }
+    EXPECT_TRUE(ReadBytes(file) == stored);
+
+    if (kind != Unwritable::Kind::Full) continue;
+    // During a run: the first write that fails moves the store into memory, with what it held.
+    Preferences prefs = Preferences::Open(file);
+    EXPECT_TRUE(prefs.Persistent());
+    EXPECT_EQ(prefs.Problem(), "");
+    {
+      test::LogLines said;
+      Unwritable unwritable(dir_ / "data", kind);
+      for (int i = 0; i < 3; ++i) prefs.SetString("big" + std::to_string(i), std::string(100000, 'x'));
+      prefs.SetInt("consent", 3);
+      EXPECT_EQ(prefs.GetInt("consent", 0), 3);
+      EXPECT_EQ(prefs.GetString("voice", ""), "yue");
+      EXPECT_EQ(prefs.GetString("big2", "").size(), 100000u);
+      EXPECT_EQ(said.Count("will not be kept"), 1) << said.Text();
+    }
+    EXPECT_FALSE(prefs.Persistent());
+    EXPECT_NE(prefs.Problem().find("will not be kept"), std::string::npos) << prefs.Problem();
+    EXPECT_TRUE(log::TakeErrors().empty());
+
+    Preferences again = Preferences::Open(file);
+    EXPECT_EQ(again.Problem(), "");
+    EXPECT_EQ(again.GetInt("consent", 0), 1);
+    EXPECT_EQ(again.GetString("voice", ""), "yue");
+  }
 }
 
 TEST_F(StorageFiles, KilledWriterLeavesAReadablePrefixOfItsWrites) {

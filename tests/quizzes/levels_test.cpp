@@ -5,7 +5,11 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/global_variable.h"
+#include "engine/storage/database.h"
 #include "support/app_run.h"
 
 namespace wg::test {
@@ -524,6 +528,61 @@ TEST_F(Quiz, LeavingHalfWayKeepsOnlyTheTapsMadeAndTheMapOpensTheReachedGames) {
   Tap("Btn_Q3");
   Do("wait 1");
   EXPECT_EQ(Scene(), "QNA_Map");
+}
+
+// A score file filled with rubbish, or cut short, is set aside as it was found and a new table keeps the
+// scores of the next quiz; one line says so, once.
+TEST_F(Quiz, ADamagedScoreFileIsSetAsideAndANewTableKeepsTheScores) {
+  namespace fs = std::filesystem;
+  const fs::path scores = run_.DataDir() / "QNA_TestData.db";
+  auto playTheFirstQuiz = [&] {
+    Launch("QNA_Map");
+    Do("until QNA_Map 10");
+    Tap("L1_Btn");
+    Do("wait 2.5");
+    ASSERT_TRUE(Tap("Btn_Q1"));
+    ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_CardTest1"; }));
+    Do("until QNA_CardTest1 10");
+    PlayPictureQuiz();
+  };
+  auto rows = [&] {
+    storage::Database db = storage::Database::Open(scores);
+    std::vector<storage::Row> count = db.Query("SELECT count(*) FROM QNA_TestData1");
+    return count.empty() ? -1 : int(storage::AsInt(count[0][0]));
+  };
+  auto readAll = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  playTheFirstQuiz();
+  run_.Stop();
+  ASSERT_GT(rows(), 0);
+  const std::string real = readAll(scores);
+  ASSERT_GT(real.size(), 4096u);
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  for (const Case& c :
+       {Case{"rubbish", std::string(20000, '\x5a')}, Case{"cut short", real.substr(0, 4096 + 512)}}) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(run_.DataDir()))
+      if (entry.path().filename().string().starts_with("QNA_TestData.db")) fs::remove(entry.path());
+    std::ofstream(scores, std::ios::binary) << c.bytes;
+    testing::internal::CaptureStderr();
+    playTheFirstQuiz();
+    run_.Stop();
+    Launch("QNA_Map");
+    Do("until QNA_Map 10");
+    run_.Stop();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("cannot be used"), std::string::npos) << said;
+    size_t line = said.find("QNA_TestData.db was damaged");
+    EXPECT_NE(line, std::string::npos) << said;
+    EXPECT_EQ(said.find("QNA_TestData.db was damaged", line + 1), std::string::npos) << said;
+    EXPECT_TRUE(readAll(run_.DataDir() / "QNA_TestData.db.damaged-1") == c.bytes);
+    EXPECT_GT(rows(), 0);
+  }
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ using Row = std::vector<Value>;
 
 class Database {
  public:
-  static Database Open(const std::filesystem::path& file);  // Ok() false when it cannot be opened
+  // Opens (creating) a file; Ok() is false when it cannot be opened. A file that is not a sound database is
+  // moved aside to `<name>.damaged-<n>` and a new one started, and Problem() says so in one line.
+  static Database Open(const std::filesystem::path& file);
   static Database InMemory();
   Database(Database&&) noexcept;
   Database& operator=(Database&&) noexcept;
@@ -25,6 +27,7 @@ class Database {
   bool Execute(const std::string& sql, const std::vector<Value>& params = {});
   std::vector<Row> Query(const std::string& sql, const std::vector<Value>& params = {});
   const std::string& LastError() const;
+  const std::string& Problem() const;  // empty when the file opened as it was
 
  private:
   struct Impl;

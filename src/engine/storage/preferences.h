@@ -1,9 +1,10 @@
 #pragma once
 // The key-value preference store: typed values (integer, float, text) under case-sensitive keys, kept in one
 // SQLite file. Every write is committed at once, so a kill at any moment leaves the store readable with the
-// last write. A damaged file is moved aside (never overwritten) and a fresh store is started; an unwritable
-// folder gives a store that lives in memory. Either way the app starts, and `Problem()` says what happened in
-// one line.
+// last write. A damaged file is moved aside (never overwritten) and a fresh store is started. A file that
+// cannot be written (a read-only folder, a full disk), at the start or later, gives a store in memory that
+// starts from what the file holds. Either way the app starts, and `Problem()` says what happened in one line
+// (which the owner shows; a store that stops taking writes during a run logs it itself).
 #include <filesystem>
 #include <memory>
 #include <optional>

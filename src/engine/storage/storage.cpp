@@ -121,6 +121,52 @@ int Run(sqlite3* db, const std::string& sql, const std::vector<Value>& params, s
   return SQLITE_OK;
 }
 
+enum class Opened { Ok, Damaged, Unwritable };
+
+// Damage is told apart from a file that cannot be written (or read) by the code of the failure.
+Opened Failed(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Opened::Damaged : Opened::Unwritable;
+}
+
+// Whether an open file is a sound database (an empty file is one). Nothing is written.
+Opened CheckWhole(sqlite3* db, std::string& why) {
+  std::vector<Row> check;
+  if (int rc = Run(db, "PRAGMA integrity_check", {}, &check, why); rc != SQLITE_OK) return Failed(rc);
+  if (check.size() != 1 || AsText(check[0][0]) != "ok") {
+    why = check.empty() ? "no answer to the integrity check" : AsText(check[0][0]);
+    return Opened::Damaged;
+  }
+  return Opened::Ok;
+}
+
+// Moves a damaged database and its journals to the first free `<name>.damaged-<n>`; empty on failure.
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& why) {
+  std::error_code error;
+  for (int n = 1; n < 1000; ++n) {
+    std::filesystem::path target = file;
+    target += ".damaged-" + std::to_string(n);
+    if (std::filesystem::exists(target, error)) continue;
+    std::filesystem::rename(file, target, error);
+    if (error) {
+      why = error.message();
+      return {};
+    }
+    for (const char* suffix : {"-wal", "-journal"}) {
+      std::filesystem::path journal = file, journalTarget = target;
+      journal += suffix;
+      journalTarget += suffix;
+      if (std::filesystem::exists(journal, error)) std::filesystem::rename(journal, journalTarget, error);
+    }
+    std::filesystem::path shared = file;
+    shared += "-shm";
+    std::filesystem::remove(shared, error);
+    return target;
+  }
+  why = "too many damaged copies";
+  return {};
+}
+
 }  // namespace
 
 // ---- Database
@@ -128,6 +174,7 @@ int Run(sqlite3* db, const std::string& sql, const std::vector<Value>& params, s
 struct Database::Impl {
   Connection db;
   std::string lastError;
+  std::string problem;
 
   bool Run(const std::string& sql, const std::vector<Value>& params, std::vector<Row>* rows) {
     if (!db) {
@@ -150,12 +197,32 @@ Database::~Database() = default;
 
 Database Database::Open(const std::filesystem::path& file) {
   auto impl = std::make_unique<Impl>();
+  auto cannot = [&] {
+    log::Error(fmt::format("Cannot open the database {}: {}", file.string(), impl->lastError));
+    impl->db.reset();
+    return Database(std::move(impl));
+  };
   if (file.empty()) {
     impl->lastError = "no file name";
-  } else if (OpenConnection(file, impl->db, impl->lastError) != SQLITE_OK) {
-    log::Error(fmt::format("Cannot open the database {}: {}", file.string(), impl->lastError));
+    return Database(std::move(impl));
+  }
+  if (OpenConnection(file, impl->db, impl->lastError) != SQLITE_OK) return cannot();
+  // Nothing is written to a damaged file: it is set aside as it was found.
+  std::string damage;
+  if (CheckWhole(impl->db.get(), damage) == Opened::Damaged) {
+    impl->db.reset();
+    std::filesystem::path aside = MoveAside(file, impl->lastError);
+    if (aside.empty() || OpenConnection(file, impl->db, impl->lastError) != SQLITE_OK) return cannot();
+    impl->problem = fmt::format("{} was damaged, so it starts afresh; the old file is kept as {}.",
+                                file.filename().string(), aside.filename().string());
+    log::Trace(fmt::format("{}: {}", file.string(), damage));
   }
   return Database(std::move(impl));
+}
+
+const std::string& Database::Problem() const {
+  static const std::string none;
+  return impl_ ? impl_->problem : none;
 }
 
 Database Database::InMemory() {
@@ -207,73 +274,101 @@ namespace {
 
 enum class Kind : int64_t { Int = 1, Float = 2, Text = 3 };
 
-enum class Opened { Ok, Damaged, Unwritable };
+// Whether an open file is a sound database that holds our table, or none yet. Nothing is written.
+Opened Check(sqlite3* db, std::string& why) {
+  if (Opened whole = CheckWhole(db, why); whole != Opened::Ok) return whole;
+  std::vector<Row> ours;
+  const char* shape = "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'";
+  if (int rc = Run(db, shape, {}, &ours, why); rc != SQLITE_OK) return Failed(rc);
+  if (AsInt(ours.at(0).at(0)) == 1) {
+    if (int rc = Run(db, "SELECT key, kind, value FROM prefs LIMIT 0", {}, nullptr, why); rc != SQLITE_OK)
+      return (rc & 0xff) != SQLITE_ERROR ? Failed(rc) : Opened::Damaged;  // a table of someone else's shape
+  }
+  return Opened::Ok;
+}
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);";
 
 // Opens the store's file and makes sure it is a sound database holding our table.
 Opened OpenStore(const std::filesystem::path& file, Connection& db, std::string& why) {
   if (int rc = OpenConnection(file, db, why); rc != SQLITE_OK) return Opened::Unwritable;
-  auto failed = [&](int rc) {
-    int primary = rc & 0xff;
+  // Nothing is written before the file is known to be ours: a damaged one is set aside as it was found.
+  if (Opened checked = Check(db.get(), why); checked != Opened::Ok) {
     db.reset();
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Opened::Damaged : Opened::Unwritable;
-  };
-  std::vector<Row> check;
-  if (int rc = Run(db.get(), "PRAGMA integrity_check", {}, &check, why); rc != SQLITE_OK) return failed(rc);
-  if (check.size() != 1 || AsText(check[0][0]) != "ok") {
-    why = check.empty() ? "no answer to the integrity check" : AsText(check[0][0]);
-    db.reset();
-    return Opened::Damaged;
+    return checked;
   }
   if (!file.empty() && sqlite3_db_readonly(db.get(), "main") == 1) {
     why = "the file is read-only";
     db.reset();
     return Opened::Unwritable;
   }
-  // Nothing is written before the file is known to be ours: a damaged one is set aside as it was found.
-  std::vector<Row> ours;
-  const char* shape = "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'";
-  if (int rc = Run(db.get(), shape, {}, &ours, why); rc != SQLITE_OK) return failed(rc);
-  if (AsInt(ours.at(0).at(0)) == 1) {
-    if (int rc = Run(db.get(), "SELECT key, kind, value FROM prefs LIMIT 0", {}, nullptr, why);
-        rc != SQLITE_OK) {
-      if ((rc & 0xff) != SQLITE_ERROR) return failed(rc);
-      db.reset();  // a table of someone else's shape is as good as damaged to us
-      return Opened::Damaged;
-    }
-  }
   // WAL with NORMAL sync: each write is committed at once, and a killed process loses none of them.
-  const char* setup =
-      "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);";
-  if (int rc = Run(db.get(), setup, {}, nullptr, why); rc != SQLITE_OK) return failed(rc);
+  std::string setup = std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;") + kCreateTable;
+  if (int rc = Run(db.get(), setup, {}, nullptr, why); rc != SQLITE_OK) {
+    db.reset();
+    return Failed(rc);
+  }
   return Opened::Ok;
 }
 
-// Moves a damaged store and its journals to the first free `<name>.damaged-<n>`; empty on failure.
-std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& why) {
-  std::error_code error;
-  for (int n = 1; n < 1000; ++n) {
-    std::filesystem::path target = file;
-    target += ".damaged-" + std::to_string(n);
-    if (std::filesystem::exists(target, error)) continue;
-    std::filesystem::rename(file, target, error);
-    if (error) {
-      why = error.message();
-      return {};
-    }
-    for (const char* suffix : {"-wal", "-journal"}) {
-      std::filesystem::path journal = file, journalTarget = target;
-      journal += suffix;
-      journalTarget += suffix;
-      if (std::filesystem::exists(journal, error)) std::filesystem::rename(journal, journalTarget, error);
-    }
-    std::filesystem::path shared = file;
-    shared += "-shm";
-    std::filesystem::remove(shared, error);
-    return target;
+// A file name as an SQLite URI, which gives "?", "#" and "%" a meaning of their own.
+std::string FileUri(const std::filesystem::path& file, const char* query) {
+  std::string uri = "file:";
+  for (char c : std::filesystem::absolute(file).string()) {
+    if (c == '?' || c == '#' || c == '%')
+      uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    else
+      uri += c;
   }
-  why = "too many damaged copies";
-  return {};
+  return uri + "?" + query;
+}
+
+// Opens a store that cannot be written, for reading: as it is, or, where not even its shared-memory index
+// can be made (a WAL store in a read-only folder, or on a full disk), as the bare file.
+Opened OpenReadOnly(const std::filesystem::path& file, Connection& db, std::string& why) {
+  Opened opened = Opened::Unwritable;
+  for (const char* how : {"mode=ro", "immutable=1"}) {
+    sqlite3* raw = nullptr;
+    int rc =
+        sqlite3_open_v2(FileUri(file, how).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    db.reset(raw);
+    if (rc != SQLITE_OK) {
+      why = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+      db.reset();
+      continue;
+    }
+    if (opened = Check(db.get(), why); opened == Opened::Ok) return opened;
+    db.reset();
+  }
+  return opened;
+}
+
+// A private copy in memory of a whole database; null when it cannot be read.
+Connection CopyToMemory(sqlite3* from, std::string& why) {
+  Connection memory;
+  if (OpenConnection({}, memory, why) != SQLITE_OK) return nullptr;
+  sqlite3_backup* backup = sqlite3_backup_init(memory.get(), "main", from, "main");
+  if (!backup) {
+    why = sqlite3_errmsg(memory.get());
+    return nullptr;
+  }
+  int rc = sqlite3_backup_step(backup, -1);
+  sqlite3_backup_finish(backup);
+  if (rc != SQLITE_DONE) {
+    why = sqlite3_errstr(rc);
+    return nullptr;
+  }
+  if (Run(memory.get(), kCreateTable, {}, nullptr, why) != SQLITE_OK) return nullptr;
+  return memory;
+}
+
+// A write failure that says the file cannot take writes any more (read-only, full, gone), not a bad
+// statement.
+bool Unwritable(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_READONLY || primary == SQLITE_FULL || primary == SQLITE_IOERR ||
+         primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
 }
 
 }  // namespace
@@ -288,8 +383,28 @@ struct Preferences::Impl {
     std::string why;
     OpenStore({}, impl->db, why);
     impl->problem = std::move(problem);
-    if (!impl->problem.empty()) log::Warn(impl->problem);
     return impl;
+  }
+
+  // A store that cannot be written: a copy in memory of what it holds, so that what was stored is still
+  // honoured and this run's changes hold until its end; empty when not even that can be read.
+  static std::unique_ptr<Impl> ReadOnly(const std::filesystem::path& file, const std::string& why) {
+    std::string readWhy;
+    Connection stored;
+    std::error_code error;
+    if (std::filesystem::exists(file, error) && OpenReadOnly(file, stored, readWhy) == Opened::Ok)
+      if (Connection copy = CopyToMemory(stored.get(), readWhy)) {
+        auto impl = std::make_unique<Impl>();
+        impl->db = std::move(copy);
+        impl->problem = NotKept(file, why);
+        return impl;
+      }
+    return Memory(fmt::format("Settings will not be kept: {} cannot be written ({}).", file.string(), why));
+  }
+
+  static std::string NotKept(const std::filesystem::path& file, const std::string& why) {
+    return fmt::format("Changes to the settings will not be kept: {} cannot be written ({}).", file.string(),
+                       why);
   }
 
   bool Run(const std::string& sql, const std::vector<Value>& params, std::vector<Row>* rows = nullptr) const {
@@ -299,6 +414,25 @@ struct Preferences::Impl {
       return false;
     }
     return true;
+  }
+
+  // A write; when the file stops taking them (its folder made read-only, the disk full), the store goes on
+  // in memory from what the file holds, and says so once.
+  void Write(const std::string& sql, const std::vector<Value>& params) {
+    std::string why;
+    int rc = db ? storage::Run(db.get(), sql, params, nullptr, why) : SQLITE_MISUSE;
+    if (rc != SQLITE_OK && persistent && Unwritable(rc)) {
+      std::string copyWhy;
+      if (Connection copy = CopyToMemory(db.get(), copyWhy)) {
+        const char* file = sqlite3_db_filename(db.get(), "main");
+        problem = NotKept(file ? file : "the settings file", why);
+        log::Warn(problem);
+        db = std::move(copy);
+        persistent = false;
+        rc = storage::Run(db.get(), sql, params, nullptr, why);
+      }
+    }
+    if (rc != SQLITE_OK) log::Error(fmt::format("Settings: {}", db ? why : "no store"));
   }
 
   // The stored value when the key holds that kind, as that type.
@@ -315,7 +449,8 @@ struct Preferences::Impl {
   }
 
   void Set(const std::string& key, Kind kind, Value value) {
-    Run("INSERT INTO prefs(key, kind, value) VALUES(?, ?, ?)"
+    Write(
+        "INSERT INTO prefs(key, kind, value) VALUES(?, ?, ?)"
         " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
         {key, static_cast<int64_t>(kind), std::move(value)});
   }
@@ -327,13 +462,9 @@ Preferences& Preferences::operator=(Preferences&&) noexcept = default;
 Preferences::~Preferences() = default;
 
 Preferences Preferences::Open(const std::filesystem::path& file) {
-  auto notKept = [&](const std::string& why) {
-    return Preferences(Impl::Memory(
-        fmt::format("Settings will not be kept: {} cannot be written ({}).", file.string(), why)));
-  };
   std::error_code error;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-  if (error) return notKept(error.message());
+  if (error) return Preferences(Impl::ReadOnly(file, error.message()));
 
   auto impl = std::make_unique<Impl>();
   std::string why;
@@ -341,14 +472,16 @@ Preferences Preferences::Open(const std::filesystem::path& file) {
   if (opened == Opened::Damaged) {
     std::string damage = why;
     std::filesystem::path aside = MoveAside(file, why);
-    if (aside.empty()) return notKept(fmt::format("it is damaged and cannot be moved aside: {}", why));
+    if (aside.empty())
+      return Preferences(Impl::Memory(fmt::format(
+          "Settings will not be kept: {} is damaged and cannot be moved aside ({}).", file.string(), why)));
     opened = OpenStore(file, impl->db, why);
     impl->problem =
         fmt::format("The settings were damaged, so they start afresh; the old file is kept as {}.",
                     aside.filename().string());
-    log::Warn(fmt::format("{} ({}: {})", impl->problem, file.string(), damage));
+    log::Trace(fmt::format("{}: {}", file.string(), damage));
   }
-  if (opened != Opened::Ok) return notKept(why);
+  if (opened != Opened::Ok) return Preferences(Impl::ReadOnly(file, why));
   impl->persistent = true;
   return Preferences(std::move(impl));
 }
@@ -390,11 +523,11 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
 }
 
 void Preferences::DeleteKey(const std::string& key) {
-  if (impl_) impl_->Run("DELETE FROM prefs WHERE key = ?", {key});
+  if (impl_) impl_->Write("DELETE FROM prefs WHERE key = ?", {key});
 }
 
 void Preferences::DeleteAll() {
-  if (impl_) impl_->Run("DELETE FROM prefs", {});
+  if (impl_) impl_->Write("DELETE FROM prefs", {});
 }
 
 std::vector<std::string> Preferences::Keys() const {

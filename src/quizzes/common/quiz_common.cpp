@@ -211,6 +211,7 @@ void QNA_DB_Manager::Awake() {
   std::filesystem::path dir = GetEngine().Config().dataDir;
   db_ = std::make_unique<storage::Database>(dir.empty() ? storage::Database::InMemory()
                                                         : storage::Database::Open(dir / file));
+  if (!db_->Problem().empty()) log::Warn("Quiz scores: " + db_->Problem());
   if (!db_->Ok() ||
       !db_->Execute(
           "CREATE TABLE IF NOT EXISTS QNA_TestData1 (ID INTEGER PRIMARY KEY AUTOINCREMENT, wordKey TEXT, "

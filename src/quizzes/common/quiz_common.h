@@ -76,8 +76,9 @@ int CurrentGameIndex();
 Routine ShowAwardThen(Component& game, std::string awardPrefab, Ref<Object> lowerCenter, float before,
                       std::function<void()> next);
 
-// Access to the per-word answer counts, table QNA_TestData1 in a file of the data folder. A database that
-// cannot be opened is logged once and the games play on; the report then shows "-".
+// Access to the per-word answer counts, table QNA_TestData1 in a file of the data folder. A damaged file is
+// set aside and a new table started; a database that cannot be opened is logged once and the games play on;
+// the report then shows "-".
 class QNA_DB_Manager : public Component {
  public:
   static constexpr const char* kTypeName = "QNA_DB_Manager";
