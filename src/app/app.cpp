@@ -198,7 +198,11 @@ int App::RunWindow() {
           engine_->Quit();
           break;
         case SDL_WINDOWEVENT:
-          engine_->MarkDrawDirty();  // resized, exposed or restored: draw again
+          // Resized, exposed or restored: what the window showed is gone.
+          if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+              e.window.event == SDL_WINDOWEVENT_RESIZED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+              e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+            engine_->RedrawWhole();
           if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
           if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
             minimised = false;

@@ -7,8 +7,10 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "engine/anim/animator.h"
 #include "engine/assets/bundle_cache.h"
@@ -57,6 +59,53 @@ bool OffScreen(const Drawable& drawable, const Object& object, const View& view,
   constexpr float kMargin = 2;  // window pixels
   return most.x < -kMargin || most.y < -kMargin || least.x > view.window.x + kMargin ||
          least.y > view.window.y + kMargin;
+}
+
+// Hands the tracker one item: the vertices that it added to the list, from vertex `firstVertex` of the
+// command before `firstCommand` (a quad joins the last command when it draws the same picture) to the end.
+// Its bounds take a margin for the pixels that an edge touches; its look is everything that it draws.
+void TrackItem(DamageTracker& tracker, uint64_t key, const std::vector<DrawCommand>& list,
+               size_t firstCommand, size_t firstVertex) {
+  uint64_t look = 1469598103934665603ull;
+  auto mixIn = [&](uint64_t v) { look = (look ^ v) * 1099511628211ull; };
+  auto bits = [](float f) { return uint64_t(std::bit_cast<uint32_t>(f)); };
+  glm::vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+  bool any = false;
+  for (size_t c = firstCommand == 0 ? 0 : firstCommand - 1; c < list.size(); ++c) {
+    const DrawCommand& command = list[c];
+    size_t from = c + 1 == firstCommand ? firstVertex : 0;
+    if (from >= command.vertices.size()) continue;
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    mixIn(command.picture ? command.picture->serial : 0);
+    mixIn(bits(command.clip.x) << 32 | bits(command.clip.y));
+    mixIn(bits(command.clip.z) << 32 | bits(command.clip.w));
+    mixIn(command.vertices.size() - from);
+    for (size_t v = from; v < command.vertices.size(); ++v) {
+      const Vertex& vertex = command.vertices[v];
+      mixIn(bits(vertex.position.x) << 32 | bits(vertex.position.y));
+      mixIn(bits(vertex.color.r) << 32 | bits(vertex.color.g));
+      mixIn(bits(vertex.color.b) << 32 | bits(vertex.color.a));
+      mixIn(bits(vertex.uv.x) << 32 | bits(vertex.uv.y));
+      lo = glm::min(lo, vertex.position), hi = glm::max(hi, vertex.position);
+    }
+    if (c >= firstCommand)
+      for (int i : command.indices) mixIn(uint64_t(i));
+    if (command.clip.z >= 0) {
+      glm::vec2 clipLo(std::round(command.clip.x), std::round(command.clip.y));
+      lo = glm::max(lo, clipLo);
+      hi = glm::min(hi, clipLo + glm::vec2(std::round(command.clip.z), std::round(command.clip.w)));
+      if (command.clip.z < 0.5f || command.clip.w < 0.5f) continue;  // drawn nowhere
+    }
+    if (lo.x > hi.x || lo.y > hi.y) continue;
+    least = glm::min(least, lo), most = glm::max(most, hi);
+    any = true;
+  }
+  if (!any) return;
+  constexpr float kEdge = 2;  // window pixels beyond the vertices that filtering and rounding may touch
+  glm::vec2 lo = glm::floor(least - kEdge), hi = glm::ceil(most + kEdge);
+  constexpr float kFar = 1 << 20;  // keeps a picture far out of view in the range of an int
+  lo = glm::clamp(lo, -kFar, kFar), hi = glm::clamp(hi, -kFar, kFar);
+  tracker.Add(key, PixelRect{int(lo.x), int(lo.y), int(hi.x - lo.x), int(hi.y - lo.y)}, look);
 }
 
 }  // namespace
@@ -143,6 +192,7 @@ void Engine::LoadScene(const std::string& name) {
 
 void Engine::SetRenderer(std::unique_ptr<Renderer> renderer) {
   renderer_ = std::move(renderer);
+  damage_ = Damage{};  // a new renderer has no frame yet
 }
 
 glm::vec2 Engine::WindowSize() const {
@@ -501,7 +551,8 @@ bool Engine::PrepareFrame() {
   std::erase_if(drawCaches_, [&](const auto& entry) {
     return std::none_of(cameras.begin(), cameras.end(), [&](Camera* c) { return c->GetId() == entry.first; });
   });
-  for (Camera* camera : cameras) {
+  for (size_t cameraIndex = 0; cameraIndex < cameras.size(); ++cameraIndex) {
+    Camera* camera = cameras[cameraIndex];
     View view = camera->MakeView(window);
     float ppu = camera->ui ? 1.0f : camera->pixelsPerUnit;
     std::vector<DrawCache::Item> items = DrawOrder(*camera);
@@ -516,29 +567,29 @@ bool Engine::PrepareFrame() {
       if (list.empty() ? clip.z >= 0 : list.back().clip != clip)
         list.push_back(DrawCommand{nullptr, {}, {}, clip});
       size_t first = list.empty() ? 0 : list.size() - 1;
+      size_t firstCommand = list.size(), firstVertex = list.empty() ? 0 : list.back().vertices.size();
       item.drawable->AddTo(list, view, ppu);
       for (size_t i = first; i < list.size(); ++i) list[i].clip = clip;
+      // Drawables live at distinct addresses, and no address has its lowest bits to itself.
+      TrackItem(damageTracker_,
+                (uint64_t(reinterpret_cast<uintptr_t>(item.drawable)) << 8) | (cameraIndex & 0xff), list,
+                firstCommand, firstVertex);
       drawRanks_[item.object] = rank++;
     }
   }
+  size_t overlayCommand = list.size(), overlayVertex = list.empty() ? 0 : list.back().vertices.size();
   host_->AddOverlay(list);
-  // Compare with the last list: a frame that shows the same is not drawn again.
-  uint64_t hash = 1469598103934665603ull;
-  auto mixIn = [&](uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
-  for (const DrawCommand& c : list) {
-    mixIn(c.picture ? c.picture->serial : 0);
-    mixIn(uint64_t(int64_t(c.clip.x * 4)) * 31 + uint64_t(int64_t(c.clip.y * 4)) * 17 +
-          uint64_t(int64_t(c.clip.z * 4)) * 7 + uint64_t(int64_t(c.clip.w * 4)));
-    for (const Vertex& v : c.vertices) {
-      mixIn(uint64_t(int64_t(v.position.x * 16)) * 31 + uint64_t(int64_t(v.position.y * 16)));
-      mixIn(uint64_t(v.color.a * 255) + (uint64_t(v.color.r * 255) << 8) + (uint64_t(v.uv.x * 1024) << 16));
-    }
-  }
-  mixIn(uint64_t(clearColor_.r * 255) + (uint64_t(clearColor_.g * 255) << 8));
+  TrackItem(damageTracker_, ~0ull, list, overlayCommand, overlayVertex);
+  // Compare with the last list: what shows the same is not drawn again.
+  glm::ivec2 size(window);
+  lastDamage_ = damageTracker_.Finish(size, redrawWhole_ || clearColor_ != trackedClear_);
+  redrawWhole_ = false;
+  trackedClear_ = clearColor_;
+  damage_.Add(lastDamage_, size);
   // Until a frame has been drawn, whatever is prepared is new (the list may have been made ahead of the
   // window).
-  bool changed = hash != drawHash_ || list.size() != drawList_.size() || frames_ == 0;
-  drawHash_ = hash;
+  bool changed = !lastDamage_.Unchanged() || frames_ == 0 || retry_;
+  retry_ = false;
   drawList_ = std::move(list);
   drawDirty_ = false;
   return changed;
@@ -546,10 +597,12 @@ bool Engine::PrepareFrame() {
 
 void Engine::DrawFrame() {
   if (!renderer_) return;
-  if (!renderer_->Render(clearColor_, drawList_)) {
-    // Pictures still on their way: the same list is drawn again at the next step.
+  if (renderer_->Render(clearColor_, drawList_, damage_)) {
+    damage_ = Damage{false, {}};
+  } else {
+    // Pictures still on their way: what was to be drawn is drawn again at the next step.
     drawDirty_ = true;
-    drawHash_ = 0;
+    retry_ = true;
   }
   ++frames_;
 }

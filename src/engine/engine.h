@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/damage.h"
 #include "engine/render/renderer.h"
 #include "engine/render/view.h"
 #include "engine/scene/object.h"
@@ -126,6 +127,11 @@ class Engine {
   // Whether anything that is drawn may have changed since the last frame was prepared.
   bool DrawDirty() const { return drawDirty_; }
   void MarkDrawDirty() { drawDirty_ = true; }
+  // The window lost what it showed (resized, exposed, restored): the next frame is drawn whole.
+  void RedrawWhole() { drawDirty_ = redrawWhole_ = true; }
+  // What the last prepared list changed against the one before it.
+  const Damage& FrameDamage() const { return lastDamage_; }
+  // Draws what changed since the last frame drawn.
   void DrawFrame();
   // Waits until every picture of the prepared list has its pixels (the first frame of a start shows all).
   void AwaitPictures();
@@ -191,7 +197,12 @@ class Engine {
   std::vector<DrawCache::Item> DrawOrder(Camera& camera);
   glm::vec4 clearColor_{0, 0, 0, 1};
   std::unordered_map<Id, int64_t> drawRanks_;
-  uint64_t drawHash_ = 0;
+  DamageTracker damageTracker_;
+  glm::vec4 trackedClear_{-1};
+  bool redrawWhole_ = false;
+  Damage lastDamage_;
+  Damage damage_;       // what the renderer has still to draw again
+  bool retry_ = false;  // the last frame left out pictures on their way
 };
 
 }  // namespace wg

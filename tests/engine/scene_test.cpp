@@ -313,7 +313,7 @@ TEST_F(SceneTest, ASceneChangeLetsGoOfWhatOnlyTheCacheHeld) {
 class CountingRenderer : public Renderer {
  public:
   glm::ivec2 OutputSize() const override { return {64, 64}; }
-  bool Render(const glm::vec4&, const std::vector<DrawCommand>&) override {
+  bool Render(const glm::vec4&, const std::vector<DrawCommand>&, const Damage&) override {
     ++frames;
     return frames > waitingFrames;
   }

@@ -1,9 +1,11 @@
 // The benchmark (not a test): prints the budgets of the scenes beside the bare window.
-//   wordgarden-bench [--content-dir DIR] [--scenes A,B,...] [--window] [--slow-steps]
+//   wordgarden-bench [--content-dir DIR] [--scenes A,B,...] [--window] [--slow-steps] [--check-window]
 // In process, on the headless clock: the longest stall on opening each scene (its first second), the 99th
 // percentile of a step's logic and draw list in the five seconds of play after it, memory after each scene
 // and its growth over 200 scene changes. With --window (needs a display: Xvfb or SDL_VIDEODRIVER=offscreen):
-// exec to first frame and CPU on a still screen, app and bare window side by side.
+// exec to first frame and CPU on a still screen, app and bare window side by side, then CPU at rest in every
+// scene. --check-window compares what a window shows of frames drawn in parts with the same frames drawn
+// whole.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -23,6 +26,11 @@
 #include "app/registry.h"
 #include "engine/base/log.h"
 #include "engine/base/parallel.h"
+
+// Last: the X headers under it define short macros that would reach into the others.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xutil.h>
 
 extern char** environ;
 
@@ -102,6 +110,122 @@ void Stop(pid_t pid) {
   waitpid(pid, nullptr, 0);
 }
 
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// CPU at rest in every scene, each in a window of its own started with --scene and left alone, beside the
+// bare window: a few scenes and a bare window start together, settle, and are measured over the same seconds,
+// so that the load of a shared machine falls on both alike. Three rounds; the medians are compared.
+void RestTable(const std::string& self, const std::string& picture, const std::string& contentDir,
+               const std::string& data, const std::vector<std::string>& scenes,
+               const std::map<std::string, double>& changedShare) {
+  constexpr int kRounds = 3, kBatch = 4, kSettleSeconds = 4, kRestSeconds = 4;
+  std::map<std::string, std::vector<double>> cpu;
+  std::vector<double> bare;
+  for (int round = 0; round < kRounds; ++round)
+    for (size_t first = 0; first < scenes.size(); first += kBatch) {
+      std::vector<std::pair<std::string, pid_t>> running;
+      pid_t barePid = Launch({self + "/wordgarden-bare", picture}).first;
+      for (size_t k = first; k < std::min(scenes.size(), first + kBatch); ++k) {
+        std::string dir = data + "-" + std::to_string(k - first);
+        std::filesystem::remove_all(dir);
+        running.emplace_back(scenes[k], Launch({self + "/wordgarden", "--verbose", "--scene", scenes[k],
+                                                "--data-dir=" + dir, "--content-dir=" + contentDir})
+                                            .first);
+      }
+      std::this_thread::sleep_for(std::chrono::seconds(kSettleSeconds));
+      double bare0 = CpuSeconds(barePid);
+      std::vector<double> before;
+      before.reserve(running.size());
+      for (auto& [scene, pid] : running) before.push_back(CpuSeconds(pid));
+      std::this_thread::sleep_for(std::chrono::seconds(kRestSeconds));
+      bare.push_back((CpuSeconds(barePid) - bare0) / kRestSeconds * 100);
+      for (size_t k = 0; k < running.size(); ++k)
+        cpu[running[k].first].push_back((CpuSeconds(running[k].second) - before[k]) / kRestSeconds * 100);
+      Stop(barePid);
+      for (auto& [scene, pid] : running) Stop(pid);
+    }
+  for (size_t k = 0; k < kBatch; ++k) std::filesystem::remove_all(data + "-" + std::to_string(k));
+  const double bareCpu = Median(bare);
+  std::printf("\nCPU at rest, %% of a core (median of %d; the bare window: %.1f %%)\n", kRounds, bareCpu);
+  std::printf("%-22s %10s %10s %10s %10s\n", "scene", "changed %", "CPU %", "x bare", "budget");
+  for (const std::string& scene : scenes) {
+    auto share = changedShare.find(scene);
+    double changed = share == changedShare.end() ? 0 : share->second;
+    double median = Median(cpu[scene]);
+    // The budget by the share of pixels that change: a still screen, a small change, a larger one.
+    std::string budget = changed <= 0 ? "1 %" : changed < 0.05 ? "0.3 x" : changed < 0.15 ? "0.6 x" : "-";
+    bool over = changed <= 0     ? median > 1
+                : changed < 0.05 ? median > 0.3 * bareCpu
+                : changed < 0.15 ? median > 0.6 * bareCpu
+                                 : false;
+    std::printf("%-22s %10.2f %10.1f %10.2f %10s%s\n", scene.c_str(), changed * 100, median,
+                bareCpu > 0 ? median / bareCpu : 0.0, budget.c_str(), over ? "  over" : "");
+  }
+}
+
+// Checks that what the window shows after a frame drawn in parts is what it shows after the same frame drawn
+// whole: in every scene, at its opening, in play and at rest, read back from the X server. Answers the number
+// of frames that differ.
+int CheckWindow(const wg::app::Options& options, std::vector<std::string> scenes) {
+  wg::app::App app(options, wg::app::App::Mode::Window);
+  wg::Engine& engine = app.GetEngine();
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  SDL_SysWMinfo wm;
+  SDL_VERSION(&wm.version);
+  if (!window || !SDL_GetWindowWMInfo(window, &wm) || wm.subsystem != SDL_SYSWM_X11) {
+    std::fprintf(stderr, "--check-window needs an OpenGL window on X\n");
+    return 1;
+  }
+  if (scenes.empty()) scenes = engine.SceneNames();
+  auto shown = [&] {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    XImage* image = XGetImage(wm.info.x11.display, wm.info.x11.window, 0, 0, unsigned(w), unsigned(h),
+                              AllPlanes, ZPixmap);
+    std::vector<unsigned long> pixels;
+    if (!image) return pixels;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) pixels.push_back(XGetPixel(image, x, y) & 0xffffff);
+    XDestroyImage(image);
+    return pixels;
+  };
+  int partial = 0;
+  auto draw = [&] {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      if (e.type == SDL_WINDOWEVENT) engine.RedrawWhole();
+    if (!engine.PrepareFrame()) return;
+    partial += !engine.FrameDamage().whole;
+    engine.AwaitPictures();  // so that no picture on its way is left out of one frame and not the other
+    engine.DrawFrame();
+  };
+  int differing = 0;
+  for (const std::string& scene : scenes) {
+    wg::app::StartRoad(engine, scene);
+    partial = 0;
+    std::string report;
+    for (int i = 0; i < 6 * 60; ++i) {
+      engine.Step();
+      draw();
+      if (i != 40 && i != 200 && i != 6 * 60 - 1) continue;  // opening, in play, at rest
+      std::vector<unsigned long> parts = shown();
+      engine.RedrawWhole();
+      draw();
+      std::vector<unsigned long> whole = shown();
+      size_t differ = parts.size() == whole.size() ? 0 : whole.size();
+      for (size_t k = 0; k < std::min(parts.size(), whole.size()); ++k) differ += parts[k] != whole[k];
+      differing += differ > 0;
+      report += " " + std::to_string(differ);
+    }
+    std::printf("%-22s frames drawn in parts %4d, pixels that differ from whole frames:%s\n", scene.c_str(),
+                partial, report.c_str());
+  }
+  return differing;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,6 +237,7 @@ int main(int argc, char** argv) {
   std::string scenesArg;
   bool window = false;
   bool slowSteps = false;  // lists each step over 1 ms, by its number
+  bool checkWindow = false;
   std::vector<char*> rest = {argv[0]};
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -122,6 +247,8 @@ int main(int argc, char** argv) {
       window = true;
     else if (a == "--slow-steps")
       slowSteps = true;
+    else if (a == "--check-window")
+      checkWindow = true;
     else
       rest.push_back(argv[i]);
   }
@@ -131,15 +258,23 @@ int main(int argc, char** argv) {
   rest.push_back(dataFlag.data());
   if (auto status = wg::app::Parse(int(rest.size()), rest.data(), options)) return *status;
   wg::log::SetVerbose(false);
+  if (checkWindow) {
+    std::vector<std::string> scenes;
+    for (std::stringstream s(scenesArg); std::getline(s, scenesArg, ',');) scenes.push_back(scenesArg);
+    int differing = CheckWindow(options, scenes);
+    std::filesystem::remove_all(data);
+    return differing == 0 ? 0 : 1;
+  }
 
   long bareRss = 0;
-  std::printf("%-22s %10s %10s %10s\n", "scene", "stall ms", "p99 ms", "RSS MiB");
+  std::vector<std::string> scenes;
+  std::map<std::string, double> changedShare;  // of the window's pixels, a step at rest
+  std::printf("%-22s %10s %10s %10s %10s\n", "scene", "stall ms", "p99 ms", "RSS MiB", "changed %");
   {
     options.awaitBackground = false;  // the work is measured as it is in the window, on the wall clock
     wg::app::App app(options, wg::app::App::Mode::Headless);
     wg::Engine& engine = app.GetEngine();
     app.Start();
-    std::vector<std::string> scenes;
     if (scenesArg.empty())
       scenes = engine.SceneNames();
     else
@@ -156,11 +291,16 @@ int main(int argc, char** argv) {
       // The first second is the scene's opening, whose worst step is its stall; the next five are play, whose
       // steps make the percentile.
       std::vector<double> steps;
+      double changed = 0;
       for (int i = 0; i < kOpeningSteps + kPlaySteps; ++i) {
         auto s0 = Clock::now();
         engine.Step();
         engine.PrepareFrame();
         double ms = Ms(Clock::now() - s0);
+        glm::ivec2 size(engine.WindowSize());
+        // At rest: the second half of play, after the fades and entrances of the opening.
+        if (i >= kOpeningSteps + kPlaySteps / 2)
+          changed += double(engine.FrameDamage().Area(size)) / (double(size.x) * size.y) / (kPlaySteps / 2.0);
         if (slowSteps && ms > 1)
           std::printf("  step %d: %.2f ms (at %.6f s)\n", i, ms,
                       std::chrono::duration<double>(s0.time_since_epoch()).count());
@@ -173,8 +313,9 @@ int main(int argc, char** argv) {
       // is let finish, as it would have in those seconds, before the next one opens.
       wg::AwaitBackground();
       std::sort(steps.begin(), steps.end());
-      std::printf("%-22s %10.2f %10.3f %10.1f\n", scene.c_str(), stall, steps[steps.size() * 99 / 100],
-                  double(StatusKb(0, "VmRSS")) / 1024);
+      changedShare[scene] = changed;
+      std::printf("%-22s %10.2f %10.3f %10.1f %10.2f\n", scene.c_str(), stall, steps[steps.size() * 99 / 100],
+                  double(StatusKb(0, "VmRSS")) / 1024, changed * 100);
     }
     // The growth is read twice in the same scene at rest (its opening played and the background work done),
     // before and after 200 changes through all the scenes, so that neither which scene is up nor a picture in
@@ -257,6 +398,7 @@ int main(int argc, char** argv) {
     std::printf("%-28s %12.1f %12.1f   (budget bare + 70)\n", "peak memory, MiB", double(bareRss) / 1024,
                 double(appRss) / 1024);
     std::printf("%-28s %12.2f %12.2f   (budget 0.5 %%)\n", "CPU on a still screen, %", bareCpu, appCpu);
+    RestTable(self, picture, options.contentDir.string(), data, scenes, changedShare);
   }
   std::filesystem::remove_all(data);
   return 0;

@@ -1,6 +1,6 @@
 #pragma once
 // Drawing: a back end takes textured triangles in window pixels. The engine builds the draw list from the
-// cameras and renderers of the scene, and only draws a frame whose list changed.
+// cameras and renderers of the scene, and draws again only the part of a frame whose list changed.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/assets/resources.h"
+#include "engine/render/damage.h"
 
 namespace wg {
 
@@ -28,8 +29,11 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
   virtual glm::ivec2 OutputSize() const = 0;
-  // False when a picture still on its way was left out, so that the frame must be drawn again.
-  virtual bool Render(const glm::vec4& clear, const std::vector<DrawCommand>& commands) = 0;
+  // Draws the list where `damage` says the frame changed since the last one drawn; a renderer that cannot
+  // keep its last frame draws it whole. False when a picture still on its way was left out, so that the same
+  // part must be drawn again.
+  virtual bool Render(const glm::vec4& clear, const std::vector<DrawCommand>& commands,
+                      const Damage& damage) = 0;
   // Reads back the last frame (for screenshots); false when it cannot.
   virtual bool Capture(PixelData& out) = 0;
 };

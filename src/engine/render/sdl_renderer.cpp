@@ -39,7 +39,7 @@ class SdlRenderer final : public Renderer {
     return {w, h};
   }
 
-  bool Render(const glm::vec4& clear, const std::vector<DrawCommand>& commands) override {
+  bool Render(const glm::vec4& clear, const std::vector<DrawCommand>& commands, const Damage&) override {
     ++frame_;
     waiting_ = false;
     SDL_SetRenderDrawColor(renderer_.get(), Uint8(clear.r * 255), Uint8(clear.g * 255), Uint8(clear.b * 255),

@@ -1,0 +1,199 @@
+// A frame draws again only what changed: the rectangles come from the items that moved, changed, came, went
+// or changed places; many collapse into a few; most of the window, a new size or the first frame is drawn
+// whole; and a frame drawn in parts has the pixels of the same frame drawn whole.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <glm/glm.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <tuple>
+
+#include "engine/render/damage.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/clip.h"
+#include "fixture.h"
+
+namespace wg::test {
+namespace {
+
+struct Item {
+  uint64_t key;
+  PixelRect bounds;
+  uint64_t look = 0;
+};
+
+constexpr glm::ivec2 kWindow{1000, 800};
+
+Damage Between(const std::vector<Item>& before, const std::vector<Item>& after) {
+  DamageTracker tracker;
+  for (const Item& i : before) tracker.Add(i.key, i.bounds, i.look);
+  tracker.Finish(kWindow, false);
+  for (const Item& i : after) tracker.Add(i.key, i.bounds, i.look);
+  return tracker.Finish(kWindow, false);
+}
+
+std::vector<PixelRect> Sorted(std::vector<PixelRect> rects) {
+  std::sort(rects.begin(), rects.end(),
+            [](const PixelRect& a, const PixelRect& b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); });
+  return rects;
+}
+
+TEST(DamageTrackerTest, RectanglesComeFromTheItemsThatChanged) {
+  const PixelRect a{10, 10, 50, 50}, b{200, 10, 50, 50}, c{30, 30, 100, 100}, far{600, 500, 20, 20};
+  const Item back{1, {0, 0, 1000, 800}}, first{2, a}, second{3, c}, third{4, far};
+  struct Case {
+    const char* what;
+    std::vector<Item> before, after;
+    std::vector<PixelRect> expected;
+  } cases[] = {
+      {"nothing changed", {back, first, second}, {back, first, second}, {}},
+      {"moved: old and new place", {back, first}, {back, {2, b}}, {a, b}},
+      {"changed its look in place", {back, first, third}, {back, {2, a, 9}, third}, {a}},
+      {"came", {back, first}, {back, first, third}, {far}},
+      {"went", {back, first, third}, {back, first}, {far}},
+      {"one came between two that kept their order", {back, first, third}, {back, first, second, third}, {c}},
+      {"two that overlap changed places: one is drawn again, the others stay",
+       {back, first, second, third},
+       {back, second, first, third},
+       {c}},
+      {"two changes that overlap join", {back, first, second}, {back, {2, a, 5}, {3, c, 5}}, {a.United(c)}},
+      {"outside the window: nothing to draw", {back, {5, {-300, -300, 50, 50}}}, {back}, {}},
+  };
+  for (const Case& test : cases) {
+    Damage damage = Between(test.before, test.after);
+    EXPECT_FALSE(damage.whole) << test.what;
+    EXPECT_EQ(Sorted(damage.rects), Sorted(test.expected)) << test.what;
+  }
+}
+
+TEST(DamageTrackerTest, TheWholeWindowWhenNothingIsKnownMostChangedOrTheSizeChanged) {
+  DamageTracker tracker;
+  tracker.Add(1, {0, 0, 10, 10}, 0);
+  EXPECT_TRUE(tracker.Finish(kWindow, false).whole) << "the first frame";
+  tracker.Add(1, {0, 0, 10, 10}, 0);
+  EXPECT_TRUE(tracker.Finish(kWindow, true).whole) << "asked for";
+  tracker.Add(1, {0, 0, 10, 10}, 0);
+  EXPECT_TRUE(tracker.Finish({1200, 800}, false).whole) << "a new size";
+  tracker.Add(1, {0, 0, 10, 10}, 0);
+  EXPECT_TRUE(tracker.Finish({1200, 800}, false).Unchanged());
+  tracker.Add(1, {0, 0, 10, 10}, 0);
+  tracker.Add(2, {0, 0, 1000, 600}, 0);
+  EXPECT_TRUE(tracker.Finish({1200, 800}, false).whole) << "more than half the window";
+}
+
+TEST(DamageTrackerTest, ManyRectanglesCollapseIntoAFewThatCoverThemAndDoNotOverlap) {
+  std::vector<PixelRect> many;
+  for (int i = 0; i < 40; ++i) many.push_back({(i * 97) % 400, (i * 61) % 300, 12, 9});
+  many.push_back({100, 100, 30, 30});
+  many.push_back({110, 110, 30, 30});  // overlaps the one before
+  Damage damage = DamageTracker::Collapse(many, kWindow);
+  ASSERT_FALSE(damage.whole);
+  EXPECT_LE(damage.rects.size(), DamageTracker::kMaxRects);
+  for (const PixelRect& r : many)
+    EXPECT_TRUE(std::any_of(damage.rects.begin(), damage.rects.end(),
+                            [&](const PixelRect& d) { return d.Intersected(r) == r; }))
+        << r.x << "," << r.y;
+  for (size_t i = 0; i < damage.rects.size(); ++i)
+    for (size_t j = i + 1; j < damage.rects.size(); ++j) EXPECT_FALSE(damage.rects[i].Meets(damage.rects[j]));
+  // Two frames' worth for a renderer that missed one: both, and whole stays whole.
+  Damage one = DamageTracker::Collapse({{0, 0, 10, 10}}, kWindow);
+  one.Add(DamageTracker::Collapse({{500, 500, 10, 10}}, kWindow), kWindow);
+  EXPECT_EQ(Sorted(one.rects), Sorted({{0, 0, 10, 10}, {500, 500, 10, 10}}));
+  one.Add(Damage{}, kWindow);
+  EXPECT_TRUE(one.whole);
+}
+
+// A UI scene of flat rectangles and a picture: a background, overlapping ones to move, shade, reorder and
+// hide, and one inside a clip.
+class PartialFrameTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    // A 2 x 2 picture of four colours, so that its filtering shows in every pixel it covers.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ABGR8888);
+    auto* p = static_cast<uint32_t*>(s->pixels);
+    p[0] = 0xff0000ff, p[1] = 0x8000ff00, p[s->pitch / 4] = 0xffff0000, p[s->pitch / 4 + 1] = 0xff00ffff;
+    std::filesystem::create_directories(root_ / "builtin" / "P");
+    IMG_SavePNG(s, (root_ / "builtin" / "P" / "quad.png").c_str());
+    SDL_FreeSurface(s);
+    WriteScene("S", R"({"objects": [
+      {"name": "Camera", "layer": 1, "components": [{"type": "Camera", "layers": [1], "ui": true,
+        "safeArea": [1280, 720], "background": [0.2, 0.4, 0.6, 1]}]},
+      {"name": "Ground", "layer": 1, "pos": [640, 600], "components": [{"type": "Rect", "size": [1280, 240],
+        "color": [0.3, 0.7, 0.2, 1]}]},
+      {"name": "Low", "layer": 1, "pos": [300, 300], "components": [{"type": "Rect", "size": [200, 150],
+        "color": [1, 0, 0, 0.6], "order": 1}]},
+      {"name": "High", "layer": 1, "pos": [380, 340], "components": [{"type": "Rect", "size": [200, 150],
+        "color": [0, 0, 1, 0.6], "order": 2}]},
+      {"name": "Mover", "layer": 1, "pos": [900, 200], "components": [{"type": "Sprite", "picture": "P/quad",
+        "size": [90.5, 61.25], "color": [1, 1, 1, 0.8], "order": 3}]},
+      {"name": "Gone", "layer": 1, "pos": [1000, 500], "components": [{"type": "Rect", "size": [60, 60],
+        "color": [1, 1, 0, 1], "order": 3}]},
+      {"name": "Pane", "layer": 1, "pos": [640, 150], "components": [{"type": "Clip", "size": [120, 80]}],
+        "children": [{"name": "Inside", "components": [{"type": "Rect", "size": [300, 30],
+          "color": [1, 1, 1, 0.9]}]}]}
+    ]})");
+    MakeEngine();
+    Open("S");
+    engine_->SetRenderer(MakeSoftwareRenderer(1280, 720));
+    engine_->PrepareFrame();
+    engine_->AwaitPictures();
+    engine_->DrawFrame();
+  }
+  Object& Find(const std::string& path) { return *engine_->Current()->FindPath(path); }
+  PixelData Shown() {
+    PixelData pixels;
+    EXPECT_TRUE(engine_->Draw()->Capture(pixels));
+    return pixels;
+  }
+};
+
+TEST_F(PartialFrameTest, AFrameDrawnInPartsEqualsTheSameFrameDrawnWhole) {
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  } changes[] = {
+      {"a picture moves by a fraction of a pixel and more",
+       [&] { Find("Mover").SetPosition(Find("Mover").Position() + glm::vec2(37.3f, 11.7f)); }},
+      {"a translucent rectangle changes its colour",
+       [&] {
+         Find("Low").Get<Rect>()->SetColor({0, 1, 0, 0.3f});
+       }},
+      {"two that overlap change places",
+       [&] { Find("Low").Get<Rect>()->order = 2, Find("High").Get<Rect>()->order = 1; }},
+      {"one goes", [&] { Find("Gone").SetActive(false); }},
+      {"one moves inside a clip",
+       [&] {
+         Find("Pane/Inside").SetLocalPosition({33.5f, 12});
+       }},
+      {"one moves under another's edge",
+       [&] { Find("High").SetPosition(Find("High").Position() + glm::vec2(-0.4f, 250)); }},
+  };
+  for (const Change& change : changes) {
+    change.make();
+    engine_->MarkDrawDirty();
+    ASSERT_TRUE(engine_->PrepareFrame()) << change.what;
+    const Damage& damage = engine_->FrameDamage();
+    EXPECT_FALSE(damage.whole) << change.what;
+    EXPECT_LT(damage.Area({1280, 720}), 1280 * 720 / 5) << change.what;
+    engine_->DrawFrame();
+    PixelData parts = Shown();
+    engine_->RedrawWhole();
+    engine_->PrepareFrame();
+    EXPECT_TRUE(engine_->FrameDamage().whole);
+    engine_->DrawFrame();
+    PixelData whole = Shown();
+    ASSERT_EQ(parts.rgba.size(), whole.rgba.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < whole.rgba.size(); ++i) differ += parts.rgba[i] != whole.rgba[i];
+    EXPECT_EQ(differ, 0u) << change.what;
+  }
+  // Nothing changed: nothing is drawn.
+  engine_->MarkDrawDirty();
+  EXPECT_FALSE(engine_->PrepareFrame());
+}
+
+}  // namespace
+}  // namespace wg::test
