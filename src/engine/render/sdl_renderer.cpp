@@ -1,10 +1,18 @@
 #include <SDL2/SDL.h>
 
+#include <glm/common.hpp>
+
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
+
+// Last: the X headers under it define short macros (None, Status) that would
+// reach into the others.
+#include <SDL2/SDL_syswm.h>
 
 namespace wg {
 namespace {
@@ -13,6 +21,47 @@ namespace {
 Uint8 Channel(float c) {
   return Uint8(std::lround(c * 255));
 }
+// The same, cut off as the background colour always was.
+Uint8 Truncated(float c) {
+  return Uint8(c * 255);
+}
+
+// Presents only the changed rectangles of a window, where the window's OpenGL
+// is Mesa's on X (the back buffer is never swapped, so it keeps the whole frame
+// to draw the next one into).
+class SubBuffer {
+ public:
+  static std::optional<SubBuffer> Find(SDL_Window* window, SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strcmp(info.name, "opengl") != 0)
+      return std::nullopt;
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    if (!SDL_GetWindowWMInfo(window, &wm) || wm.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    SDL_RenderFlush(renderer);  // makes the renderer's context current
+    auto current = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+    auto extensions =
+        reinterpret_cast<const char* (*)(Display*, int)>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    auto copy = reinterpret_cast<CopyFunction>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    if (!current || !extensions || !copy || !current()) return std::nullopt;  // not GLX
+    const char* names = extensions(wm.info.x11.display, DefaultScreen(wm.info.x11.display));
+    if (!names || !std::strstr(names, "GLX_MESA_copy_sub_buffer")) return std::nullopt;
+    return SubBuffer(wm.info.x11.display, wm.info.x11.window, copy);
+  }
+
+  // Rectangles in window pixels, y down, of a window `height` pixels high.
+  void Present(const std::vector<PixelRect>& rects, int height) const {
+    for (const PixelRect& r : rects) copy_(display_, window_, r.x, height - r.y - r.h, r.w, r.h);
+  }
+
+ private:
+  using CopyFunction = void (*)(Display*, XID, int, int, int, int);
+  SubBuffer(Display* display, XID window, CopyFunction copy)
+      : display_(display), window_(window), copy_(copy) {}
+  Display* display_;
+  XID window_;
+  CopyFunction copy_;
+};
 
 struct TextureDeleter {
   void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
@@ -24,12 +73,13 @@ struct SurfaceDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 
-// One SDL_Renderer, on a window or on a memory surface. Textures are cached by picture and dropped when
-// unused for a while.
+// One SDL_Renderer, on a window or on a memory surface. Textures are cached by
+// picture and dropped when unused for a while.
 class SdlRenderer final : public Renderer {
  public:
-  SdlRenderer(SDL_Renderer* renderer, std::unique_ptr<SDL_Surface, SurfaceDeleter> surface)
-      : renderer_(renderer), surface_(std::move(surface)) {
+  SdlRenderer(SDL_Renderer* renderer, std::unique_ptr<SDL_Surface, SurfaceDeleter> surface,
+              std::optional<SubBuffer> subBuffer = std::nullopt)
+      : renderer_(renderer), surface_(std::move(surface)), subBuffer_(subBuffer) {
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
   }
 
@@ -39,38 +89,48 @@ class SdlRenderer final : public Renderer {
     return {w, h};
   }
 
-  bool Render(const glm::vec4& clear, const std::vector<DrawCommand>& commands, const Damage&) override {
+  bool Render(const glm::vec4& clear, const std::vector<DrawCommand>& commands,
+              const Damage& damage) override {
     ++frame_;
     waiting_ = false;
-    SDL_SetRenderDrawColor(renderer_.get(), Uint8(clear.r * 255), Uint8(clear.g * 255), Uint8(clear.b * 255),
-                           255);
-    SDL_RenderClear(renderer_.get());
-    std::vector<SDL_Vertex> vertices;
-    glm::vec4 clip{0, 0, -1, -1};
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    for (const DrawCommand& command : commands) {
-      if (command.vertices.empty()) continue;
-      if (command.clip.z >= 0 && (command.clip.z < 0.5f || command.clip.w < 0.5f)) continue;  // all clipped
-      if (command.clip != clip) {
-        clip = command.clip;
-        SDL_Rect rect{int(std::lround(clip.x)), int(std::lround(clip.y)), int(std::lround(clip.z)),
-                      int(std::lround(clip.w))};
-        SDL_RenderSetClipRect(renderer_.get(), clip.z < 0 ? nullptr : &rect);
+    glm::ivec2 size = OutputSize();
+    // Only a frame that stays where it was drawn (in memory, or a window
+    // presented in parts) is drawn in parts.
+    bool partial = (surface_ || subBuffer_) && size == drawnSize_ && !damage.whole;
+    drawnSize_ = size;
+    if (partial) {
+      DrawParts(clear, commands, damage.rects);
+    } else {
+      SDL_SetRenderDrawColor(renderer_.get(), Truncated(clear.r), Truncated(clear.g), Truncated(clear.b),
+                             255);
+      SDL_RenderClear(renderer_.get());
+      SDL_RenderSetClipRect(renderer_.get(), nullptr);
+      glm::vec4 clip{0, 0, -1, -1};
+      for (const DrawCommand& command : commands) {
+        if (command.vertices.empty()) continue;
+        if (command.clip.z >= 0 && (command.clip.z < 0.5f || command.clip.w < 0.5f)) continue;  // all clipped
+        if (command.clip != clip) {
+          clip = command.clip;
+          SDL_Rect rect = Rounded(clip);
+          SDL_RenderSetClipRect(renderer_.get(), clip.z < 0 ? nullptr : &rect);
+        }
+        Draw(command);
       }
-      SDL_Texture* texture = command.picture ? TextureFor(*command.picture) : nullptr;
-      if (command.picture && !texture) continue;  // not read yet, or cannot be drawn: nothing in its place
-      vertices.clear();
-      for (const Vertex& v : command.vertices)
-        vertices.push_back(
-            SDL_Vertex{{v.position.x, v.position.y},
-                       {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
-                       {v.uv.x, v.uv.y}});
-      SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), int(vertices.size()),
-                         command.indices.data(), int(command.indices.size()));
+      SDL_RenderSetClipRect(renderer_.get(), nullptr);
     }
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    if (!surface_) SDL_RenderPresent(renderer_.get());
-    // Forget textures unused for ten seconds of frames.
+    if (subBuffer_) {
+      SDL_RenderFlush(renderer_.get());
+      subBuffer_->Present(partial ? damage.rects : std::vector<PixelRect>{{0, 0, size.x, size.y}}, size.y);
+    } else if (!surface_) {
+      SDL_RenderPresent(renderer_.get());
+    }
+    // Forget textures unused for ten seconds of frames; a picture still in view
+    // counts as used.
+    if (partial)
+      for (const DrawCommand& command : commands)
+        if (command.picture)
+          if (auto it = textures_.find(command.picture->serial); it != textures_.end())
+            it->second.lastUsed = frame_;
     std::erase_if(textures_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > 600; });
     return !waiting_;
   }
@@ -90,12 +150,82 @@ class SdlRenderer final : public Renderer {
     uint64_t lastUsed = 0;
   };
 
+  static SDL_Rect Rounded(const glm::vec4& clip) {
+    return SDL_Rect{int(std::lround(clip.x)), int(std::lround(clip.y)), int(std::lround(clip.z)),
+                    int(std::lround(clip.w))};
+  }
+
+  void Draw(const DrawCommand& command) {
+    SDL_Texture* texture = command.picture ? TextureFor(*command.picture) : nullptr;
+    if (command.picture && !texture) return;  // not read yet, or cannot be drawn: nothing in its place
+    vertices_.clear();
+    for (const Vertex& v : command.vertices)
+      vertices_.push_back(
+          SDL_Vertex{{v.position.x, v.position.y},
+                     {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+                     {v.uv.x, v.uv.y}});
+    SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), int(vertices_.size()),
+                       command.indices.data(), int(command.indices.size()));
+  }
+
+  // Draws each rectangle anew: the background, then every command that reaches
+  // into it, in order, clipped to it. The pixels inside come out as a whole
+  // frame would draw them.
+  void DrawParts(const glm::vec4& clear, const std::vector<DrawCommand>& commands,
+                 const std::vector<PixelRect>& parts) {
+    reach_.clear();
+    for (const DrawCommand& command : commands) {
+      PixelRect reach;
+      if (!command.vertices.empty() &&
+          !(command.clip.z >= 0 && (command.clip.z < 0.5f || command.clip.w < 0.5f))) {
+        glm::vec2 lo = command.vertices.front().position, hi = lo;
+        for (const Vertex& v : command.vertices) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
+        constexpr float kEdge = 2;  // pixels beyond the vertices that filtering
+                                    // and rounding may touch
+        lo = glm::clamp(glm::floor(lo - kEdge), -1e6f, 1e6f),
+        hi = glm::clamp(glm::ceil(hi + kEdge), -1e6f, 1e6f);
+        reach = PixelRect{int(lo.x), int(lo.y), int(hi.x - lo.x), int(hi.y - lo.y)};
+        if (command.clip.z >= 0) {
+          SDL_Rect c = Rounded(command.clip);
+          reach = reach.Intersected(PixelRect{c.x, c.y, c.w, c.h});
+        }
+      }
+      reach_.push_back(reach);
+    }
+    for (const PixelRect& part : parts) {
+      SDL_Rect area{part.x, part.y, part.w, part.h};
+      SDL_RenderSetClipRect(renderer_.get(), &area);
+      SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_.get(), Truncated(clear.r), Truncated(clear.g), Truncated(clear.b),
+                             255);
+      SDL_RenderFillRect(renderer_.get(), &area);
+      SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+      PixelRect clip = part;
+      for (size_t i = 0; i < commands.size(); ++i) {
+        PixelRect here = reach_[i].Intersected(part);
+        if (here.Empty()) continue;
+        PixelRect wanted = part;
+        if (commands[i].clip.z >= 0) {
+          SDL_Rect c = Rounded(commands[i].clip);
+          wanted = part.Intersected(PixelRect{c.x, c.y, c.w, c.h});
+        }
+        if (!(wanted == clip)) {
+          clip = wanted;
+          SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
+          SDL_RenderSetClipRect(renderer_.get(), &rect);
+        }
+        Draw(commands[i]);
+      }
+    }
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  }
+
   SDL_Texture* TextureFor(const PictureData& picture) {
     auto it = textures_.find(picture.serial);
     if (it == textures_.end()) {
       auto& mutablePicture = const_cast<PictureData&>(picture);
-      // A window does not wait for pixels on their way: the frame goes without them and comes again. Drawing
-      // into memory (screenshots) waits.
+      // A window does not wait for pixels on their way: the frame goes without
+      // them and comes again. Drawing into memory (screenshots) waits.
       if (!surface_ && !mutablePicture.Ready()) {
         mutablePicture.DecodeAhead();
         waiting_ = true;
@@ -107,14 +237,16 @@ class SdlRenderer final : public Renderer {
                                                      SDL_TEXTUREACCESS_STATIC, p.width, p.height)
                                  : nullptr;
       if (!texture) {
-        // Once: the empty entry stands until the picture has gone unused for a while.
+        // Once: the empty entry stands until the picture has gone unused for a
+        // while.
         log::Error("texture cannot be made for " + picture.name + ": " +
                    (p.width > 0 ? SDL_GetError() : "no pixels"));
         textures_.emplace(picture.serial, Cached{nullptr, frame_});
         return nullptr;
       }
       SDL_UpdateTexture(texture, nullptr, p.rgba.data(), p.width * 4);
-      // A picture that can read its pixels again lets them go: the texture holds them now.
+      // A picture that can read its pixels again lets them go: the texture
+      // holds them now.
       if (mutablePicture.reload) mutablePicture.pixels.reset();
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -128,7 +260,11 @@ class SdlRenderer final : public Renderer {
   // Textures must go before the renderer that made them.
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
   std::unique_ptr<SDL_Surface, SurfaceDeleter> surface_;
+  std::optional<SubBuffer> subBuffer_;
   std::map<uint64_t, Cached> textures_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<PixelRect> reach_;  // of each command, in window pixels
+  glm::ivec2 drawnSize_{0, 0};    // of the frame last drawn
   uint64_t frame_ = 0;
   bool waiting_ = false;  // this frame left out a picture still on its way
 
@@ -148,7 +284,9 @@ std::unique_ptr<Renderer> MakeSdlRenderer(void* sdlWindow) {
     log::Error(std::string("no renderer: ") + SDL_GetError());
     return nullptr;
   }
-  return std::make_unique<SdlRenderer>(renderer, nullptr);
+  std::optional<SubBuffer> subBuffer = SubBuffer::Find(window, renderer);
+  if (subBuffer) log::Trace("presenting the changed parts of each frame");
+  return std::make_unique<SdlRenderer>(renderer, nullptr, subBuffer);
 }
 
 std::unique_ptr<Renderer> MakeSoftwareRenderer(int width, int height) {
