@@ -174,7 +174,7 @@ class Pack {
         std::string ext = rel.extension().string();
         std::string stem = rel.filename().string();
         if (ext == ".md" || stem == "stamps.json" || stem == "marks.json" || stem == "scores.json" ||
-            stem == "lines.json" || stem.ends_with(".libsonnet"))
+            stem == "lines.json" || stem == "measured.json" || stem.ends_with(".libsonnet"))
           continue;
         std::string path = (rel.parent_path() / rel.stem()).generic_string();
         std::string kind = ext == ".jsonnet" ? "scene" : ext == ".svg" ? "svg" : "copy";

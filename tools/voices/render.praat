@@ -1,11 +1,12 @@
 # Renders one clip from a plan table: each row is a syllable to re-pitch ("syl"), a sound to take as it is ("wav")
-# or a pause. Pieces are trimmed, joined with a short crossfade, scaled to one loudness and written as 48 kHz WAV.
-# Prints "piece START END" for every row that is not a pause, in order.
+# or a pause. Pieces are trimmed and joined as each row says: crossfaded over "overlap" seconds, or after "gap"
+# seconds of silence (the closure of a stop); "fin" and "fout" are the pitch at a syllable's edges, so that two
+# crossfaded syllables meet on one pitch; "fade" is how long a piece fades out. The whole is scaled to one loudness
+# and written as 48 kHz WAV. Prints "piece START END" for every row that is not a pause, in order.
 
 form Render
   sentence plan plan.tsv
   sentence out out.wav
-  real crossfade 0.03
   real target 71
   real peak 0.95
 endform
@@ -25,7 +26,14 @@ for i to n
   floor = Get value: i, "floor"
   ceiling = Get value: i, "ceiling"
   keep = Get value: i, "keep"
-  lengthen = Get value: i, "lengthen"
+  keepEnd = Get value: i, "keepend"
+  gap[i] = Get value: i, "gap"
+  overlap[i] = Get value: i, "overlap"
+  fin = Get value: i, "fin"
+  fout = Get value: i, "fout"
+  fade = Get value: i, "fade"
+  mend = Get value: i, "mend"
+  level = Get value: i, "level"
   if kind$[i] = "pause"
     piece[i] = Create Sound from formula: "pause", 1, 0, f1, rate, "0"
   else
@@ -43,38 +51,57 @@ for i to n
       removeObject: snd
       snd = filtered
     endif
-    @trim: snd, keep
+    @trim: snd, keep, keepEnd
     removeObject: snd
     snd = trim.result
+    if level > 0
+      # Recordings made one by one differ in level: each syllable's loudest moment is brought to the same.
+      selectObject: snd
+      int = To Intensity: 100, 0, "yes"
+      loudest = Get maximum: 0, 0, "Parabolic"
+      removeObject: int
+      selectObject: snd
+      Formula: "self * 10 ^ ((level - loudest) / 20)"
+    endif
     if kind$[i] = "syl"
-      @repitch: snd, f1, f2, f3, stretch, lengthen, floor, ceiling
+      @repitch: snd, f1, f2, f3, stretch, floor, ceiling, fin, fout, mend
       removeObject: snd
       snd = repitch.result
+    endif
+    if fade > 0
+      Formula: "if x > xmax - fade then self * 0.5 * (1 + cos(pi * (x - xmax + fade) / fade)) else self fi"
     endif
     piece[i] = snd
   endif
 endfor
 
-# Where each piece lands once the pieces overlap by the crossfade.
-start = 0
-for i to n
+# Each piece in turn: after its closure of silence, or overlapping the end of what is already there.
+selectObject: piece[1]
+chain = Copy: "chain"
+d = Get total duration
+if kind$[1] <> "pause"
+  appendInfoLine: "piece 0 ", fixed$(d, 4)
+endif
+removeObject: piece[1]
+for i from 2 to n
+  selectObject: chain
+  before = Get total duration
+  if gap[i] > 0
+    silence = Create Sound from formula: "closure", 1, 0, gap[i], rate, "0"
+    @append: chain, silence, 0
+    removeObject: silence
+    before = before + gap[i]
+  endif
   selectObject: piece[i]
   d = Get total duration
+  ov = min(overlap[i], min(d, before) / 2)
   if kind$[i] <> "pause"
-    appendInfoLine: "piece ", fixed$(start, 4), " ", fixed$(start + d, 4)
+    appendInfoLine: "piece ", fixed$(before - ov, 4), " ", fixed$(before - ov + d, 4)
   endif
-  start = start + d - crossfade
+  @append: chain, piece[i], ov
+  removeObject: piece[i]
 endfor
-
-selectObject: piece[1]
-for i from 2 to n
-  plusObject: piece[i]
-endfor
-if n > 1
-  chain = Concatenate with overlap: crossfade
-else
-  chain = Copy: "chain"
-endif
+selectObject: chain
 Scale intensity: target
 top = Get absolute extremum: 0, 0, "None"
 if top > peak
@@ -82,10 +109,27 @@ if top > peak
 endif
 Save as WAV file: out$
 
-procedure trim: .s, .keep
-  # Keeps what lies within .keep dB of the loudest moment, with a little air and 5 ms fades at the edges.
-  # A synthetic voice has true silence around it, and a stop's burst may lie 40 dB under the vowel: it needs
-  # a deeper bound than a recording, whose own noise would otherwise be kept.
+procedure append: .chain, .piece, .overlap
+  # Replaces the chain by itself followed by the piece, the two crossfaded over .overlap seconds. Praat joins
+  # sounds in the order they were made, so the piece is copied to come after the chain.
+  selectObject: .piece
+  .copy = Copy: "piece"
+  selectObject: .chain
+  plusObject: .copy
+  if .overlap > 0
+    .joined = Concatenate with overlap: .overlap
+  else
+    .joined = Concatenate
+  endif
+  removeObject: .chain, .copy
+  chain = .joined
+endproc
+
+procedure trim: .s, .keep, .keepEnd
+  # Keeps what lies within .keep dB of the loudest moment (.keepEnd at the end), with a little air and 5 ms fades
+  # at the edges. A synthetic voice has true silence around it, and a stop's burst may lie 40 dB under the vowel:
+  # it needs a deeper bound than a recording, whose own noise would otherwise be kept. A tail of the synthetic
+  # voice that only echoes is cut where a syllable runs on into the next.
   selectObject: .s
   .dur = Get total duration
   .int = To Intensity: 100, 0, "yes"
@@ -97,12 +141,12 @@ procedure trim: .s, .keep
   for .f to .frames
     .v = Get value in frame: .f
     if .v <> undefined
-      if .v > .max - .keep
-        .t = Get time from frame number: .f
-        if .found = 0
-          .t0 = .t
-          .found = 1
-        endif
+      .t = Get time from frame number: .f
+      if .v > .max - .keep and .found = 0
+        .t0 = .t
+        .found = 1
+      endif
+      if .v > .max - .keepEnd
         .t1 = .t
       endif
     endif
@@ -115,22 +159,27 @@ procedure trim: .s, .keep
   Formula: "if x < xmin + 0.005 then self * (x - xmin) / 0.005 else if x > xmax - 0.005 then self * (xmax - x) / 0.005 else self fi fi"
 endproc
 
-procedure repitch: .s, .f1, .f2, .f3, .stretch, .lengthen, .floor, .ceiling
-  # Lays a three-point contour over the voiced stretch of the syllable, and stretches it in time.
-  # With .lengthen the stretch is made first, at the syllable's own pitch: a synthetic voice is so regular that
-  # stretching and re-pitching in one pass can drop every other period, and the pitch is heard an octave low.
+procedure repitch: .s, .f1, .f2, .f3, .stretch, .floor, .ceiling, .fin, .fout, .mend
+  # Lays a three-point contour over the voiced stretch of the syllable, and stretches it in time. With .mend the
+  # pitch is taken again with a low voicing bound and drawn through short breaks, so that a stretch of creak inside
+  # a recorded vowel is given periods like the rest of it rather than left as a crackle or a hole. .fin and .fout
+  # (0: none) are the pitch at the very edges, where the syllable meets a voiced neighbour.
   .src = .s
-  .inOnePass = .stretch <> 1 and .lengthen = 0
-  if .stretch <> 1 and .lengthen <> 0
-    selectObject: .s
-    .src = Lengthen (overlap-add): .floor, .ceiling, .stretch
-  endif
   selectObject: .src
   .dur = Get total duration
-  .pitch = To Pitch: 0, .floor, .ceiling
-  @voicedRun: .pitch
-  .v0 = voicedRun.start
-  .v1 = voicedRun.end
+  # The contour is laid over the voicing: for a recording to be mended, all of it, breaks and all; for a
+  # synthetic voice, its longest voiced stretch as a listener's pitch tracker finds it.
+  if .mend
+    .pitch = To Pitch (ac): 0.01, .floor, 15, "no", 0.03, 0.25, 0.01, 0.35, 0.14, .ceiling
+    @voicedSpan: .pitch, 0.03
+    .v0 = voicedSpan.start
+    .v1 = voicedSpan.end
+  else
+    .pitch = To Pitch: 0, .floor, .ceiling
+    @voicedRun: .pitch
+    .v0 = voicedRun.start
+    .v1 = voicedRun.end
+  endif
   removeObject: .pitch
   if .v0 < 0 or .v1 - .v0 < 0.05
     .v0 = 0.2 * .dur
@@ -139,16 +188,37 @@ procedure repitch: .s, .f1, .f2, .f3, .stretch, .lengthen, .floor, .ceiling
   .span = .v1 - .v0
   selectObject: .src
   .man = To Manipulation: 0.01, .floor, .ceiling
+  if .mend
+    @mendPulses: .src, .man, .floor, .ceiling, .v0, .v1, .dur
+  endif
+  selectObject: .man
   .tier = Extract pitch tier
   Remove points between: 0, .dur
-  Add point: .v0 + 0.05 * .span, .f1
+  # Where a neighbour is crossfaded into it, the last of the one's voicing and the first of the other's hold the
+  # meeting pitch, so that the two are never heard at two pitches at once, and the pitch moves to the contour
+  # over .bridge seconds on either side: a bridge, not a step.
+  .bridge = 0.02
+  .hold = 0.015
+  if .fin > 0
+    Add point: 0, .fin
+    Add point: .v0 + .hold, .fin
+    Add point: max(.v0 + .hold + .bridge, .v0 + 0.05 * .span), .f1
+  else
+    Add point: .v0 + 0.05 * .span, .f1
+  endif
   Add point: .v0 + 0.5 * .span, .f2
-  Add point: .v1 - 0.05 * .span, .f3
+  if .fout > 0
+    Add point: min(.v1 - .hold - .bridge, .v1 - 0.05 * .span), .f3
+    Add point: .v1 - .hold, .fout
+    Add point: .dur, .fout
+  else
+    Add point: .v1 - 0.05 * .span, .f3
+  endif
   selectObject: .man
   plusObject: .tier
   Replace pitch tier
   removeObject: .tier
-  if .inOnePass
+  if .stretch <> 1
     .dt = Create DurationTier: "stretch", 0, .dur
     Add point: 0, .stretch
     selectObject: .man
@@ -159,10 +229,29 @@ procedure repitch: .s, .f1, .f2, .f3, .stretch, .lengthen, .floor, .ceiling
   selectObject: .man
   .result = Get resynthesis (overlap-add)
   removeObject: .man
-  if .src <> .s
-    removeObject: .src
-  endif
 endproc
 
+
+procedure mendPulses: .src, .man, .floor, .ceiling, .v0, .v1, .dur
+  # Inside the syllable's voicing the pulses follow a pitch drawn through its breaks; outside it they stay as
+  # they were, so that the consonant is not voiced and a short voiced onset is still re-pitched.
+  selectObject: .src
+  .steady = To Pitch (ac): 0.01, .floor, 15, "no", 0.03, 0.25, 0.01, 0.35, 0.14, .ceiling
+  .filled = Interpolate
+  selectObject: .src
+  plusObject: .filled
+  .inside = To PointProcess (cc)
+  Remove points between: 0, .v0
+  Remove points between: .v1, .dur
+  selectObject: .man
+  .outside = Extract pulses
+  Remove points between: .v0, .v1
+  plusObject: .inside
+  .pulses = Union
+  selectObject: .man
+  plusObject: .pulses
+  Replace pulses
+  removeObject: .steady, .filled, .inside, .outside, .pulses
+endproc
 
 include voiced_run.praat

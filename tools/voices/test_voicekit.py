@@ -52,12 +52,50 @@ class Phrases(unittest.TestCase):
         groups = vk.phrases("A好", "ēi, hǎo")
         self.assertEqual([[s for _, s in g] for _, g in groups], [["ēi"], ["hǎo"]])
 
+    @unittest.skipUnless(os.path.isdir(vk.SYLLABLE_BANK), "syllable bank not installed")
     def test_plan_applies_sandhi_and_final_third(self):
         rows = vk.mandarin_plan("你好。我很好", "nǐ hǎo wǒ hěn hǎo")
         syl = [r for r in rows if r["kind"] == "syl"]
         self.assertEqual([r["tone"] for r in syl], [2, 3, 2, 2, 3])
         self.assertEqual(syl[1]["levels"], vk.MANDARIN_FINAL_THIRD)
         self.assertEqual([r["kind"] for r in rows].count("pause"), 1)
+
+
+class Contours(unittest.TestCase):
+    def test_the_neutral_tone_takes_its_height_from_the_tone_before(self):
+        heights = {t: vk.mandarin_contour([t, 5], 1)[0] for t in (1, 2, 3, 4)}
+        self.assertGreater(heights[3], heights[1])
+        self.assertGreater(heights[2], heights[4])
+        self.assertEqual(vk.mandarin_contour([5], 0), vk.MANDARIN_TONES[5])
+        self.assertEqual(vk.mandarin_contour([2, 3], 1), vk.MANDARIN_FINAL_THIRD)
+
+
+class Joins(unittest.TestCase):
+    @staticmethod
+    def rows(lang, *syllables):
+        top = vk.MANDARIN_TONES if lang == "ma" else vk.CANTONESE_TONES
+        return [{"kind": "syl", "lang": lang, "name": n, "levels": top[int(n[-1])], "file": "-"} for n in syllables]
+
+    def test_a_stop_or_affricate_keeps_its_closure_and_voiced_neighbours_meet_on_one_pitch(self):
+        dog, gift, school = (vk.plan_joins(self.rows("ma", *s)) for s in
+                             (("xiao3", "gou3"), ("li3", "wu4"), ("xue2", "xiao4")))
+        self.assertEqual((dog[0]["fade"], dog[1]["gap"], dog[1].get("overlap", 0)),
+                         (vk.CLOSING_FADE, vk.CLOSURE["ma"]["stop"], 0))
+        self.assertEqual(gift[0]["fout"], gift[1]["fin"])
+        self.assertLess(vk.levels_to_hz(vk.MANDARIN_TONES[3], 155)[2], gift[1]["fin"])
+        self.assertEqual(gift[1]["overlap"], vk.CROSSFADE)
+        self.assertEqual(school[0]["fout"], school[1]["fin"])
+        for word in (dog, gift, school):
+            self.assertEqual(word[-1]["fade"], vk.END_FADE)
+        self.assertEqual(vk.plan_joins(self.rows("ma", "zui3", "ba5", "jiao3"))[2]["gap"],
+                         vk.CLOSURE["ma"]["affricate"])
+
+    def test_cantonese_runs_on_into_sonorants_and_stops_after_a_short_closure(self):
+        berry, apple = vk.plan_joins(self.rows("ca", "laam4", "mui2")), vk.plan_joins(self.rows("ca", "ping4", "gwo2"))
+        self.assertEqual((berry[1]["overlap"], berry[1].get("gap", 0)), (vk.CROSSFADE, 0))
+        self.assertEqual(berry[0]["keepend"], vk.RUN_ON_KEEP["ca"])
+        self.assertEqual(apple[1]["gap"], vk.CLOSURE["ca"]["stop"])
+        self.assertEqual(vk.plan_joins([{"kind": "wav", "lang": "en", "file": "-"}])[0].get("fade", 0), 0)
 
 
 class Sources(unittest.TestCase):

@@ -13,23 +13,26 @@ import subprocess
 import tempfile
 import unicodedata
 
-TOOL_VERSION = 5
+TOOL_VERSION = 6
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 RENDER_SCRIPT = os.path.join(HERE, "render.praat")
 ONSET_SCRIPT = os.path.join(HERE, "onset.praat")
 
 SYLLABLE_BANK = "/usr/share/gcin-voice/ogg"
-ESPEAK_VOICE = "yue-latn-jyutping+f3"
 
 # Pitch on the five-level scale: LEVEL_STEP semitones a level, level 5 at the voice's own top.
 LEVEL_STEP = 2.4
 VOICES = {
     # top: Hz of level 5; floor/ceiling bound the analysis of the source syllable; highpass in Hz (0: none);
-    # keep: dB under the loudest moment that trimming keeps (TRIM_KEEP if not given); lengthen: stretch a
-    # syllable in time before re-pitching it, for a voice too regular to do both in one pass.
-    "ma": {"top": 155.0, "floor": 70, "ceiling": 400, "highpass": 90},
-    "ca": {"top": 224.0, "floor": 120, "ceiling": 500, "highpass": 0, "keep": 50, "lengthen": 1},
+    # keep: dB under the loudest moment that trimming keeps (TRIM_KEEP if not given); speed: words a minute of
+    # a synthetic voice, which says a shortened syllable faster itself rather than have it stretched; voice: the
+    # synthesiser's voice; mend: draw
+    # the voicing of a recording through the breaks inside its vowel; level: dB of each syllable's loudest moment
+    # before the clip is levelled (0: as it comes).
+    "ma": {"top": 155.0, "floor": 70, "ceiling": 400, "highpass": 90, "mend": 1, "level": 80},
+    "ca": {"top": 224.0, "floor": 120, "ceiling": 500, "highpass": 0, "keep": 50, "speed": 150,
+           "voice": "yue-latn-jyutping+f3"},
     "en": {"voice": "cmu_us_slt_arctic_hts", "stretch": 1.1, "keep": 50},
 }
 TRIM_KEEP = 35
@@ -42,7 +45,11 @@ MANDARIN_TONES = {
     5: (3, 2.5, 2),
 }
 MANDARIN_FINAL_THIRD = (2, 1, 3)
+# The neutral tone has no height of its own: it sits high after a third tone, mid after a first or second, low
+# after a fourth.
+NEUTRAL_AFTER = {1: (3, 2.6, 2.2), 2: (3.2, 3, 2.7), 3: (4, 3.9, 3.6), 4: (1.8, 1.5, 1.2)}
 NEUTRAL_STRETCH = 0.6
+NEUTRAL_QUIETER = -4
 # Syllables are recorded one by one, long as if each ended a sentence; inside a phrase they are shortened.
 INNER_STRETCH = 0.8
 CANTONESE_TONES = {
@@ -210,9 +217,9 @@ def mandarin_plan(text, reading):
     for pause, group in mandarin_spoken(text, reading):
         for i, (base, tone) in enumerate(group):
             last = i == len(group) - 1
-            contour = MANDARIN_FINAL_THIRD if tone == 3 and last else MANDARIN_TONES[tone]
             rows.append({
-                "kind": "syl", "levels": contour, "tone": tone, "name": f"{base}{tone}",
+                "kind": "syl", "levels": mandarin_contour([t for _, t in group], i), "tone": tone,
+                "name": f"{base}{tone}",
                 "stretch": NEUTRAL_STRETCH if tone == 5 else 1.0 if last else INNER_STRETCH,
                 **mandarin_source(base, tone),
             })
@@ -221,13 +228,34 @@ def mandarin_plan(text, reading):
     return rows
 
 
+def mandarin_contour(tones, i):
+    """The contour of the i-th of a phrase's spoken tones: a final third tone rises again, and a neutral tone
+    takes its height from the tone before it."""
+    tone = tones[i]
+    if tone == 3 and i == len(tones) - 1:
+        return MANDARIN_FINAL_THIRD
+    if tone == 5 and i:
+        return NEUTRAL_AFTER.get(tones[i - 1], MANDARIN_TONES[5])
+    return MANDARIN_TONES[tone]
+
+
 # Syllables whose usual recording will not take the contour (its voice breaks or turns creaky before the end),
 # with what to start from instead: one recording of the bank, or two, the initial of the first joined to the
 # second from where the first's voicing starts. Found by measuring every word's clip.
 SOURCE_OVERRIDES = {
     "shao2": ("ㄕㄠ",),  # the rising take ends level
     "se4": ("ㄙ", "ㄜ"),  # there is only a falling take, and it goes creaky half-way down
+    # Takes whose voicing breaks inside the vowel once re-pitched in a word: another tone's take holds.
+    "shu1": ("ㄕㄨ2",),
+    "shu3": ("ㄕㄨ2",),
+    "shu4": ("ㄕㄨ2",),
+    "zui3": ("ㄗㄨㄟ3",),
 }
+
+
+# Syllables whose takes creak so far into the vowel that a pitch drawn through the creak bends their tone: their
+# contour is laid over their longest voiced stretch alone.
+UNMENDED = {"re4", "run4", "mu2", "mu3", "mu4", "ce4"}
 
 
 def mandarin_source(base, tone):
@@ -264,8 +292,12 @@ def cantonese_plan(text, reading):
             tone = int(m.group(2))
             # A lone m (唔) or ng (五) is read as a letter name or a mere touch of the nasal; doubled, it is held.
             sound = SYLLABIC_NASALS.get(m.group(1), m.group(1))
-            rows.append({"kind": "syl", "speak": sound + "3", "levels": CANTONESE_TONES[tone],
-                         "tone": tone, "name": syl, "stretch": 1.0 if i == len(group) - 1 else INNER_STRETCH})
+            # The synthesiser says a shortened syllable faster itself, so that it is re-pitched in one pass.
+            stretch = 1.0 if i == len(group) - 1 else INNER_STRETCH
+            voice = VOICES["ca"]["voice"]
+            rows.append({"kind": "syl", "speak": sound + "3", "levels": CANTONESE_TONES[tone], "voice": voice,
+                         "speed": round(VOICES["ca"]["speed"] / stretch),
+                         "tone": tone, "name": syl, "stretch": 1.0})
         if gi < len(groups) - 1:
             rows.append({"kind": "pause", "seconds": PAUSES[pause]})
     return rows
@@ -345,10 +377,10 @@ def speak_english(texts, workdir):
     return paths
 
 
-def speak_cantonese(syllable, workdir):
-    path = os.path.join(workdir, f"ca-{syllable}.wav")
+def speak_cantonese(syllable, workdir, voice, speed=150):
+    path = os.path.join(workdir, f"ca-{syllable}-{voice.split('+')[-1]}-{speed}.wav")
     if not os.path.exists(path):
-        subprocess.run(["espeak-ng", "-v", ESPEAK_VOICE, "-s", "150", "-w", path, syllable], check=True)
+        subprocess.run(["espeak-ng", "-v", voice, "-s", str(speed), "-w", path, syllable], check=True)
     return path
 
 
@@ -359,25 +391,97 @@ def render(rows, wav_out, workdir):
     plan = os.path.join(workdir, "plan.tsv")
     rows = [dict(r, file=source_wav(r, os.path.join(workdir, f"src{i}"))) if "file" in r else r
             for i, r in enumerate(rows)]
+    columns = ["kind", "file", "f1", "f2", "f3", "stretch", "highpass", "floor", "ceiling", "keep", "keepend", "gap",
+               "overlap", "fin", "fout", "fade", "mend", "level"]
+    rows = plan_joins(rows)
     with open(plan, "w", encoding="utf-8") as f:
-        f.write("kind\tfile\tf1\tf2\tf3\tstretch\thighpass\tfloor\tceiling\tkeep\tlengthen\n")
+        f.write("\t".join(columns) + "\n")
         for r in rows:
             if r["kind"] == "pause":
-                f.write(f"pause\t-\t{r['seconds']}\t0\t0\t1\t0\t75\t600\t{TRIM_KEEP}\t0\n")
-                continue
-            voice = VOICES.get(r.get("lang"), {})
-            v = voice if r["kind"] == "syl" else {"floor": 75, "ceiling": 600, "highpass": 0}
-            hz = levels_to_hz(r["levels"], v["top"]) if r["kind"] == "syl" else (0, 0, 0)
-            f.write(f"{r['kind']}\t{r['file']}\t{hz[0]}\t{hz[1]}\t{hz[2]}\t{r.get('stretch', 1)}"
-                    f"\t{v['highpass']}\t{v['floor']}\t{v['ceiling']}\t{voice.get('keep', TRIM_KEEP)}"
-                    f"\t{voice.get('lengthen', 0)}\n")
-    run = subprocess.run(["praat", "--run", RENDER_SCRIPT, plan, wav_out, str(CROSSFADE), str(TARGET_DB),
-                          str(PEAK_LIMIT)], capture_output=True, text=True)
+                cells = {"kind": "pause", "file": "-", "f1": r["seconds"], "floor": 75, "ceiling": 600}
+            else:
+                voice = VOICES.get(r.get("lang"), {})
+                v = voice if r["kind"] == "syl" else {"floor": 75, "ceiling": 600, "highpass": 0}
+                hz = levels_to_hz(r["levels"], v["top"]) if r["kind"] == "syl" else (0, 0, 0)
+                keep = voice.get("keep", TRIM_KEEP)
+                cells = {"kind": r["kind"], "file": r["file"], "f1": hz[0], "f2": hz[1], "f3": hz[2],
+                         "stretch": r.get("stretch", 1), "highpass": v["highpass"], "floor": v["floor"],
+                         "ceiling": v["ceiling"], "keep": r.get("keep", keep), "keepend": r.get("keepend", keep),
+                         "gap": r.get("gap", 0),
+                         "overlap": r.get("overlap", 0), "fin": r.get("fin", 0), "fout": r.get("fout", 0),
+                         "fade": r.get("fade", 0),
+                         "mend": 0 if r.get("name") in UNMENDED else voice.get("mend", 0),
+                         "level": voice.get("level", 0) + (NEUTRAL_QUIETER if r.get("tone") == 5 else 0)
+                         if voice.get("level") and r["kind"] == "syl" else 0}
+            f.write("\t".join(str(cells.get(c, 0)) for c in columns) + "\n")
+    run = subprocess.run(["praat", "--run", RENDER_SCRIPT, plan, wav_out, str(TARGET_DB), str(PEAK_LIMIT)],
+                         capture_output=True, text=True)
     if run.returncode:
         raise RuntimeError(f"render failed: {run.stderr.strip()}")
     out = run.stdout
     spans = [tuple(float(x) for x in line.split()[1:3]) for line in out.splitlines() if line.startswith("piece")]
     return spans
+
+
+def initial(name):
+    """The initial of a pinyin or jyutping syllable such as 'xiao3' or 'gwong2' ('' for none); a syllabic nasal
+    (m4, ng5) is its own initial."""
+    base = re.sub(r"\d$", "", name)
+    return next((i for i in _ALL_INITIALS if base.startswith(i)), "")
+
+
+_ALL_INITIALS = sorted({"b", "p", "m", "f", "d", "t", "n", "l", "g", "k", "h", "j", "q", "x", "zh", "ch", "sh", "r",
+                        "z", "c", "s", "ng", "gw", "kw", "w"}, key=len, reverse=True)
+STOPS = {"ma": {"b", "p", "d", "t", "g", "k"}, "ca": {"b", "p", "d", "t", "g", "k", "gw", "kw", "z", "c"}}
+AFFRICATES = {"ma": {"j", "q", "z", "zh", "c", "ch"}, "ca": set()}
+# Where a syllable does not run on from the one before: it is a stop or affricate, whose closure is kept as
+# silence after the voicing of the one before has died away.
+CLOSURE = {"ma": {"stop": 0.035, "affricate": 0.025}, "ca": {"stop": 0.03, "affricate": 0.03}}
+CLOSING_FADE = 0.025
+END_FADE = 0.06
+BRIDGED = {"ma"}
+# Synthetic syllables carry an echo of a tail as long as the vowel's decay; where a syllable runs on into
+# the next, the tail is cut this far under the loudest moment, and the next one's lead-in likewise.
+RUN_ON_KEEP = {"ca": 25}
+
+
+def plan_joins(rows):
+    """Says how each piece meets the one before it: after a closure of silence (stops, affricates), or
+    crossfaded, the two on one pitch where they overlap. The last syllable of a phrase fades out."""
+    rows = [dict(r) for r in rows]
+    for i, r in enumerate(rows):
+        nxt = rows[i + 1] if i + 1 < len(rows) else None
+        if r["kind"] == "pause":
+            continue
+        if nxt is None or nxt["kind"] == "pause" or nxt.get("lang") != r.get("lang") or r["kind"] != "syl" \
+                or nxt["kind"] != "syl":
+            # A synthesised English phrase ends on its own decay, and a fade would take a final stop's burst.
+            if r["kind"] == "syl":
+                r["fade"] = END_FADE
+            if nxt is not None and nxt["kind"] != "pause":
+                nxt["overlap"] = CROSSFADE
+            continue
+        lang = r["lang"]
+        ini = initial(nxt["name"])
+        if lang in RUN_ON_KEEP:
+            r["keepend"] = RUN_ON_KEEP[lang]
+        if ini in STOPS.get(lang, ()) or ini in AFFRICATES.get(lang, ()):
+            kind = "stop" if ini in STOPS[lang] else "affricate"
+            nxt["gap"] = CLOSURE[lang][kind]
+            r["fade"] = CLOSING_FADE
+            continue
+        nxt["overlap"] = CROSSFADE
+        if lang in RUN_ON_KEEP:
+            nxt["keep"] = RUN_ON_KEEP[lang]
+        # Crossfaded recorded syllables meet on one pitch, half-way between the end of the one and the start of
+        # the other. The synthetic voice's syllables are short, and a bridge would bend their tones; its
+        # crossfades show no step without one.
+        if lang not in BRIDGED:
+            continue
+        a = levels_to_hz(r["levels"], VOICES[lang]["top"])[2]
+        b = levels_to_hz(nxt["levels"], VOICES[lang]["top"])[0]
+        r["fout"] = nxt["fin"] = round((a * b) ** 0.5, 1)
+    return rows
 
 
 def source_wav(row, stem):
@@ -387,11 +491,23 @@ def source_wav(row, stem):
     first, second = as_wav(row["file"], stem + "a.wav"), as_wav(row["splice"], stem + "b.wav")
     onset = subprocess.run(["praat", "--run", ONSET_SCRIPT, first], capture_output=True, text=True, check=True)
     cut = float(onset.stdout.split()[0])
-    initial = stem + "c.wav"
-    subprocess.run(["sox", first, initial, "trim", "0", f"{cut:.3f}"], check=True, capture_output=True)
-    subprocess.run(["sox", initial, second, stem + ".wav", "splice", "-q", f"{cut:.3f},{SPLICE_FADE}"], check=True,
+    head = stem + "c.wav"
+    subprocess.run(["sox", first, head, "trim", "0", f"{cut:.3f}"], check=True, capture_output=True)
+    # The vowel is brought to the level of the first take's own vowel, so that the two sound as one syllable.
+    gain = rms_db(first, cut) - rms_db(second, 0)
+    matched = stem + "d.wav"
+    subprocess.run(["sox", second, matched, "vol", f"{gain:.2f}dB"], check=True, capture_output=True)
+    second = matched
+    subprocess.run(["sox", head, second, stem + ".wav", "splice", "-q", f"{cut:.3f},{SPLICE_FADE}"], check=True,
                    capture_output=True)
     return stem + ".wav"
+
+
+def rms_db(wav, start):
+    """RMS level of a sound from start (s) on, over its loudest half second."""
+    out = subprocess.run(["sox", wav, "-n", "trim", f"{start:.3f}", "0.5", "stats"], capture_output=True,
+                         text=True).stderr
+    return float(re.search(r"^RMS lev dB\s+(-?[\d.]+)", out, re.M).group(1))
 
 
 def as_wav(src, dest):
