@@ -54,4 +54,17 @@ local tables = [
     ma: 'Flashcards/Card' + id + '/MA/' + w.key + '-ma',
     ca: 'Flashcards/Card' + id + '/CA/' + w.key + '-ca',
   },
+  // The fields of a word, and what the app needs of each word of a table: the content build checks every table
+  // against this before it builds anything, so that a fault names the table and the word.
+  fields:: ['key', 'picture', 'en', 'sc', 'tc', 'pinyin', 'yueSc', 'yueTc', 'jyutping'],
+  needs(table):: [
+    {
+      key: if std.objectHas(w, 'key') then w.key else '',
+      missing: [f for f in $.fields if !std.objectHas(w, f)],
+      picture: if std.objectHas(w, 'picture') then w.picture else '',
+      picturePath: if std.length(std.findSubstr(':', self.picture)) > 0 then $.picture(w) else '',
+      clips: if self.key == '' then [] else (local v = $.voices(table.id, w); [v.en, v.ma, v.ca]),
+    }
+    for w in table.words
+  ],
 }

@@ -32,6 +32,7 @@ extern "C" {
 #include "engine/text/text.h"
 #include "font_cut.h"
 #include "picture_file.h"
+#include "word_check.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -124,6 +125,12 @@ class Pack {
 
   int Run() {
     Collect();
+    // A faulty word table stops the build before the scenes derived from it fail less clearly.
+    pack::WordSources words{
+        [this](const std::string& path) { return seen_.count(ToLower(path)) > 0; },
+        [this](const std::string& name) { return !IconSet() || !IconName(name).empty(); }};
+    for (const std::string& p : pack::CheckWordTables(o_.resources, words)) Problem(p);
+    if (!problems.empty()) return Refuse();
     BuildAll(false);  // pictures and copies
     ReadBundleSpecs();
     ReadPictureSpecs();
@@ -136,17 +143,41 @@ class Pack {
     Icons();
     Fonts();
     Check();
-    if (!problems.empty()) {
-      for (const std::string& p : problems) std::cerr << "pack: " << p << "\n";
-      std::cerr << "pack: " << problems.size() << " problem(s); the content was not built\n";
-      return 1;
-    }
+    if (!problems.empty()) return Refuse();
     WriteIndex();
     std::cout << fmt::format("pack: {} resources in {}\n", built_.size(), o_.output.string());
     return 0;
   }
 
  private:
+  static int Refuse() {
+    for (const std::string& p : problems) std::cerr << "pack: " << p << "\n";
+    std::cerr << "pack: " << problems.size() << " problem(s); the content was not built\n";
+    return 1;
+  }
+
+  // The picture set, read once; null when it is missing.
+  const Json* IconSet() {
+    std::lock_guard lock(outputMutex);
+    if (!iconSetRead_) {
+      iconSetRead_ = true;
+      if (!o_.noto.empty() && fs::exists(o_.noto)) iconSet_ = Json::parse(ReadFile(o_.noto), nullptr, false);
+    }
+    return iconSet_.is_object() ? &iconSet_ : nullptr;
+  }
+
+  // The icon that `name` stands for, through the set's aliases; empty when the set has none.
+  std::string IconName(const std::string& name) {
+    const Json* set = IconSet();
+    if (!set) return "";
+    const Json& icons = (*set)["icons"];
+    const Json aliases = set->value("aliases", Json::object());
+    std::string real = name;
+    for (int hop = 0; hop < 4 && !icons.contains(real) && aliases.contains(real); ++hop)
+      real = aliases[real].value("parent", "");
+    return icons.contains(real) ? real : "";
+  }
+
   void Collect() {
     for (const auto& family : fs::directory_iterator(o_.resources)) {
       if (!family.is_directory()) continue;
@@ -670,22 +701,18 @@ class Pack {
         if (!parsed.is_discarded()) scan(parsed);
       }
     if (wanted.empty()) return;
-    Json set =
-        o_.noto.empty() || !fs::exists(o_.noto) ? Json() : Json::parse(ReadFile(o_.noto), nullptr, false);
-    if (!set.is_object()) {
+    const Json* set = IconSet();
+    if (!set) {
       Problem("the picture set is missing (" + o_.noto.string() + "): run ./run.sh once to fetch it");
       return;
     }
-    const Json& icons = set["icons"];
-    const Json aliases = set.value("aliases", Json::object());
-    int size = set.value("width", 128);
+    const Json& icons = (*set)["icons"];
+    int size = set->value("width", 128);
     const std::vector<std::string> names(wanted.begin(), wanted.end());
     ForEach(names.size(), [&](size_t k) {
       const std::string& name = names[k];
-      std::string real = name;
-      for (int hop = 0; hop < 4 && !icons.contains(real) && aliases.contains(real); ++hop)
-        real = aliases[real].value("parent", "");
-      if (!icons.contains(real)) {
+      std::string real = IconName(name);
+      if (real.empty()) {
         Problem("no icon named " + name + " in the picture set");
         return;
       }
@@ -837,6 +864,8 @@ class Pack {
   std::vector<std::pair<std::string, Json>> pictureSpecs_;
   std::vector<std::pair<fs::path, fs::path>> serverFiles_;
   Json bundleCrcs_ = Json::object();
+  Json iconSet_;
+  bool iconSetRead_ = false;
   std::atomic<size_t> done_{0};
   size_t pictures_ = 0;
 };
