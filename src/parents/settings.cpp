@@ -1,7 +1,6 @@
 #include "parents/settings.h"
 
 #include "core/bridges.h"
-#include "core/fades.h"
 #include "core/game_manager.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
@@ -171,11 +170,7 @@ void SettingsBase::BtnSoundOff() {
 
 void SettingsBase::LoadScene(std::string nextScene) {
   nextSceneName = std::move(nextScene);
-  Engine& engine = GetEngine();
-  engine.timeScale = 1;
-  if (Object* cover = GetScene().Find("FadeInOut"))
-    if (auto* fade = cover->Get<core::FadeInOut>()) fade->FadeOut();
-  engine.Time().Invoke(*this, "GoToScene", 1, [this] { GoToScene(); });
+  core::FadeThen(*this, [this] { GoToScene(); });
 }
 
 void SettingsBase::GoToScene() {

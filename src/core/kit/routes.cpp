@@ -145,14 +145,18 @@ void Routes::LearthMath_PlayGoodSound(Engine& engine) {
   PlayPraise(engine, FamilyVoice("LearnMath") == VoiceLang::Ca ? VoiceLang::Ca : VoiceLang::Ma);
 }
 
-void FadeThenLoad(Component& owner, const std::string& sceneName, float delay) {
+void FadeThen(Component& owner, std::function<void()> then, float delay) {
   Engine& engine = owner.GetEngine();
   if (Object* cover = owner.GetScene().Find("FadeInOut"))
     if (auto* fade = cover->Get<FadeInOut>()) fade->FadeOut();
   engine.timeScale = 1;
-  Engine* at = &engine;
-  engine.Time().Invoke(owner, "FadeThenLoad", delay,
-                       [at, sceneName] { GameUtility::GoToSceneName(*at, sceneName); });
+  engine.Time().Invoke(owner, "FadeThen", delay, std::move(then));
+}
+
+void FadeThenLoad(Component& owner, const std::string& sceneName, float delay) {
+  Engine* at = &owner.GetEngine();
+  FadeThen(
+      owner, [at, sceneName] { GameUtility::GoToSceneName(*at, sceneName); }, delay);
 }
 
 int ParentGate::Ask(Engine& engine, Form form, std::function<void()> passed, bool speak) {

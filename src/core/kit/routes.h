@@ -49,8 +49,10 @@ class Routes {
   static void LearthMath_PlayGoodSound(Engine& engine);
 };
 
-// Darkens the scene's "FadeInOut" cover, puts the time scale back to 1 and changes scene plainly after
-// `delay` seconds (a delayed call of `owner`). Without a cover the change still happens.
+// Darkens the scene's "FadeInOut" cover, puts the time scale back to 1 and calls `then` after `delay` seconds
+// (a delayed call of `owner`, so it dies with it). Without a cover the call still happens.
+void FadeThen(Component& owner, std::function<void()> then, float delay = 1);
+// The same, changing scene plainly.
 void FadeThenLoad(Component& owner, const std::string& sceneName, float delay = 1);
 
 // The parent gate: a number-pad prompt asking "100 X n =", spoken too unless `speak` is off; `passed` runs

@@ -10,6 +10,7 @@
 #include "core/game_manager.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
+#include "core/kit/routes.h"
 #include "core/scene_components.h"
 #include "core/sprite_tools.h"
 #include "engine/assets/resources.h"
@@ -520,10 +521,7 @@ void CardScene::GoToQNA_CardTest() {
 
 void CardScene::LoadScene(std::string nextScene) {
   nextSceneName = std::move(nextScene);
-  GetEngine().timeScale = 1;
-  if (Object* cover = GetScene().Find("FadeInOut"))
-    if (auto* fade = cover->Get<FadeInOut>()) fade->FadeOut();
-  GetEngine().Time().Invoke(*this, "GoToScene", 1, [this] { GoToScene(); });
+  FadeThen(*this, [this] { GoToScene(); });
 }
 
 void CardScene::GoToScene() {

@@ -1,7 +1,6 @@
 #include "home/hub/home_scene.h"
 
 #include "content/remote_config.h"
-#include "core/fades.h"
 #include "core/game_manager.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
@@ -163,12 +162,8 @@ void NewHome_Button::ReturnSize() {
 }
 
 void NewHome_Button::LoadScene(std::string nextScene) {
-  Engine& engine = GetEngine();
   target_ = std::move(nextScene);
-  engine.timeScale = 1;
-  if (Object* cover = GetScene().Find("FadeInOut"))
-    if (auto* fade = cover->Get<FadeInOut>()) fade->FadeOut();
-  engine.Time().Invoke(*this, "GoToScene", 1, [this] { GoToScene(); });
+  FadeThen(*this, [this] { GoToScene(); });
 }
 
 void NewHome_Button::GoToScene() {
