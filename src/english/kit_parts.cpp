@@ -281,12 +281,6 @@ void AwardControl::Describe(Schema<AwardControl>& s) {
   s.Field("yeahSound", &AwardControl::yeahSound);
 }
 
-void AwardControl::Start() {
-  core::PlayEffect(GetEngine(), yeahSound);
-  core::CreateStarBurst(GetScene(), GetObject().Position() + glm::vec2{0, kRise}, GetObject().Layer(),
-                        particlePrefab);
-}
-
 // ---- The paged row of buttons
 
 void SelectTruckPartGroup::Describe(Schema<SelectTruckPartGroup>& s) {

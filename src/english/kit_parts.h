@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/kit/drag_and_snap.h"
+#include "core/kit/game_maker.h"
 #include "english/parts.h"
 
 namespace wg::english {
@@ -58,14 +59,12 @@ class SelectObjectControl : public core::DragAndSnap {
   void Landed() override;
 };
 
-class AwardControl : public Component {
+// The game-end award with the part games' own sound.
+class AwardControl : public core::GameEnd_Award {
  public:
   static constexpr const char* kTypeName = "AwardControl";
   static void Describe(Schema<AwardControl>& s);
-  static constexpr float kRise = 3.1f;
-  std::string particlePrefab = "Prefabs/StarBurst";
-  std::string yeahSound = "EffectSounds/awardStar";
-  void Start() override;
+  AwardControl() { yeahSound = "EffectSounds/awardStar"; }
 };
 
 // A row of picture buttons seen a page at a time; the arrows move it by one button.

@@ -159,7 +159,7 @@ void GameEnd_Award::Describe(Schema<GameEnd_Award>& s) {
 void GameEnd_Award::Start() {
   PlayEffect(GetEngine(), yeahSound);
   Object& self = GetObject();
-  CreateStarBurst(GetScene(), self.Position() + glm::vec2(0, 3.1f), self.Layer(), particlePrefab);
+  CreateStarBurst(GetScene(), self.Position() + glm::vec2(0, kRise), self.Layer(), particlePrefab);
 }
 
 }  // namespace wg::core

@@ -61,6 +61,7 @@ class GameEnd_Award : public Component {
  public:
   static constexpr const char* kTypeName = "GameEnd_Award";
   static void Describe(Schema<GameEnd_Award>& s);
+  static constexpr float kRise = 3.1f;  // the burst's height above the award
   std::string yeahSound = "EffectSounds/yeah";
   std::string particlePrefab = "Prefabs/StarBurst";
   void Start() override;
