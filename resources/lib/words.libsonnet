@@ -34,7 +34,14 @@ local tables = [
 ];
 {
   categories:: categories,
+  count:: std.length(categories),
   category(id):: categories[id - 1],
+  // The category whose icon the map lists as `n`.
+  listedAt(n):: [c for c in categories if c.listedAs == n][0],
+  // What the app reads of each category: whether it has a quiz, the map's icon that opens it, and where its
+  // voices are ("app": its controller names the app's clips; "bundle": its bundle carries them;
+  // "app-controller": the app holds its whole controller, Flashcards/CardNN/VoiceController).
+  facts:: [{ id: c.id, quiz: c.quiz, listedAs: c.listedAs, voices: c.voices } for c in categories],
   words(id):: tables[id - 1].words,
   // Where a card's picture is: an icon of the picture set, or one of our own drawings.
   picture(w)::

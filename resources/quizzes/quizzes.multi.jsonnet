@@ -438,7 +438,7 @@ local soundSceneObjects = wg.obj('SoundSceneObjects', children=[
   ]),
 } + {
   ['QNA/CardTest/QT' + id]: wg.obj('QT' + id, components=[wg.label('', 72, look.text_dark, 55, 'sc', { bold: true })])
-  for id in std.range(1, 30)
+  for id in std.range(1, words.count)
 } + {
   ['QNA/CardTest2/CardBox' + id]: cardBox(photosOf(id))
   for id in builtIn

@@ -2,6 +2,7 @@
 // answers, the impatient second tap, leaving half-way, and what survives a restart.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -15,6 +16,19 @@
 namespace wg::test {
 namespace {
 using Json = nlohmann::json;
+
+// The categories' facts as the content build hands them to the app from resources/words/categories.json.
+Json AllFacts() {
+  std::ifstream in(std::string(WG_CONTENT_DIR) + "/builtin/Flashcards/CategoryFacts.json");
+  Json table = Json::parse(in, nullptr, false);
+  return table.is_object() ? table.value("categories", Json::array()) : Json::array();
+}
+Json Facts(int category) {
+  for (const Json& c : AllFacts())
+    if (c.value("id", 0) == category) return c;
+  ADD_FAILURE() << "no facts of category " << category;
+  return Json::object();
+}
 
 class Quiz : public ::testing::Test {
  protected:
@@ -31,7 +45,7 @@ class Quiz : public ::testing::Test {
     Launch("Flashcard_Map");
     Do("until Flashcard_Map 10");
     Do("wait 0.5");
-    int listed = category == 4 ? 5 : category == 5 ? 4 : category;  // these two icons are swapped
+    int listed = Facts(category).value("listedAs", category);
     for (int page = 1; page < (listed - 1) / 6 + 1; ++page) {
       Do("drag 1000 400 300 400");
       Do("wait 0.5");
@@ -40,7 +54,12 @@ class Quiz : public ::testing::Test {
     std::string viewer = category < 7 ? "Card" + std::to_string(category) : "Card_Net";
     EXPECT_TRUE(WaitFor([&] { return Scene() == viewer; }, 30)) << viewer;
     Do("until " + viewer + " 10");
-    EXPECT_TRUE(WaitFor([&] { return !Touchable("QNA_Btn").is_null(); })) << "no quiz button";
+    if (Facts(category).value("quiz", true)) {
+      EXPECT_TRUE(WaitFor([&] { return !Touchable("QNA_Btn").is_null(); })) << "no quiz button";
+    } else {
+      Do("wait 1");
+      EXPECT_TRUE(Touchable("QNA_Btn").is_null()) << "a quiz button in a category with no quiz";
+    }
     return viewer;
   }
   // Opens the quiz map of a category: a built-in one straight away, a downloaded one by the quiz button of
@@ -375,9 +394,10 @@ TEST_P(FirstQuestion, IsAskedAndAnsweredFromTheCards) {
     asked = AskedWord();
     return !asked.empty() && !Touchable("QT-" + asked).is_null();
   })) << "no question asked";
-  // Categories 22 to 30 speak their words from their own bundles, the others from the app's voices.
-  std::string voice =
-      id >= 22 ? asked + "-ma" : "Flashcards/Card" + std::to_string(id) + "/MA/" + asked + "-ma";
+  // A category whose bundle carries its voices speaks from there, the others from the app's voices.
+  std::string voice = Facts(id)["voices"] == "bundle"
+                          ? asked + "-ma"
+                          : "Flashcards/Card" + std::to_string(id) + "/MA/" + asked + "-ma";
   EXPECT_NE(std::find(heard_.begin(), heard_.end(), voice), heard_.end()) << voice;
   std::string first = Text("QuestionNum");
   EXPECT_TRUE(first.starts_with("1/")) << first;
@@ -385,13 +405,20 @@ TEST_P(FirstQuestion, IsAskedAndAnsweredFromTheCards) {
   EXPECT_TRUE(WaitFor([&] { return Text("QuestionNum").starts_with("2/"); })) << Text("QuestionNum");
 }
 
-std::vector<int> CategoriesWithAQuiz() {
+std::vector<int> Categories(bool quiz) {
   std::vector<int> ids;
-  for (int id = 1; id <= 30; ++id)
-    if (id != 7 && id != 24 && id != 25) ids.push_back(id);  // these three have no quiz button
+  for (const Json& c : AllFacts())
+    if (c.value("quiz", true) == quiz) ids.push_back(c.value("id", 0));
   return ids;
 }
-INSTANTIATE_TEST_SUITE_P(Categories, FirstQuestion, ::testing::ValuesIn(CategoriesWithAQuiz()));
+INSTANTIATE_TEST_SUITE_P(Categories, FirstQuestion, ::testing::ValuesIn(Categories(true)));
+
+// A category without a quiz shows its cards with no quiz button.
+class NoQuiz : public Quiz, public ::testing::WithParamInterface<int> {};
+TEST_P(NoQuiz, ShowsNoQuizButton) {
+  OpenCards(GetParam());
+}
+INSTANTIATE_TEST_SUITE_P(Categories, NoQuiz, ::testing::ValuesIn(Categories(false)));
 
 // The report keeps a column for each voice: the quiz played in English or Cantonese fills that column alone.
 struct VoiceColumn {

@@ -21,13 +21,14 @@ const fixLayout = args.includes('--fix-layout');
 const CATEGORY_COUNT = 30;
 const MIN_CARDS = 12;
 const MIN_TOTAL = 420;
-const NO_QUIZ = [7, 24, 25];
 const NUMBERS_ID = 12;
 const NUMBER_KEYS = ['one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten', 'eleven', 'twelve',
   'thirteen', 'fourteen', 'fifteen', 'sixteen', 'seventeen', 'eighteen', 'nineteen', 'twenty'];
 const REQUIRED_KEY = { key: 'Goose', in: 'a farm or bird category' };
 const RESERVED_KEYS = new Set(['bg_color', 'btn_color', 'photo_scale', 'photo_pos_y']);
-const CATEGORY_FIELDS = ['id', 'key', 'en', 'sc', 'tc', 'pinyin', 'yueSc', 'yueTc', 'jyutping', 'quiz', 'icon'];
+const CATEGORY_FIELDS = ['id', 'key', 'en', 'sc', 'tc', 'pinyin', 'yueSc', 'yueTc', 'jyutping', 'quiz', 'icon', 'listedAs',
+  'voices'];
+const VOICES = ['app', 'bundle', 'app-controller'];
 const WORD_FIELDS = ['key', 'picture', 'en', 'sc', 'tc', 'pinyin', 'yueSc', 'yueTc', 'jyutping'];
 
 const errors = [];
@@ -239,9 +240,13 @@ async function main() {
   let goose = false;
   categories.forEach((cat, i) => {
     const ref = `categories/${cat?.key ?? i + 1}`;
-    checkMembers(ref, cat, CATEGORY_FIELDS, { id: 'number', quiz: 'boolean' });
+    checkMembers(ref, cat, CATEGORY_FIELDS, { id: 'number', quiz: 'boolean', listedAs: 'number' });
     if (cat.id !== i + 1) error(ref, `id ${cat.id} at place ${i + 1}`);
-    if (cat.quiz !== !NO_QUIZ.includes(cat.id)) error(ref, `quiz must be ${!NO_QUIZ.includes(cat.id)}`);
+    if (categories.filter((c) => c?.listedAs === cat.listedAs).length !== 1 || cat.listedAs < 1 ||
+        cat.listedAs > categories.length) {
+      error(ref, `listedAs ${cat.listedAs} must name one icon of the map, 1 to ${categories.length}, of one category`);
+    }
+    if (!VOICES.includes(cat.voices)) error(ref, `voices must be one of ${VOICES.join(', ')}`);
     checkKey(ref, cat.key, categoryKeys);
     checkPicture(ref, cat.icon, notoNames, drawn);
     entries.push({ ref, item: cat });

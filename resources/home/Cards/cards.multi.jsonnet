@@ -6,7 +6,7 @@ local look = wg.look;
 local bundles = std.extVar('bundles');
 
 local builtIn = std.range(1, 6);
-local downloaded = std.range(7, 30);
+local downloaded = std.range(7, words.count);
 // The second edition carries eighteen categories inside the app: the first six and the next twelve.
 local editionA = std.range(7, 18);
 local backdrops = ['Look/backdrop_meadow', 'Look/backdrop_garden', 'Look/backdrop_meadow', 'Look/backdrop_room',
@@ -20,12 +20,15 @@ local cardTemplate(id, photos) = cards.cardTemplate('CardControl', photos);
 local photosOf(id) = cards.photosOf(id);
 local voiceController(id) = cards.voiceController(id, false);
 
-// The category map: five pages of six icons; each page's icon point stands 1876 to the left and moves into place.
-local mapIcons = [[1, 2, 3, 4, 5, 6], [7, 8, 9, 10, 11, 12], [13, 14, 15, 16, 17, 18], [19, 20, 21, 22, 23, 24],
-                  [25, 26, 27, 28, 29, 30]];
+// The category map: pages of six listed icons, as many as the categories fill; each page's icon point stands
+// 1876 to the left and moves into place. The map has a dot for five pages at most.
+local categoryCount = words.count;
+local pageCount = std.ceil(categoryCount / 6);
+assert pageCount <= 5 : 'categories.json: %d categories need %d pages; the category map has five' % [categoryCount, pageCount];
+local mapIcons = [std.range(6 * (p - 1) + 1, std.min(6 * p, categoryCount)) for p in std.range(1, pageCount)];
 local spots = [[-420, 175], [0, 175], [420, 175], [-420, -135], [0, -135], [420, -135]];
 local mapPictures = std.flattenArrays([['Flashcards/Map/' + id, 'Flashcards/Map/w' + id, 'Flashcards/Map/w' + id + '-tc']
-                                       for id in std.range(1, 30)]);
+                                       for id in std.range(1, categoryCount)]);
 local categoryMap = wg.scene(wg.cameras(pixelLike=true) + [
   wg.obj('Backdrop', components=[wg.sprite('Look/backdrop_garden', -1000)]),
   wg.obj('Cloud1', pos=[-250, 320], components=[wg.sprite('Look/cloud2', -900)]),
@@ -37,20 +40,19 @@ local categoryMap = wg.scene(wg.cameras(pixelLike=true) + [
         type: 'Flashcard_CategoryPoint', pageNo: p, iconNames: mapIcons[p - 1], spriteGroup: mapPictures,
       }], children=[wg.obj('Spot' + k, pos=spots[k]) for k in std.range(0, 5)]),
     ])
-    for p in std.range(1, 5)
+    for p in std.range(1, pageCount)
   ]),
   wg.obj('Dots', pos=[0, -352], children=[
-    wg.obj('Dot' + d, pos=[(d - 3) * 48, 0], components=[wg.sprite('Look/dot', 50)])
-    for d in std.range(1, 5)
+    wg.obj('Dot' + d, pos=[(d - (pageCount + 1) / 2) * 48, 0], components=[wg.sprite('Look/dot', 50)])
+    for d in std.range(1, pageCount)
   ]),
   // The promotion banner rests in the lower right corner, clear of the icons and the dots.
   wg.obj('OurAdsRef', pos=[540, -337]),
   wg.obj('OurAds', components=[{ type: 'OurAdsData', targetPositon: 'OurAdsRef' }]),
   wg.obj('Controller', components=[{
     type: 'HomeScene', icons_page: 'IconsPage', middleCenterTS: 'MiddleCenter', music: 'Sounds/Music/cards',
-    ourAdsData: 'OurAds',
-    pageIcon1: 'Dots/Dot1', pageIcon2: 'Dots/Dot2', pageIcon3: 'Dots/Dot3', pageIcon4: 'Dots/Dot4', pageIcon5: 'Dots/Dot5',
-  }]),
+    ourAdsData: 'OurAds', pageCount: pageCount,
+  } + { ['pageIcon' + d]: 'Dots/Dot' + d for d in std.range(1, pageCount) }]),
   wg.backButton('HomeScene.GoToHome'),
   wg.obj('BtnSetting', layer=1, components=[wg.sprite('Look/button_round', 900, { size: [104, 104] }), wg.collider(),
                                             { type: 'Button', onClick: 'HomeScene.AppSetting' },
@@ -177,7 +179,7 @@ local viewer(id, editionA=false) = wg.scene(wg.cameras(pixelLike=true) + [
       photo_scale: '1|1|1',
       photo_pos_y: '14',
     }
-    for id in std.range(1, 30)
+    for id in std.range(1, words.count)
   } },
   FlashcardsCategory: {
     ['bundle_card' + id]: 'card' + id
@@ -195,7 +197,7 @@ local viewer(id, editionA=false) = wg.scene(wg.cameras(pixelLike=true) + [
   ['Prefabs/Flashcards/Text-Single-CN' + id]: wg.obj('Text-Single-CN', components=[
     wg.label('', 76, look.text_dark, 125, 'sc'), { type: 'TextControl' },
   ])
-  for id in std.range(1, 30)
+  for id in std.range(1, words.count)
 } + {
   'Prefabs/Flashcards/Btn_Text-PinYin': wg.obj('Btn_Text-PinYin', components=[
     wg.collider([300, 42]), { type: 'Button', onClick: 'CardControl.ClickTextPinYin', sound: '', pressScale: 1 },
@@ -242,7 +244,13 @@ local viewer(id, editionA=false) = wg.scene(wg.cameras(pixelLike=true) + [
            children=[wg.obj('Icon', layer=1, components=[wg.sprite('Noto/red-question-mark', 901, { size: [60, 60] })])]),
     wg.fadeInOut(),
   ]),
-  'Flashcards/Card14/VoiceController': cards.voiceController(14, false),
+} + {
+  // The voice controllers that the app holds whole for a downloaded category.
+  ['Flashcards/Card' + c.id + '/VoiceController']: cards.voiceController(c.id, false)
+  for c in words.categories
+  if c.voices == 'app-controller'
+} + {
+  'Flashcards/CategoryFacts': { categories: words.facts },
   // One scene under two names: Home's play button opens FlashcardHome, every other way back opens Flashcard_Map.
   'Scenes/Flashcard_Map': categoryMap,
   'Scenes/FlashcardHome': categoryMap,

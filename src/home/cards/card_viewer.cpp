@@ -21,6 +21,7 @@
 #include "engine/render/sprite.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "home/cards/category_facts.h"
 #include "home/cards/voice_controller.h"
 
 namespace wg::home {
@@ -299,7 +300,7 @@ void CardScene::Awake() {
   dataFile_PinYin = GlobalVariable_Flashcard::dataFile_PinYin;
   CreateArrowButtons();
   InitBackButton();
-  if (btn_QNA && GlobalVariable::current_cardId == 7) btn_QNA->SetActive(false);
+  if (btn_QNA && !CategoryFacts::Of(engine, GlobalVariable::current_cardId).quiz) btn_QNA->SetActive(false);
 }
 
 void CardScene::CreateArrowButtons() {
@@ -574,8 +575,7 @@ void Net_CardScene::Awake() {
   dataFile_PinYin = GlobalVariable_Flashcard::dataFile_PinYin;
   GlobalVariable_Flashcard::fc_CardInMode = GlobalVariable_Flashcard::FC_CardInMode::Button;
   CreateArrowButtons();
-  int id = GlobalVariable::current_cardId;
-  if (btn_QNA && (id == 7 || id == 24 || id == 25)) btn_QNA->SetActive(false);
+  if (btn_QNA && !CategoryFacts::Of(engine, GlobalVariable::current_cardId).quiz) btn_QNA->SetActive(false);
   auto* loader = loadNetAsset ? loadNetAsset->Get<content::NetAssetLoader>() : nullptr;
   if (!loader) {
     log::Error("not found loadNetAsset");
@@ -593,10 +593,10 @@ void Net_CardScene::LoadedNetDataComplete() {
   if (const content::TextAsset* t = loader->GetNetData_TextAsset("card" + id + "-ca")) configTxt_ca = t->text;
   card = "Card" + id;
   if (!loader->GetNetData_PrefabObject(card)) log::Error("the bundle has no card template " + card);
-  // The voice controller: the bundle's, or for category 14 the one in the resources.
+  // The voice controller: the bundle's, or the app's when the category's facts say so.
   Scene& scene = GetScene();
-  Object* voices = GlobalVariable::current_cardId == 14
-                       ? scene.Instantiate("Flashcards/Card14/VoiceController")
+  Object* voices = CategoryFacts::Of(GetEngine(), GlobalVariable::current_cardId).voices == "app-controller"
+                       ? scene.Instantiate("Flashcards/Card" + id + "/VoiceController")
                        : scene.Instantiate("VoiceController");
   if (voices) {
     voices->SetName("VoiceController");

@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/host/host.h"
 #include "engine/render/sprite.h"
+#include "home/cards/category_facts.h"
 
 namespace wg::home {
 
@@ -43,6 +44,7 @@ void HomeScene::Describe(Schema<HomeScene>& s) {
   s.Field("pageIcon3", &HomeScene::pageIcon3);
   s.Field("pageIcon4", &HomeScene::pageIcon4);
   s.Field("pageIcon5", &HomeScene::pageIcon5);
+  s.Field("pageCount", &HomeScene::pageCount);
   s.Field("middleCenterTS", &HomeScene::middleCenterTS);
   s.Field("moreAppsBtn", &HomeScene::moreAppsBtn);
   s.Field("ourAdsData", &HomeScene::ourAdsData);
@@ -71,7 +73,7 @@ void HomeScene::Start() {
     for (const auto& child : icons_page->Children()) pages.push_back(child.get());
   pageNo = 1;
   int remembered = int(GlobalVariable::fd_CategoryPageNo);
-  if (remembered >= 1 && remembered <= 4) {
+  if (remembered >= 1 && remembered < pageCount) {
     pageNo = remembered;
     PageMove_LeftAction(0);
   }
@@ -144,12 +146,12 @@ void HomeScene::LayOut(int target, float moveTime, bool left) {
 }
 
 void HomeScene::PageMove_LeftAction(float moveTime) {
-  int target = pageNo >= 1 && pageNo <= 3 ? pageNo + 1 : 5;
+  int target = pageNo >= 1 && pageNo < pageCount ? pageNo + 1 : pageCount;
   LayOut(target, moveTime, true);
 }
 
 void HomeScene::PageMove_RightAction(float moveTime) {
-  int target = pageNo <= 2 ? 1 : pageNo <= 4 ? pageNo - 1 : 4;
+  int target = pageNo <= 2 ? 1 : pageNo <= pageCount - 1 ? pageNo - 1 : pageCount - 1;
   LayOut(target, moveTime, false);
 }
 
@@ -168,9 +170,9 @@ void HomeScene::MoveRightComplete() {
 }
 
 void HomeScene::PageIconsChange() {
-  if (pageNo < 1 || pageNo > 5) return;
   Object* dots[5] = {pageIcon1.Get(), pageIcon2.Get(), pageIcon3.Get(), pageIcon4.Get(), pageIcon5.Get()};
-  for (int k = 0; k < 5; ++k)
+  if (pageNo < 1 || pageNo > pageCount || pageNo > 5) return;
+  for (int k = 0; k < pageCount && k < 5; ++k)
     if (dots[k])
       if (auto* sprite = dots[k]->Get<Sprite>()) {
         sprite->SetColor(k + 1 == pageNo ? white_color : gray_color);
@@ -307,10 +309,10 @@ void Flashcard_CategoryIcon::InitData(const std::string& sp_icon, const std::str
                                       int card_idx) {
   if (iconImage && !sp_icon.empty()) ChangeSpriteImage(*iconImage, sp_icon);
   if (icon_text && !sp_iconText.empty()) ChangeSpriteImage(*icon_text, sp_iconText);
-  // The icon listed as 4 opens category 5 and the one listed as 5 opens category 4.
-  cardId = card_idx == 4 ? 5 : card_idx == 5 ? 4 : card_idx;
-  // A category whose viewer is not in this build leads nowhere, so its icon is not shown.
+  // The icon listed as 4 opens category 5 and the one listed as 5 opens category 4 (categories.json).
   Engine& engine = GetEngine();
+  cardId = CategoryFacts::ListedAt(engine, card_idx);
+  // A category whose viewer is not in this build leads nowhere, so its icon is not shown.
   bool present = cardId < 7 ? engine.HasScene("Card" + std::to_string(cardId))
                             : engine.HasScene("NetLoading") && engine.HasScene("Card_Net");
   if (!present) GetObject().SetActive(false);
