@@ -76,9 +76,6 @@ class AppConfigHolder : public Component {
   std::string appConfigItemPrefab;  // template name
   Ref<Object> clone;
   void Start() override;
-  void CopyFrom(const Component& other) override {
-    appConfigItemPrefab = static_cast<const AppConfigHolder&>(other).appConfigItemPrefab;
-  }
 
  protected:
   static void DescribeFields(Schema<Derived>& s) {

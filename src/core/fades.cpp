@@ -73,11 +73,6 @@ void FadeInOut::OnDestroy() {
   Hold(false);
 }
 
-void FadeInOut::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const FadeInOut&>(other);
-  color = o.color, fadeSpeed = o.fadeSpeed, drawDepth = o.drawDepth;
-}
-
 // ---- the fade family
 
 template <class Target, class Derived>
@@ -94,14 +89,6 @@ void FadeChange<Target, Derived>::DescribeFields(Schema<Derived>& s) {
   s.Handler("FadeIn", &Derived::FadeIn);
   s.Handler("FadeOut", &Derived::FadeOut);
   s.Handler("FadeInOut", &Derived::FadeInOut);
-}
-
-template <class Target, class Derived>
-void FadeChange<Target, Derived>::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const FadeChange&>(other);
-  fadeInTime = o.fadeInTime, delayInTime = o.delayInTime, fadeOutTime = o.fadeOutTime;
-  delayOutTime = o.delayOutTime, BeginChangeFaceIn = o.BeginChangeFaceIn, CanFadeInOut = o.CanFadeInOut;
-  BeginCanFadeOut = o.BeginCanFadeOut;
 }
 
 template <class Target, class Derived>

@@ -36,7 +36,6 @@ class FadeInOut : public Component {
   void Start() override;
   void Update(float dt) override;
   void OnDestroy() override;
-  void CopyFrom(const Component& other) override;
 
  private:
   void Hold(bool covering);
@@ -69,7 +68,6 @@ class FadeChange : public Component {
 
   void Awake() override;
   void Start() override;
-  void CopyFrom(const Component& other) override;
 
  protected:
   static void DescribeFields(Schema<Derived>& s);

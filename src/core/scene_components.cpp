@@ -68,8 +68,7 @@ void ObjectLanguageControlForSprite::SwitchLanguageForObjects() {
 }
 
 void ObjectLanguageControlForSprite::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const ObjectLanguageControlForSprite&>(other);
-  spriteList = o.spriteList, pictures = o.pictures;
+  pictures = static_cast<const ObjectLanguageControlForSprite&>(other).pictures;
 }
 
 void ObjectLanguageControlForTk2d::Describe(Schema<ObjectLanguageControlForTk2d>& s) {
@@ -103,11 +102,6 @@ void ObjectRoration::Roration() {
       .Ease(Ease::Linear)
       .Loops(-1, LoopType::Incremental)
       .Delay(delay);
-}
-
-void ObjectRoration::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const ObjectRoration&>(other);
-  speed = o.speed, delay = o.delay, direction = o.direction;
 }
 
 // ---- card texts
@@ -148,12 +142,6 @@ void TextScaler<Derived>::ChangeAlphaColor(Object& g, float value) {
   for (const auto& child : g.Children()) ChangeAlphaColor(*child, value);
 }
 
-template <class Derived>
-void TextScaler<Derived>::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const TextScaler&>(other);
-  fadeTime = o.fadeTime, delayTime = o.delayTime;
-}
-
 template class TextScaler<PinYinTextControl>;
 template class TextScaler<TextControl>;
 
@@ -182,8 +170,7 @@ void SetSpriteColorGray::SetOrignalColor() {
 }
 
 void SetSpriteColorGray::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const SetSpriteColorGray&>(other);
-  isBgObject = o.isBgObject, changeSprite = o.changeSprite, changePicture = o.changePicture;
+  changePicture = static_cast<const SetSpriteColorGray&>(other).changePicture;
 }
 
 // ---- SharePanelContrl
@@ -284,11 +271,6 @@ void UI_FitForScreen::Setting() {
   if (AspectRatioClass(GetEngine().WindowSize()) != aspectRatio) return;
   GetObject().SetLocalScale(scaleSize);
   GetObject().SetPosition(GetObject().Position() + offset);
-}
-
-void UI_FitForScreen::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const UI_FitForScreen&>(other);
-  aspectRatio = o.aspectRatio, scaleSize = o.scaleSize, offset = o.offset;
 }
 
 }  // namespace wg::core

@@ -27,7 +27,6 @@ class BgSoundControl : public Component {
   void InitSoundSetting();
   void Stop();
   void OnDestroy() override { Stop(); }
-  void CopyFrom(const Component& other) override { clip = static_cast<const BgSoundControl&>(other).clip; }
 };
 
 class EncodingInitializer : public Component {
@@ -81,7 +80,6 @@ class ObjectRoration : public Component {
   float direction = 1;
   void Start() override { Roration(); }
   void Roration();
-  void CopyFrom(const Component& other) override;
 };
 
 // Scale-in and scale-out of a card's texts, and their alpha down the tree. One mechanism for the pinyin (its
@@ -96,7 +94,6 @@ class TextScaler : public Component {
   void OnUpdateTween(std::string value);
   // Alpha on g and every object below it, depth first.
   void ChangeAlphaColor(Object& g, float value);
-  void CopyFrom(const Component& other) override;
 
  protected:
   static void DescribeFields(Schema<Derived>& s);
@@ -150,9 +147,6 @@ class tk2dUIDragItem_Custom : public Component {
   void OnDisable() override;
   void ButtonDown(const Finger& finger);
   void ButtonRelease();
-  void CopyFrom(const Component& other) override {
-    offset = static_cast<const tk2dUIDragItem_Custom&>(other).offset;
-  }
   void UpdateBtnPosition(const Finger& finger);
   glm::vec2 CalculateNewPos(const Finger& finger) const;
 
@@ -174,7 +168,6 @@ class UI_FitForScreen : public Component {
   void Awake() override { Setting(); }
   void Setting();
   glm::vec2 GetCurrentScaleSize() const { return GetObject().LocalScale(); }
-  void CopyFrom(const Component& other) override;
 };
 
 }  // namespace wg::core

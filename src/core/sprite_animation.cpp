@@ -21,9 +21,7 @@ void Sprite_Animation::Describe(Schema<Sprite_Animation>& s) {
 }
 
 void Sprite_Animation::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const Sprite_Animation&>(other);
-  spriteGroup1 = o.spriteGroup1, pictures = o.pictures, loopCount = o.loopCount, delay = o.delay,
-  clipTime = o.clipTime;
+  pictures = static_cast<const Sprite_Animation&>(other).pictures;
 }
 
 void Sprite_Animation::Awake() {

@@ -41,10 +41,8 @@ class Recorder : public Component {
   void Update(float) override {
     if (logUpdates) calls.push_back(label + ":Update");
   }
-  void CopyFrom(const Component& o) override {
-    label = static_cast<const Recorder&>(o).label;
-    logUpdates = static_cast<const Recorder&>(o).logUpdates;
-  }
+  // The label is a field of the schema, which a copy takes by itself; only the rest is copied here.
+  void CopyFrom(const Component& o) override { logUpdates = static_cast<const Recorder&>(o).logUpdates; }
   void Poke() { calls.push_back(label + ":Poke"); }
   void Say(std::string what) { calls.push_back(label + ":" + what); }
   bool logUpdates = false;

@@ -42,16 +42,6 @@ void Animator::Describe(Schema<Animator>& s) {
   s.Handler("SetTrigger", &Animator::SetTrigger);
 }
 
-void Animator::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const Animator&>(other);
-  controller = o.controller;
-  clip = o.clip;
-  state = o.state;
-  playOnStart = o.playOnStart;
-  speed = o.speed;
-  eventHandlers = o.eventHandlers;
-}
-
 std::shared_ptr<const anim::Clip> Animator::LoadClip(const std::string& name) {
   std::optional<Json> json = GetEngine().Assets().LoadJson(name);
   if (!json) {

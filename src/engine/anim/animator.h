@@ -60,7 +60,6 @@ class Animator : public Component {
 
   void Awake() override;
   void Update(float dt) override;
-  void CopyFrom(const Component& other) override;
 
  private:
   struct State {

@@ -19,11 +19,6 @@ void Collider::Describe(Schema<Collider>& s) {
   s.Field("points", &Collider::points);
 }
 
-void Collider::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const Collider&>(other);
-  shape = o.shape, size = o.size, offset = o.offset, radius = o.radius, points = o.points;
-}
-
 std::vector<glm::vec2> Collider::WorldPolygon() const {
   std::vector<glm::vec2> local;
   if (shape == "circle") {
@@ -98,14 +93,6 @@ void TouchItem::Describe(Schema<TouchItem>& s) {
   s.Field("onClick", &TouchItem::onClick);
   s.Field("onDown", &TouchItem::onDown);
   s.Field("onUp", &TouchItem::onUp);
-}
-
-void TouchItem::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const TouchItem&>(other);
-  draggable = o.draggable;
-  onClick.bindings = o.onClick.bindings;
-  onDown.bindings = o.onDown.bindings;
-  onUp.bindings = o.onUp.bindings;
 }
 
 void TouchItem::OnPress(const Finger& finger) {

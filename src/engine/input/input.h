@@ -46,7 +46,6 @@ class Collider : public Component {
   bool Overlaps(const Collider& other) const;
   // Corners in world space (a circle as 8 corners).
   std::vector<glm::vec2> WorldPolygon() const;
-  void CopyFrom(const Component& other) override;
 };
 
 // Keys that text fields act on.
@@ -91,7 +90,6 @@ class TouchItem : public Component {
   virtual void OnRelease(const Finger& finger, bool inside);
   bool IsPressed() const { return pressedBy_ >= 0; }
   bool Contains(glm::vec2 screen) const;
-  void CopyFrom(const Component& other) override;
 
  private:
   friend class Input;

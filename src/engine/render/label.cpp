@@ -129,10 +129,4 @@ std::string Label::LinkAt(glm::vec2 local, float pixelsPerUnit) const {
   return text::LinkAt(image_, x, y);
 }
 
-void Label::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const Label&>(other);
-  text = o.text, fontSize = o.fontSize, color = o.color, script = o.script, align = o.align, bold = o.bold;
-  rich = o.rich, wrapWidth = o.wrapWidth, fitWidth = o.fitWidth, order = o.order, pivot = o.pivot;
-}
-
 }  // namespace wg

@@ -37,7 +37,6 @@ class Label : public Component, public Tinted, public Drawable {
   void AddTo(std::vector<DrawCommand>& out, const View& view, float pixelsPerUnit) override;
   bool LocalBounds(glm::vec2& min, glm::vec2& max, float pixelsPerUnit) const override;
   bool RoughBounds(glm::vec2& min, glm::vec2& max, float pixelsPerUnit) const override;
-  void CopyFrom(const Component& other) override;
   // The link under a world (or UI) point, or empty.
   std::string LinkAt(glm::vec2 localPoint, float pixelsPerUnit) const;
 

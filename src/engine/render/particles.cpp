@@ -34,14 +34,6 @@ void Particles::Describe(Schema<Particles>& s) {
   s.Handler("Clear", &Particles::Clear);
 }
 
-void Particles::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const Particles&>(other);
-  picture = o.picture, order = o.order, burst = o.burst, rate = o.rate, duration = o.duration, loop = o.loop;
-  playOnStart = o.playOnStart, maxCount = o.maxCount, lifetime = o.lifetime, speed = o.speed, angle = o.angle;
-  spread = o.spread, area = o.area, gravity = o.gravity, startSize = o.startSize, endSize = o.endSize;
-  startColor = o.startColor, endColor = o.endColor, spin = o.spin;
-}
-
 void Particles::Start() {
   if (playOnStart) Play();
 }

@@ -47,7 +47,6 @@ class Particles : public Component, public Drawable {
 
   void Start() override;
   void Update(float dt) override;
-  void CopyFrom(const Component& other) override;
   int Order() const override { return order; }
   void AddTo(std::vector<DrawCommand>& out, const View& view, float pixelsPerUnit) override;
   bool LocalBounds(glm::vec2& min, glm::vec2& max, float pixelsPerUnit) const override;

@@ -31,7 +31,6 @@ void Polyline::Describe(Schema<Polyline>& s) {
 
 void Polyline::CopyFrom(const Component& other) {
   const auto& o = static_cast<const Polyline&>(other);
-  width = o.width, color = o.color, order = o.order, minDistance = o.minDistance;
   points.clear();
   for (glm::vec2 p : o.points_) points.insert(points.end(), {p.x, p.y});
 }

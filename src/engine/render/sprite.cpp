@@ -181,9 +181,6 @@ void Sprite::AddTo(std::vector<DrawCommand>& out, const View& view, float pixels
 
 void Sprite::CopyFrom(const Component& other) {
   const auto& o = static_cast<const Sprite&>(other);
-  picture = o.picture, color = o.color, order = o.order, size = o.size, pivot = o.pivot;
-  flipX = o.flipX, flipY = o.flipY, mode = o.mode, fillMethod = o.fillMethod, fillAmount = o.fillAmount;
-  grey = o.grey, silhouette = o.silhouette;
   loaded_ = o.loaded_, loadedName_ = o.loadedName_;
 }
 
@@ -222,11 +219,6 @@ void Rect::AddTo(std::vector<DrawCommand>& out, const View& view, float) {
     return;
   }
   AddQuad(out, nullptr, GetObject().WorldPose(), view, -size / 2.0f, size / 2.0f, {0, 0}, {1, 1}, color);
-}
-
-void Rect::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const Rect&>(other);
-  size = o.size, color = o.color, order = o.order, fillScreen = o.fillScreen;
 }
 
 }  // namespace wg

@@ -82,7 +82,6 @@ class Rect : public Component, public Tinted, public Drawable {
   int Order() const override { return order; }
   void AddTo(std::vector<DrawCommand>& out, const View& view, float pixelsPerUnit) override;
   bool LocalBounds(glm::vec2& min, glm::vec2& max, float pixelsPerUnit) const override;
-  void CopyFrom(const Component& other) override;
 };
 
 // Adds a textured quad of the object's pose: corners in local units.

@@ -100,7 +100,8 @@ class Component : public Lifetime {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
-  // Copies the authored state of another component of the same type (used when an object is copied).
+  // Copies the state of another component of the same type that its schema's fields do not hold: an object
+  // copy has copied the fields already (CopyFields).
   virtual void CopyFrom(const Component& /*other*/) {}
 
   template <class T>

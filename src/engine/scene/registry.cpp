@@ -60,6 +60,43 @@ bool HexColor(const std::string& text, glm::vec4& out) {
 }
 }  // namespace
 
+void CopyFields(const TypeInfo& info, const Component& from, Component& to) {
+  auto& source = const_cast<Component&>(from);  // the addresses are read only
+  for (const FieldInfo& field : info.fields) {
+    void* s = field.address(source);
+    void* d = field.address(to);
+    switch (field.kind) {
+      case FieldKind::Int:
+        *static_cast<int*>(d) = *static_cast<const int*>(s);
+        break;
+      case FieldKind::Float:
+        *static_cast<float*>(d) = *static_cast<const float*>(s);
+        break;
+      case FieldKind::Bool:
+        *static_cast<bool*>(d) = *static_cast<const bool*>(s);
+        break;
+      case FieldKind::String:
+        *static_cast<std::string*>(d) = *static_cast<const std::string*>(s);
+        break;
+      case FieldKind::Vec2:
+        *static_cast<glm::vec2*>(d) = *static_cast<const glm::vec2*>(s);
+        break;
+      case FieldKind::Color:
+        *static_cast<glm::vec4*>(d) = *static_cast<const glm::vec4*>(s);
+        break;
+      case FieldKind::Strings:
+        *static_cast<std::vector<std::string>*>(d) = *static_cast<const std::vector<std::string>*>(s);
+        break;
+      case FieldKind::Floats:
+        *static_cast<std::vector<float>*>(d) = *static_cast<const std::vector<float>*>(s);
+        break;
+      case FieldKind::ObjectRef:
+      case FieldKind::Signal:
+        break;
+    }
+  }
+}
+
 bool ApplyFields(const TypeInfo& info, Component& component, const Json& spec, std::vector<PendingRef>& refs,
                  std::string& error) {
   for (auto it = spec.begin(); it != spec.end(); ++it) {

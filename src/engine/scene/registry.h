@@ -119,5 +119,8 @@ struct PendingRef {
 };
 bool ApplyFields(const TypeInfo& info, Component& component, const nlohmann::ordered_json& spec,
                  std::vector<PendingRef>& refs, std::string& error);
+// Copies the value fields of the schema from one component to another of the same type; references and
+// signals are left to the object copy, which points inner references at the copies.
+void CopyFields(const TypeInfo& info, const Component& from, Component& to);
 
 }  // namespace wg

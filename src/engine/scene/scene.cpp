@@ -273,6 +273,7 @@ std::unique_ptr<Object> CopyTree(const Object& source, Scene& scene, Engine& eng
     const TypeInfo* info = engine.Types().Find(c->TypeName());
     if (!info) continue;
     Component& made = copy->Attach(info->make(), c->TypeName());
+    CopyFields(*info, *c, made);
     made.CopyFrom(*c);
     made.SetEnabled(c->Enabled());
     components.emplace_back(c.get(), &made);

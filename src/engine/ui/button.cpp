@@ -34,10 +34,4 @@ void Button::OnRelease(const Finger& finger, bool inside) {
   TouchItem::OnRelease(finger, inside);
 }
 
-void Button::CopyFrom(const Component& other) {
-  TouchItem::CopyFrom(other);
-  const auto& o = static_cast<const Button&>(other);
-  sound = o.sound, pressScale = o.pressScale;
-}
-
 }  // namespace wg

@@ -16,7 +16,6 @@ class Button : public TouchItem {
 
   void OnPress(const Finger& finger) override;
   void OnRelease(const Finger& finger, bool inside) override;
-  void CopyFrom(const Component& other) override;
 
  private:
   glm::vec2 restScale_{1, 1};

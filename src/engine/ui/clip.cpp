@@ -13,11 +13,6 @@ void Clip::Describe(Schema<Clip>& s) {
   s.Field("offset", &Clip::offset);
 }
 
-void Clip::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const Clip&>(other);
-  size = o.size, offset = o.offset;
-}
-
 glm::vec4 Clip::WindowRect() const {
   const Engine& engine = GetEngine();
   View view = engine.ViewFor(GetObject().Layer());

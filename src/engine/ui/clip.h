@@ -18,7 +18,6 @@ class Clip : public Component, public TouchFilter {
   // The rectangle in window pixels: x, y, width, height.
   glm::vec4 WindowRect() const;
   bool ContainsTouch(glm::vec2 screen) const override;
-  void CopyFrom(const Component& other) override;
 
   // The clip of everything that clips an object, or a negative size when none does.
   static glm::vec4 Of(const Object& object);

@@ -14,11 +14,6 @@ void Group::Describe(Schema<Group>& s) {
   s.Handler("Hide", &Group::Hide);
 }
 
-void Group::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const Group&>(other);
-  visible = o.visible, touchable = o.touchable, controlsEnabled = o.controlsEnabled;
-}
-
 void Group::Start() {
   // Authored switches take effect once the children exist.
   bool show = visible, on = controlsEnabled;

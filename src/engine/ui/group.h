@@ -26,7 +26,6 @@ class Group : public Component, public TouchFilter {
 
   bool Touchable() const override { return touchable && controlsEnabled; }
   void Start() override;
-  void CopyFrom(const Component& other) override;
 
  private:
   std::vector<Ref<Object>> hidden_;  // children this group hid, shown again with it

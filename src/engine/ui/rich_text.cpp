@@ -13,13 +13,6 @@ void RichText::Describe(Schema<RichText>& s) {
   s.Field("onLink", &RichText::onLink);
 }
 
-void RichText::CopyFrom(const Component& other) {
-  TouchItem::CopyFrom(other);
-  const auto& o = static_cast<const RichText&>(other);
-  width = o.width;
-  onLink.bindings = o.onLink.bindings;
-}
-
 Label& RichText::Text() const {
   if (auto* label = GetObject().Get<Label>()) return *label;
   return GetObject().Add<Label>();

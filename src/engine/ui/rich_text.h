@@ -27,7 +27,6 @@ class RichText : public TouchItem {
 
   void Awake() override;
   void OnRelease(const Finger& finger, bool inside) override;
-  void CopyFrom(const Component& other) override;
 
  private:
   Label& Text() const;

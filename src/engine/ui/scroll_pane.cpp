@@ -24,12 +24,6 @@ void ScrollPane::Describe(Schema<ScrollPane>& s) {
   DescribePane(s);
 }
 
-void ScrollPane::CopyFrom(const Component& other) {
-  TouchItem::CopyFrom(other);
-  const auto& o = static_cast<const ScrollPane&>(other);
-  size = o.size, vertical = o.vertical, inertia = o.inertia, contentLength = o.contentLength;
-}
-
 Object& ScrollPane::Content() {
   if (Object* c = content_.Get()) return *c;
   Object* found = GetObject().Find("Content");
@@ -164,12 +158,6 @@ void List::Describe(Schema<List>& s) {
 
 void LoopingList::Describe(Schema<LoopingList>& s) {
   DescribeList(s);
-}
-
-void List::CopyFrom(const Component& other) {
-  ScrollPane::CopyFrom(other);
-  const auto& o = static_cast<const List&>(other);
-  itemTemplate = o.itemTemplate, itemLength = o.itemLength, count = o.count, snap = o.snap;
 }
 
 void List::Start() {

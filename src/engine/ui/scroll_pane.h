@@ -45,7 +45,6 @@ class ScrollPane : public TouchItem {
   void Awake() override;
   void Update(float dt) override;
   void OnDisable() override;
-  void CopyFrom(const Component& other) override;
 
  protected:
   virtual bool Looping() const { return false; }
@@ -103,7 +102,6 @@ class List : public ScrollPane {
   Object* ItemFor(int index) const;
 
   void Start() override;
-  void CopyFrom(const Component& other) override;
 
  protected:
   void Scrolled() override { Layout(false); }

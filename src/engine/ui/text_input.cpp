@@ -64,16 +64,6 @@ void TextInput::Describe(Schema<TextInput>& s) {
   s.Handler("Blur", &TextInput::Blur);
 }
 
-void TextInput::CopyFrom(const Component& other) {
-  TouchItem::CopyFrom(other);
-  const auto& o = static_cast<const TextInput&>(other);
-  text = o.text, placeholder = o.placeholder, maxLength = o.maxLength, password = o.password;
-  fontSize = o.fontSize, color = o.color, placeholderColor = o.placeholderColor, script = o.script;
-  size = o.size, padding = o.padding, order = o.order;
-  onChanged.bindings = o.onChanged.bindings;
-  onSubmit.bindings = o.onSubmit.bindings;
-}
-
 void TextInput::Awake() {
   Object& self = GetObject();
   if (!self.Get<Collider>()) self.Add<Collider>().size = size;

@@ -47,7 +47,6 @@ class TextInput : public TouchItem, public TextTarget {
   void Update(float dt) override;
   void OnDisable() override;
   void OnRelease(const Finger& finger, bool inside) override;
-  void CopyFrom(const Component& other) override;
 
  private:
   void Refresh();

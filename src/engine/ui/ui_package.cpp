@@ -50,11 +50,6 @@ void Loader::Describe(Schema<Loader>& s) {
   s.Handler("Load", &Loader::Load);
 }
 
-void Loader::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const Loader&>(other);
-  url = o.url, script = o.script, errorPicture = o.errorPicture, size = o.size;
-}
-
 Sprite& Loader::Target() {
   if (auto* sprite = GetObject().Get<Sprite>()) return *sprite;
   return GetObject().Add<Sprite>();

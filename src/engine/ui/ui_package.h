@@ -58,7 +58,6 @@ class Loader : public Component {
   void Start() override;
   void Update(float dt) override;
   void OnDestroy() override;
-  void CopyFrom(const Component& other) override;
 
  private:
   void Show(Picture picture);

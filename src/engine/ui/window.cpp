@@ -21,11 +21,6 @@ void Window::Describe(Schema<Window>& s) {
   s.Handler("SetContent", &Window::Replace);
 }
 
-void Window::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const Window&>(other);
-  content = o.content, shade = o.shade, order = o.order;
-}
-
 void Window::Awake() {
   Object& self = GetObject();
   Object& shadeObject = GetScene().CreateObject("Shade", &self);
@@ -113,11 +108,6 @@ void ModalWait::Describe(Schema<ModalWait>& s) {
   s.Field("spinner", &ModalWait::spinner);
   s.Handler("Show", &ModalWait::Show);
   s.Handler("Close", &ModalWait::Close);
-}
-
-void ModalWait::CopyFrom(const Component& other) {
-  Window::CopyFrom(other);
-  spinner = static_cast<const ModalWait&>(other).spinner;
 }
 
 void ModalWait::Awake() {

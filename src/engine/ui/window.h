@@ -29,7 +29,6 @@ class Window : public Component {
 
   void Awake() override;
   void Update(float dt) override;
-  void CopyFrom(const Component& other) override;
 
  protected:
   virtual void OnShow() {}
@@ -51,7 +50,6 @@ class ModalWait : public Window {
   std::string spinner = "Look/star";
   void Close() { Hide(); }
   void Awake() override;
-  void CopyFrom(const Component& other) override;
 
  protected:
   void OnShow() override;

@@ -115,11 +115,7 @@ void CardControl::Describe(Schema<CardControl>& s) {
 }
 
 void CardControl::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const CardControl&>(other);
-  cardId = o.cardId, dataFile_PinYin = o.dataFile_PinYin, photoKeys = o.photoKeys,
-  photoPictures = o.photoPictures;
-  pinyinTemplate = o.pinyinTemplate, charTemplatePrefix = o.charTemplatePrefix;
-  cardPhoto = o.cardPhoto, textCN = o.textCN, textEN = o.textEN;
+  cardId = static_cast<const CardControl&>(other).cardId;
 }
 
 std::vector<float> CardControl::CreateArrayPosXForText(size_t count, float centre, float w) {

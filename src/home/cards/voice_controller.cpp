@@ -34,8 +34,7 @@ void VoiceController::SetClip(const std::string& item, audio::Clip clip) {
 }
 
 void VoiceController::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const VoiceController&>(other);
-  items = o.items, clips = o.clips, given_ = o.given_;
+  given_ = static_cast<const VoiceController&>(other).given_;
 }
 
 }  // namespace wg::home

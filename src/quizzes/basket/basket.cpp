@@ -71,11 +71,6 @@ void QNA_Basket_CardBox::Describe(Schema<QNA_Basket_CardBox>& s) {
   s.Field("photoPictures", &QNA_Basket_CardBox::photoPictures);
 }
 
-void QNA_Basket_CardBox::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const QNA_Basket_CardBox&>(other);
-  photoKeys = o.photoKeys, photoPictures = o.photoPictures;
-}
-
 void QNA_Basket_CardBox::Start() {
   lowerCenter = GetScene().Find("Anchor (LowerCenter)");
 }

@@ -32,7 +32,6 @@ class QNA_Basket_CardBox : public Component {
   void Update(float dt) override;
   void CollisionProcess(Object& bucket);
   void CardBox_MoveEnd();
-  void CopyFrom(const Component& other) override;
 };
 
 class QNA_Basket_Rain : public Component {

@@ -95,12 +95,6 @@ void QNA_CartTest_Button::Describe(Schema<QNA_CartTest_Button>& s) {
   s.Handler("Click", &QNA_CartTest_Button::Click);
 }
 
-void QNA_CartTest_Button::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const QNA_CartTest_Button&>(other);
-  questionId = o.questionId, pic = o.pic, needScale = o.needScale;
-  photoKeys = o.photoKeys, photoPictures = o.photoPictures;
-}
-
 void QNA_CartTest_Button::Click() {
   if (auto* control = GetScene().FindComponent<QNA_CardTest_Control>())
     control->CheckAnswerClick(questionId, GetObject());

@@ -42,7 +42,6 @@ class QNA_CartTest_Button : public Component {
   std::vector<std::string> photoKeys, photoPictures;  // the category's photo collection
   void Click();
   void InitData_tk2d(float initScale, const std::string& sprite_name);
-  void CopyFrom(const Component& other) override;
 };
 
 class QNA_CardTest_Control : public Component {

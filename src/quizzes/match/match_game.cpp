@@ -36,12 +36,6 @@ void QNA_Match_Card::Describe(Schema<QNA_Match_Card>& s) {
   s.Handler("OnClick", &QNA_Match_Card::OnClick);
 }
 
-void QNA_Match_Card::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const QNA_Match_Card&>(other);
-  cardFront = o.cardFront, cardBack = o.cardBack, card_pic = o.card_pic;
-  photoKeys = o.photoKeys, photoPictures = o.photoPictures;
-}
-
 QNA_Match_Control* QNA_Match_Card::Control() const {
   return GetScene().FindComponent<QNA_Match_Control>();
 }

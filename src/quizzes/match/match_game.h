@@ -38,7 +38,6 @@ class QNA_Match_Card : public Component {
   void MatchCardResultAction();
   void ScaleInOut();
   void CardMoveOutScreen();
-  void CopyFrom(const Component& other) override;
   QNA_Match_Card* Partner() const;
 
  private:

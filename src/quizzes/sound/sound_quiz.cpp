@@ -22,11 +22,6 @@ void QNA_Sound_Button::Describe(Schema<QNA_Sound_Button>& s) {
   s.Handler("Click", &QNA_Sound_Button::Click);
 }
 
-void QNA_Sound_Button::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const QNA_Sound_Button&>(other);
-  questionId = o.questionId, pic = o.pic, needScale = o.needScale;
-}
-
 void QNA_Sound_Button::Start() {
   gameContrl_ = Ref<Component>(GetScene().FindComponent<QNA_Sound_Control>());
 }

@@ -25,7 +25,6 @@ class QNA_Sound_Button : public Component {
   void Click();
   void InitData_sprite(float initScale, const std::vector<std::string>& spriteGroup,
                        const std::string& sprite_name);
-  void CopyFrom(const Component& other) override;
 
  private:
   Ref<Component> gameContrl_;
