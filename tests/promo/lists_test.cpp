@@ -237,12 +237,14 @@ TEST_F(Lists, ThePlainListStaysEmptyWithoutItsBundleOrItsApps) {
 
 TEST_F(Lists, APromotionConfigurationOnItsWayOutlivesTheFirstSceneChange) {
   ContentServer server;
-  server.Reply("/AND/hw_alst_v1.json", ContentServer::kSlow, "");
+  server.Reply("/AND/hw_alst_v1.json", ContentServer::kHeld, "");
   Launch("ParentsZone-Phone", server.Url());
   Tap("Btn_MoreApps");
   ASSERT_TRUE(Do("until AppList_V1")["ok"].get<bool>());
   EXPECT_EQ(Names(), kBuiltIn);  // nothing announced yet
-  Do("wait 1.5");
+  server.Release();
+  // While the request is under way the clock keeps pace with the wall clock: a few seconds at most.
+  for (int i = 0; i < 100 && Pref(core::GlobalVariable::AdsConfig_Content).is_null(); ++i) Do("wait 0.1");
   EXPECT_FALSE(Pref(core::GlobalVariable::AdsConfig_Content).is_null());
   // The list it announces comes on the next visit.
   Tap("BtnBack");

@@ -33,15 +33,15 @@ class ContentServer {
   ContentServer() {
     server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
       std::string path = request.path;
-      bool stalled = false, slow = false;
+      bool stalled = false, held = false;
       {
         std::lock_guard lock(mutex_);
         ++hits_[path];
         auto it = overrides_.find(path);
         if (it != overrides_.end() && it->second.status == kStall) {
           stalled = true;
-        } else if (it != overrides_.end() && it->second.status == kSlow) {
-          slow = true;
+        } else if (it != overrides_.end() && it->second.status == kHeld) {
+          held = true;
         } else if (it != overrides_.end()) {
           response.status = it->second.status;
           response.set_content(it->second.body, "application/octet-stream");
@@ -52,7 +52,7 @@ class ContentServer {
         while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return;
       }
-      if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(kSlowMilliseconds));
+      while (held && !released_ && !stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
       if (mode == Mode::Error) {
         response.status = 500;
         response.set_content("<html>oops</html>", "text/html");
@@ -90,15 +90,16 @@ class ContentServer {
     std::lock_guard lock(mutex_);
     return hits_[path];
   }
+  // Lets the answers held back with kHeld go.
+  void Release() { released_ = true; }
   std::atomic<Mode> mode{Mode::Good};
   static constexpr int kStall = -1;  // a status that answers nothing
-  static constexpr int kSlow = -2;   // the file, after a while on the wall clock
-  static constexpr int kSlowMilliseconds = 800;
+  static constexpr int kHeld = -2;   // the file, once Release() is called
 
  private:
   httplib::Server server_;
   std::thread thread_;
-  std::atomic<bool> stopping_{false};
+  std::atomic<bool> stopping_{false}, released_{false};
   std::mutex mutex_;
   std::map<std::string, Answer> overrides_;
   std::map<std::string, int> hits_;
