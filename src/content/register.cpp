@@ -3,6 +3,7 @@
 #include "content/net_asset.h"
 #include "content/net_content.h"
 #include "content/remote_config.h"
+#include "content/zip_test_scenes.h"
 
 namespace wg::content {
 
@@ -10,6 +11,7 @@ void RegisterContentComponents(Registry& registry) {
   RegisterRemoteConfigs(registry);
   RegisterLoadingScenes(registry);
   RegisterAssetLoaders(registry);
+  RegisterZipTestScenes(registry);
 }
 
 }  // namespace wg::content
