@@ -19,6 +19,11 @@ class GameManager {
  public:
   explicit GameManager(storage::Preferences& prefs) : prefs_(prefs) {}
   static GameManager Of(Engine& engine);
+  // The holder of the instance: the view of the engine's store, made when asked.
+  struct Nested {
+    static GameManager instance(Engine& engine) { return Of(engine); }
+  };
+  static GameManager Instance(Engine& engine) { return Nested::instance(engine); }
 
   void SaveOsLanguage();
   std::string GetUserSaveOsLanguage() const;

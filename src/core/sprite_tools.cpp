@@ -101,6 +101,10 @@ void ChangeSpriteImage(Object& target, const std::string& sprite) {
   if (sprite.empty()) return;
   if (Sprite* renderer = target.Get<Sprite>()) renderer->SetPicture(sprite);
 }
+void ChangeSprite(Object& image_loder, const std::string& packageName, const std::string& fileName) {
+  ChangeSpriteImage(image_loder, packageName.empty() ? fileName : packageName + "/" + fileName);
+}
+
 glm::vec2 GetSpriteSizeByImage(Engine& engine, const std::vector<std::string>& spriteGroup,
                                const std::string& sprite_name) {
   return GetSpriteSizeByImage(engine, GetSpriteFromList(spriteGroup, sprite_name));
@@ -220,6 +224,18 @@ void PlayButtonSound(Engine& engine, const std::string& soundName) {
 
 void PlayButtonSound_PathVolume(Engine& engine, const std::string& soundPath, float volume) {
   engine.Sound().Play(engine.Assets().LoadClip(soundPath), {.bus = audio::Bus::Effect, .volume = volume});
+}
+
+void PlayButtonSound_Path(Engine& engine, const std::string& soundPath) {
+  PlayButtonSound_PathVolume(engine, soundPath, 1);
+}
+
+glm::vec2 ConvertToUIPosition(Engine& engine, glm::vec2 world, int worldLayer, int uiLayer) {
+  return engine.ViewFor(uiLayer).ToWorld(engine.ViewFor(worldLayer).ToScreen(world));
+}
+
+glm::vec2 ConvertToWorldPosition(Engine& engine, glm::vec2 ui, int uiLayer, int worldLayer) {
+  return engine.ViewFor(worldLayer).ToWorld(engine.ViewFor(uiLayer).ToScreen(ui));
 }
 
 void SetPictureBeside(Object* object, const std::string& name) {

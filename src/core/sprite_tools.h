@@ -26,6 +26,9 @@ int GetSpriteSortingOrder(const Object& target);             // 0 without a spri
 void AddSpriteSortingOrder(Object& target, int addOrderId);  // capped at kSortingOrderCap
 void ChangeSpriteImageColor(Object& target, glm::vec4 color);
 void ChangeSpriteImageColor(Object& target, int r, int g, int b);  // 0..255, as the colour texts
+inline void changeSpriteImageColor(Object& targetObj, glm::vec4 color) {
+  ChangeSpriteImageColor(targetObj, color);
+}
 void ResetSpriteImageColor(Object& target);
 void ChangeSpriteAlphaColor(Object& target, float value);     // 0..1
 void ChangeSpriteAlphaColor255(Object& target, float value);  // 0..255
@@ -40,6 +43,8 @@ std::string GetSpriteFromList(const std::vector<std::string>& spriteGroup, const
 glm::vec2 GetSpriteSizeByImage(Engine& engine, const std::vector<std::string>& spriteGroup,
                                const std::string& sprite_name);
 glm::vec2 GetSpriteSizeByImage(Engine& engine, const std::string& sprite);
+// The picture `fileName` of the picture folder `packageName`.
+void ChangeSprite(Object& image_loder, const std::string& packageName, const std::string& fileName);
 // The picture named after the object with the script suffix, from folder ("" for the object's own folder).
 void SetLanguagePicture(Object& target, const std::string& folder, const std::string& suffix);
 
@@ -93,5 +98,13 @@ glm::vec4 ConvertHex16_ToColor(const std::string& str_color);
 // Button sounds: "EffectSounds/" + name, or a resource path.
 void PlayButtonSound(Engine& engine, const std::string& soundName);
 void PlayButtonSound_PathVolume(Engine& engine, const std::string& soundPath, float volume);
+void PlayButtonSound_Path(Engine& engine, const std::string& soundPath);
+
+// Between a point of a world layer and the design pixels of a UI layer, through the window.
+glm::vec2 ConvertToUIPosition(Engine& engine, glm::vec2 world, int worldLayer, int uiLayer);
+glm::vec2 ConvertToWorldPosition(Engine& engine, glm::vec2 ui, int uiLayer, int worldLayer);
+inline glm::vec2 ConvertToCenterPoint(glm::vec2 pos, float width, float height) {
+  return pos + glm::vec2(width, height) / 2.0f;
+}
 
 }  // namespace wg::core

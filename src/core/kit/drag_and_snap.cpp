@@ -1,5 +1,11 @@
 #include "core/kit/drag_and_snap.h"
 
+#include <glm/glm.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+
 #include "core/global_variable.h"
 #include "core/kit/rewards.h"
 #include "core/sprite_tools.h"
@@ -229,6 +235,53 @@ void GameObjectBaseBehavior::MoveTo(const std::string& actionId, float x, float 
                           : tweens.Move(GetObject(), {x, y}, duration);
   if (isRelative) tween.Relative();
   tween.Delay(delay).Ease(Ease::Linear).Id(actionId);
+  if (finishAction) tween.OnComplete(std::move(finishAction));
+}
+
+void GameObjectBaseBehavior::MoveInOut(const std::string& actionId, float x, float y, float /*delay*/,
+                                       float duration, bool isRelative) {
+  Tweens& tweens = GetEngine().Tweening();
+  auto tween = isRelative ? tweens.MoveLocal(GetObject(), {x, y}, duration)
+                          : tweens.Move(GetObject(), {x, y}, duration);
+  if (isRelative) tween.Relative();
+  tween.Ease(Ease::Linear).Loops(-1, LoopType::Yoyo).Id(actionId);
+}
+
+void GameObjectBaseBehavior::MoveFrom(const std::string& actionId, float x, float y, float delay,
+                                      float duration, bool isRelative, std::function<void()> finishAction,
+                                      Ease easeType) {
+  Object& self = GetObject();
+  Tweens& tweens = GetEngine().Tweening();
+  glm::vec2 start = isRelative ? self.LocalPosition() + glm::vec2{x, y} : glm::vec2{x, y};
+  auto tween = isRelative ? tweens.MoveLocal(self, self.LocalPosition(), duration)
+                          : tweens.Move(self, self.Position(), duration);
+  tween.From({start.x, start.y, 0, 0}).Delay(delay).Ease(easeType).Id(actionId);
+  if (finishAction) tween.OnComplete(std::move(finishAction));
+}
+
+void GameObjectBaseBehavior::Shake(const std::string& actionId, float x, float y, float delay, float duration,
+                                   int loopCount, std::function<void()> finishAction) {
+  Object& self = GetObject();
+  Engine& engine = GetEngine();
+  // The swings' turning points, fading to the place itself.
+  std::vector<glm::vec2> points{{0, 0}};
+  float angle = engine.RandomRange(0, 360);
+  for (int i = 0; i < kShakeVibrato; ++i) {
+    float fade = 1 - float(i) / float(kShakeVibrato);
+    float turn = glm::radians(angle);
+    points.push_back(glm::vec2{x * std::cos(turn), y * std::sin(turn)} * fade);
+    angle += 180 + engine.RandomRange(-kShakeRandomness / 2, kShakeRandomness / 2);
+  }
+  points.push_back({0, 0});
+  glm::vec2 home = self.LocalPosition();
+  Ref<Object> target(&self);
+  auto tween = engine.Tweening().Value(self, 0, 1, duration, [target, home, points](float t) {
+    if (!target) return;
+    float at = std::clamp(t, 0.0f, 1.0f) * float(points.size() - 1);
+    size_t i = std::min(size_t(at), points.size() - 2);
+    target->SetLocalPosition(home + glm::mix(points[i], points[i + 1], at - float(i)));
+  });
+  tween.Delay(delay).Ease(Ease::Linear).Loops(loopCount, LoopType::Yoyo).Id(actionId);
   if (finishAction) tween.OnComplete(std::move(finishAction));
 }
 

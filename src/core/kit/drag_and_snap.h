@@ -169,6 +169,17 @@ class GameObjectBaseBehavior : public Component {
   void ScaleInOut(const std::string& actionId, float x, float y, float delay, float duration);
   void MoveTo(const std::string& actionId, float x, float y, float delay, float duration, bool isRelative,
               std::function<void()> finishAction = {});
+  // The move there and back again without end, starting at once (`delay` is not waited).
+  void MoveInOut(const std::string& actionId, float x, float y, float delay, float duration, bool isRelative);
+  // From the point (or the offset) back to where the object is now.
+  void MoveFrom(const std::string& actionId, float x, float y, float delay, float duration, bool isRelative,
+                std::function<void()> finishAction = {}, Ease easeType = Ease::Linear);
+  // Shakes about the present place: kShakeVibrato swings of up to (x, y), each turned from the last by up
+  // to kShakeRandomness degrees, dying out; `loopCount` passes there and back.
+  void Shake(const std::string& actionId, float x, float y, float delay, float duration, int loopCount,
+             std::function<void()> finishAction = {});
+  static constexpr int kShakeVibrato = 10;
+  static constexpr float kShakeRandomness = 90;
   void Roration(const std::string& actionId, float degrees, float delay, float duration, int loopCount,
                 std::function<void()> finishAction = {});
   void SetSpriteAlphaColor(const std::string& actionId, float delay, float duration, int loopCount,

@@ -126,6 +126,20 @@ Object* GameUtility_GameMaker::CreateGameEnd_Award(Scene& scene) {
   return award;
 }
 
+Object* GameUtility_GameMaker::CreateParticle(const std::string& particle_prefab, float pos_x, float pos_y,
+                                              const std::string& sound, Object& gameObject) {
+  Scene* scene = gameObject.GetScene();
+  if (!scene) return nullptr;
+  PlayEffect(scene->GetEngine(), sound);
+  Object* made = scene->Instantiate(particle_prefab);
+  if (made) {
+    made->SetLayer(gameObject.Layer());
+    made->SetPosition({pos_x, pos_y});
+    made->SetRotation(gameObject.Rotation());
+  }
+  return made;
+}
+
 void GameUtility_GameMaker::PlayClickBtnSoundEffect(Engine& engine, const std::string& fileName) {
   PlayEffect(engine, "EffectSounds/" + fileName);
 }

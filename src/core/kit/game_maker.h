@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -41,6 +42,9 @@ class GameUtility_GameMaker {
   static void CreateClickBtn_HasSprite(Object& btn);
   // "GameEndAward" 2 units above the scene's "Anchor (LowerCenter)"; only a warning without the anchor.
   static Object* CreateGameEnd_Award(Scene& scene);
+  // Plays `sound` as an effect and makes the template at (x, y) with the rotation and layer of `gameObject`.
+  static Object* CreateParticle(const std::string& particle_prefab, float pos_x, float pos_y,
+                                const std::string& sound, Object& gameObject);
   static void PlayClickBtnSoundEffect(Engine& engine, const std::string& fileName);
   static std::string GetAudioClipByName(const std::string& key, const std::vector<std::string>& effectSounds);
   // The "crc" of the zip package in the module's object of the zip table; throws when either is missing.
@@ -66,6 +70,10 @@ class GameEnd_Award : public Component {
   std::string particlePrefab = "Prefabs/StarBurst";
   void Start() override;
 };
+
+// A hash set of T with T's own equality.
+template <class T>
+using HashSet_Flash = std::unordered_set<T>;
 
 namespace ArrayHelper {
 template <class T>
