@@ -1,6 +1,7 @@
 #include "maths/register.h"
 
 #include "engine/scene/registry.h"
+#include "maths/level/level_loader.h"
 #include "maths/level/level_scene.h"
 #include "maths/levels/basket_level.h"
 #include "maths/levels/button_levels.h"
@@ -11,6 +12,7 @@ namespace wg::maths {
 
 void RegisterMathsComponents(Registry& registry) {
   registry.Register<LearnMath1_MapControl>();
+  registry.Register<SpawnGameObjects_CountClick>();
   registry.Register<LearnMath1_NetSceneControl>();
   registry.Register<LearnMath1_L3_Logic>();
   registry.Register<LearnMath1_L6_Logic>();

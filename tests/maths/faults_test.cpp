@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
+#include "maths/level/level_loader.h"
 #include "maths/level/level_scene.h"
 #include "road.h"
 
@@ -67,13 +68,15 @@ TEST(LevelData, MissingAndUnsafeVoicesAreSilentAndTheLevelStillWins) {
   auto* control = Controller(play);
   ASSERT_NE(control, nullptr);
   ASSERT_TRUE(control->dataRootObject);
-  Ordered& data = control->levelData;
+  ASSERT_TRUE(control->spawnPuzzleObjects);
+  ::wg::maths::SpawnGameObjects_CountClick& loader = *control->spawnPuzzleObjects;
+  Ordered& data = loader.levelData;
   data["GameFirstSound"]["fileName"] = "NoSuchIntro";
   data["MatchWordSound"] = Ordered::parse(R"({"OneKey": "../../Flashcards/Card12/MA/one"})");
   for (int n = 16; n <= 20; ++n)
-    data["NumSound"][std::to_string(n)] = n % 2 ? "nosuch" : "../../../Flashcards/Card12/MA/one";
+    loader.dict_numSounds[std::to_string(n)] = n % 2 ? "nosuch" : "../../../Flashcards/Card12/MA/one";
   play.sounds.clear();  // what was heard before the data was spoiled
-  EXPECT_EQ(control->PlayGameFirstSound("OneKey", false), 0);
+  EXPECT_EQ(loader.PlayGameFirstSound("OneKey", false), 0);
   EXPECT_EQ(control->ShowNumActionForCenter("16", {0, 0}), 0);
   EXPECT_EQ(control->ShowNumActionForCenter("17", {0, 0}), 0);
   ASSERT_TRUE(play.Tap("Btn_Sound"));

@@ -27,9 +27,15 @@ wg.scene(wg.cameras() + [
   wg.obj('Helper', components=[{ type: 'Learn_GuiderHelper' }]),
   wg.obj('Music', active=false, components=[{ type: 'BgSoundControl' }]),
   wg.obj('Anchor (LowerCenter)', components=[wg.anchor('LowerCenter')]),
+  wg.obj('LevelLoader', components=[{ type: 'SpawnGameObjects_CountClick', lowerCenter: 'LevelRoot' }]),
   wg.obj('Controller', components=[{
-    type: 'LearnMath1_NetSceneControl', levelParent: 'LevelRoot', numCard: 'NumCard', centerNum: 'CenterNum',
-    anchorCenter: 'AnchorCenter', starsBar: 'StarsBar', rabbitFace: 'RabbitFace', music: 'Music',
+    type: 'LearnMath1_NetSceneControl',
+    numCard: 'NumCard',
+    centerNum: 'CenterNum',
+    anchorCenter: 'AnchorCenter',
+    starsBar: 'StarsBar',
+    rabbitFace: 'RabbitFace',
+    music: 'Music',
     musicClips: ['Sounds/Music/maths1', 'Sounds/Music/maths2'],
   }]),
   wg.obj('Levels', components=[
@@ -38,7 +44,8 @@ wg.scene(wg.cameras() + [
   ]),
   wg.backButton('LearnMath1_NetSceneControl.GoToHome'),
   wg.obj('Btn_Sound', layer=1, components=[
-    wg.sprite('Look/button_round', 900, { size: [104, 104] }), wg.collider(),
+    wg.sprite('Look/button_round', 900, { size: [104, 104] }),
+    wg.collider(),
     { type: 'Button', onClick: 'LearnMath1_NetSceneControl.UserClick_PlayGameFirstSound', sound: 'EffectSounds/btnClick' },
     wg.anchor('UpperLeft', [200, 76]),
   ], children=[

@@ -26,6 +26,7 @@
 #include "engine/render/sprite.h"
 #include "engine/storage/preferences.h"
 #include "engine/time/tween.h"
+#include "maths/level/level_loader.h"
 
 namespace wg::maths {
 using core::GlobalVariable;
@@ -83,7 +84,6 @@ LearnMath1_NetSceneControl* FindLevelScene(Component& from) {
 }
 
 void LearnMath1_NetSceneControl::Describe(Schema<LearnMath1_NetSceneControl>& s) {
-  s.Field("levelParent", &LearnMath1_NetSceneControl::levelParent);
   s.Field("numCard", &LearnMath1_NetSceneControl::numCard);
   s.Field("centerNum", &LearnMath1_NetSceneControl::centerNum);
   s.Field("anchorCenter", &LearnMath1_NetSceneControl::anchorCenter);
@@ -98,26 +98,26 @@ void LearnMath1_NetSceneControl::Describe(Schema<LearnMath1_NetSceneControl>& s)
 }
 
 void LearnMath1_NetSceneControl::Awake() {
-  auto* loader = GetScene().FindComponent<content::LoadNetAsset_ForZip>();
+  auto* loader = GetScene().FindComponent<SpawnGameObjects_CountClick>();
   if (!loader) {
-    log::Warn("not found loadNetAsset");
+    log::Warn("not found the level loader");
     return;
   }
-  loader->OnNetLoadComplete.event.Add([this] { LoadedNetDataComplete(); }, this);
+  spawnPuzzleObjects = loader;
+  loader->OnCreateFinish.Add([this](Object&) { LoadedNetDataComplete(); }, this);
   if (centerNum) centerNum->SetActive(false);
   if (starsBar && starsBar->Child(0)) starsBar->Child(0)->SetActive(false);
 }
 
 void LearnMath1_NetSceneControl::LoadedNetDataComplete() {
   log::Trace("LoadedNetDataComplete");
-  if (dataRootObject) return;
+  SpawnGameObjects_CountClick* loader = spawnPuzzleObjects.Get();
+  if (dataRootObject || !loader || !loader->dataSceneRoot) return;
   level_ = GlobalVariable::current_LearnMath1_Level;
-  // A level that cannot be built leaves the child the back button.
-  if (!BuildLevel()) {
-    log::Error("level " + std::to_string(level_) + " cannot be built");
-    if (dataRootObject) dataRootObject->SetActive(false);
-    return;
-  }
+  dataRootObject = loader->dataSceneRoot;
+  gameRoundCount = loader->gameRoundCount;
+  for (const std::string& n : loader->animalNames)
+    if (Object* t = dataRootObject->Find(n)) animalTemplates_.push_back(t);
   SetUpDisplay();
   OnSceceInitObjects_Finish.Raise(GetObject());
   if (level_ == 1 || level_ == 2) {
@@ -127,7 +127,7 @@ void LearnMath1_NetSceneControl::LoadedNetDataComplete() {
     }
     std::uniform_int_distribution<size_t> pick(0, animalTemplates_.size() - 1);
     animalTemplate_ = animalTemplates_[pick(GetEngine().Random())];
-    PlayGameFirstSound("OneKey", false);
+    loader->PlayGameFirstSound("OneKey", false);
     Create_GameRound1();
     Ref<LearnMath1_NetSceneControl> self(this);
     GetEngine().Time().Invoke(
@@ -139,8 +139,7 @@ void LearnMath1_NetSceneControl::LoadedNetDataComplete() {
   }
 }
 
-namespace {
-std::vector<std::string> Texts(const Json& data, const std::string& key) {
+std::vector<std::string> TextsIn(const Json& data, const std::string& key) {
   std::vector<std::string> out;
   if (!data.contains(key) || !data[key].is_array()) return out;
   for (const Json& v : data[key])
@@ -148,22 +147,21 @@ std::vector<std::string> Texts(const Json& data, const std::string& key) {
   return out;
 }
 
-std::string FirstText(const Json& data, const std::string& key) {
+std::string FirstTextIn(const Json& data, const std::string& key) {
   if (!data.contains(key) || !data[key].is_array() || data[key].empty()) return "";
   const Json& v = data[key][0];
   return v.is_string() ? v.get<std::string>() : v.is_number() ? v.dump() : "";
 }
-}  // namespace
 
 std::string LevelDataProblem(const Json& data) {
   if (!data.is_object()) return "the level data is no object";
   for (const char* key : {"DataRoot", "Animals"})
     if (!data.contains(key) || !data[key].is_array() || data[key].empty()) return std::string("no ") + key;
   if (!data.contains("NumSound") || !data["NumSound"].is_object()) return "no NumSound";
-  if (FirstText(data, "DataRoot").empty()) return "DataRoot names nothing";
-  if (std::string pos = FirstText(data, "ScenePos"); !pos.empty() && !VectorIn(pos))
+  if (FirstTextIn(data, "DataRoot").empty()) return "DataRoot names nothing";
+  if (std::string pos = FirstTextIn(data, "ScenePos"); !pos.empty() && !VectorIn(pos))
     return "ScenePos is no position: " + pos;
-  if (std::string rounds = FirstText(data, "GameRound"); !rounds.empty()) {
+  if (std::string rounds = FirstTextIn(data, "GameRound"); !rounds.empty()) {
     std::optional<float> n = NumberIn(Json(rounds));
     if (!n || *n < 1 || *n > 100 || *n != float(int(*n))) return "GameRound is no count: " + rounds;
   }
@@ -172,7 +170,7 @@ std::string LevelDataProblem(const Json& data) {
 
 std::map<std::string, std::string> EffectSoundsOf(const Json& data) {
   std::map<std::string, std::string> found;
-  for (const std::string& path : Texts(data, "efSounds")) {
+  for (const std::string& path : TextsIn(data, "efSounds")) {
     if (path.empty()) continue;
     if (!SafeResourcePath(path)) {
       log::Warn("efSounds: not a resource path " + path);
@@ -187,47 +185,6 @@ std::map<std::string, std::string> EffectSoundsOf(const Json& data) {
     if (!bare.empty()) found[bare] = plain;
   }
   return found;
-}
-
-bool LearnMath1_NetSceneControl::BuildLevel() {
-  std::string name = "LearnMath1_L" + std::to_string(level_);
-  auto* loader = GetScene().FindComponent<content::LoadNetAsset_ForZip>();
-  const content::TextAsset* data = loader ? loader->GetNetData_TextAsset(name + "_data") : nullptr;
-  levelData = data ? ParseJson(data->text) : Json();
-  if (std::string problem = LevelDataProblem(levelData); !problem.empty()) {
-    log::Error(name + "_data: " + problem);
-    return false;
-  }
-  std::string rootName = FirstText(levelData, "DataRoot");
-  glm::vec2 at{0, 0};
-  // Both were checked when the level was read; an empty text keeps the default.
-  std::string pos = FirstText(levelData, "ScenePos"), rounds = FirstText(levelData, "GameRound");
-  if (std::optional<glm::vec2> v = pos.empty() ? std::nullopt : VectorIn(pos)) at = *v;
-  if (std::optional<float> n = rounds.empty() ? std::nullopt : NumberIn(Json(rounds)))
-    gameRoundCount = int(*n);
-  Object* root = GetScene().Instantiate(name, levelParent.Get());
-  if (!root) {
-    log::Error("the package has no level tree " + name);
-    return false;
-  }
-  root->SetName(rootName);
-  root->SetLocalPosition(at);
-  dataRootObject = Ref<Object>(root);
-  if (levelData.contains("InitObjectsVisible") && levelData["InitObjectsVisible"].is_object())
-    for (const auto& [key, value] : levelData["InitObjectsVisible"].items()) {
-      Object* found = root->Find(key);
-      if (!found) {
-        log::Warn("InitObjectsVisible: no " + key);
-        continue;
-      }
-      if (value.is_string() && value.get<std::string>() == "0") found->SetActive(false);
-    }
-  animalNames = Texts(levelData, "Animals");
-  if (rootName == "LearnMath1_L3") sandModels = Texts(levelData, "SandModel");
-  for (const std::string& n : animalNames)
-    if (Object* t = root->Find(n)) animalTemplates_.push_back(t);
-  effectSounds_ = EffectSoundsOf(levelData);
-  return true;
 }
 
 void LearnMath1_NetSceneControl::SetUpDisplay() {
@@ -431,7 +388,8 @@ Routine LearnMath1_NetSceneControl::GoToMap() {
 }
 
 float LearnMath1_NetSceneControl::SpeakNumber(const std::string& num) {
-  const Json sounds = levelData.value("NumSound", Json::object());
+  SpawnGameObjects_CountClick* loader = spawnPuzzleObjects.Get();
+  const Json sounds = loader ? loader->dict_numSounds : Json::object();
   std::string name = sounds.contains(num) && sounds[num].is_string() ? sounds[num].get<std::string>() : "";
   if (!SafeResourceName(name)) {
     log::Warn("no voice for the number " + num);
@@ -512,92 +470,8 @@ float LearnMath1_NetSceneControl::ShowNumActionForCenter(const std::string& num,
   return SpeakNumber(num);
 }
 
-float LearnMath1_NetSceneControl::PlayGameFirstSound(const std::string& key_object, bool isUserClick) {
-  Engine& engine = GetEngine();
-  engine.Sound().Stop(introVoice_);
-  engine.Sound().Stop(wordVoice_);
-  if (!isUserClick) firstSoundKey_ = key_object;
-  const Json first = levelData.value("GameFirstSound", Json::object());
-  std::string folder = first.value("fileFoder", "");
-  std::string file = first.value("fileName", "");
-  float delay = first.contains("delay") ? NumberIn(first["delay"]).value_or(0) : 0;
-  float volume = first.contains("volume") ? NumberIn(first["volume"]).value_or(1) : 1;
-  delay = std::clamp(delay, 0.0f, 10.0f);
-  volume = std::clamp(volume, 0.0f, 1.0f);
-  // The introduction speaks Mandarin or Cantonese; the English voice hears the Mandarin one.
-  core::VoiceLang voice =
-      core::FamilyVoice("LearnMath") == core::VoiceLang::Ca ? core::VoiceLang::Ca : core::VoiceLang::Ma;
-  float result = 0;
-  if (SafeResourcePath(folder) && SafeResourceName(file)) {
-    audio::Clip clip = engine.Assets().LoadClip(core::VoiceClipPath(folder, file, voice));
-    if (clip) {
-      result = delay + clip.Length();
-      if (delay <= 0) {
-        introVoice_ = engine.Sound().Play(clip, {.bus = audio::Bus::Voice, .volume = volume});
-      } else {
-        Ref<LearnMath1_NetSceneControl> self(this);
-        engine.Time().Invoke(*this, "PlayIntro", delay, [self, clip, volume] {
-          if (self)
-            self->introVoice_ =
-                self->GetEngine().Sound().Play(clip, {.bus = audio::Bus::Voice, .volume = volume});
-        });
-      }
-    }
-  } else if (!folder.empty() || !file.empty()) {
-    log::Warn("GameFirstSound: not a resource path " + folder + "/" + file);
-  }
-  std::string key = isUserClick ? firstSoundKey_ : key_object;
-  if (key.empty()) return result;
-  const Json words = levelData.value("MatchWordSound", Json::object());
-  std::string word;
-  if (words.is_object() && words.size() == 1 && words.begin()->is_string())
-    word = words.begin()->get<std::string>();
-  else if (words.is_object() && words.contains(key) && words[key].is_string())
-    word = words[key].get<std::string>();
-  if (word.empty()) return result;
-  if (!SafeResourcePath(folder) || !SafeResourceName(word)) {
-    log::Warn("MatchWordSound: not a resource path " + word);
-    return result;
-  }
-  audio::Clip clip = engine.Assets().LoadClip(core::VoiceClipPath(folder, word, voice));
-  if (!clip) return result;
-  Ref<LearnMath1_NetSceneControl> self(this);
-  engine.Time().Invoke(*this, "PlayWord", result, [self, clip, volume] {
-    if (self)
-      self->wordVoice_ = self->GetEngine().Sound().Play(clip, {.bus = audio::Bus::Voice, .volume = volume});
-  });
-  return result + clip.Length();
-}
-
 void LearnMath1_NetSceneControl::UserClick_PlayGameFirstSound() {
-  if (!dataRootObject) return;
-  GetEngine().Time().Cancel(*this, "PlayIntro");
-  GetEngine().Time().Cancel(*this, "PlayWord");
-  PlayGameFirstSound("", true);
-}
-
-audio::Voice LearnMath1_NetSceneControl::PlayLevelEffect(const std::string& name, float volume) {
-  auto found = effectSounds_.find(name);
-  if (found == effectSounds_.end()) {
-    log::Warn("the level data lists no effect " + name);
-    return {};
-  }
-  return core::PlayEffect(GetEngine(), found->second, volume);
-}
-
-Object* LearnMath1_NetSceneControl::CreateClickNumBtnOne(Object& btnTemplate, glm::vec2 position,
-                                                         const std::string& numValue) {
-  Object* btn = GetScene().Copy(btnTemplate, btnTemplate.Parent());
-  if (!btn) return nullptr;
-  btn->SetPosition(position);
-  btn->SetActive(true);
-  if (Object* face = btn->Child(0)) {
-    if (auto* label = face->Get<Label>()) label->SetText(numValue);
-    if (numValue == "20") face->SetLocalPosition(face->LocalPosition() + glm::vec2{-0.01f, 0});
-  }
-  if (!btn->Get<Collider>()) btn->Add<Collider>();
-  if (!btn->Get<TouchItem>()) btn->Add<TouchItem>();
-  return btn;
+  if (SpawnGameObjects_CountClick* loader = spawnPuzzleObjects.Get()) loader->UserClick_PlayGameFirstSound();
 }
 
 // The newest open level, once won, opens the next one and asks the map to drive the car there.

@@ -35,6 +35,11 @@ std::string LevelDataProblem(const nlohmann::ordered_json& data);
 // The level's effects by bare name ("L4_Wave"), each a path inside the built-in resources; entries that are
 // empty or would leave the resources are left out.
 std::map<std::string, std::string> EffectSoundsOf(const nlohmann::ordered_json& data);
+// The texts of the array under the key, and its first element as text ("" when there is none).
+std::vector<std::string> TextsIn(const nlohmann::ordered_json& data, const std::string& key);
+std::string FirstTextIn(const nlohmann::ordered_json& data, const std::string& key);
+
+class SpawnGameObjects_CountClick;
 
 class LearnMath1_NetSceneControl : public Component {
  public:
@@ -42,9 +47,8 @@ class LearnMath1_NetSceneControl : public Component {
   static void Describe(Schema<LearnMath1_NetSceneControl>& s);
   static constexpr int kTapRounds = 5;
 
-  Ref<Object> levelParent;  // where the level tree is placed
-  Ref<Object> numCard;      // the number card; its child "Num" shows the count
-  Ref<Object> centerNum;    // the big number over the scene; its child "Shadow" runs under it
+  Ref<Object> numCard;    // the number card; its child "Num" shows the count
+  Ref<Object> centerNum;  // the big number over the scene; its child "Shadow" runs under it
   Ref<Object> anchorCenter;
   Ref<Object> starsBar;    // child 0 is the star that the bar is made of
   Ref<Object> rabbitFace;  // children: normal, happy, sad
@@ -56,9 +60,7 @@ class LearnMath1_NetSceneControl : public Component {
   int clickCount = 0;
   bool isGameEnd = false;
   Ref<Object> dataRootObject;
-  nlohmann::ordered_json levelData;
-  std::vector<std::string> animalNames;  // the level data's "Animals"
-  std::vector<std::string> sandModels;   // the level data's "SandModel"
+  Ref<SpawnGameObjects_CountClick> spawnPuzzleObjects;  // the level loader, found by type
   // Raised once the level tree is placed and the heads-up display is ready.
   Event<Object&> OnSceceInitObjects_Finish;
 
@@ -76,13 +78,8 @@ class LearnMath1_NetSceneControl : public Component {
   void Show_RabbtitHappy() { ShowFace(1); }
   void Show_RabbtitSad() { ShowFace(2); }
   int StarCount() const { return int(stars_.size()); }
-  // The level's spoken introduction, then the word voice of the key; answers the seconds until both end.
-  float PlayGameFirstSound(const std::string& key_object, bool isUserClick);
+  // The replay button: the loader speaks the introduction again.
   void UserClick_PlayGameFirstSound();
-  // An effect that the level data lists, by its bare name; a stale voice when it is not listed.
-  audio::Voice PlayLevelEffect(const std::string& name, float volume = 1);
-  // A number card that a finger can press: a copy of the template showing the number.
-  Object* CreateClickNumBtnOne(Object& btnTemplate, glm::vec2 position, const std::string& numValue);
   // Praise, the award, then back to the map.
   Routine GoToMap();
   void SaveLevelProcess() { SaveLevelProcess(GetEngine()); }
@@ -92,7 +89,6 @@ class LearnMath1_NetSceneControl : public Component {
   void Bubbles_Action();
 
  private:
-  bool BuildLevel();
   void SetUpDisplay();
   void ShowFace(int which);
   float SpeakNumber(const std::string& num);
@@ -103,9 +99,7 @@ class LearnMath1_NetSceneControl : public Component {
   Routine WinLevel();
   std::vector<Object*> animalTemplates_;
   std::vector<Ref<Object>> stars_;
-  std::map<std::string, std::string> effectSounds_;  // bare name -> path in the built-in resources
-  std::string firstSoundKey_;
-  audio::Voice numberVoice_, introVoice_, wordVoice_;
+  audio::Voice numberVoice_;
   Object* animalTemplate_ = nullptr;
   int level_ = 0;
   bool leaving_ = false;

@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "engine/time/tween.h"
+#include "maths/level/level_loader.h"
 #include "maths/level/level_scene.h"
 
 namespace wg::maths {
@@ -23,12 +24,13 @@ constexpr int kSpots = 10;
 
 void LearnMath1_L5_Logic::Awake() {
   scene_ = GetScene().FindComponent<LearnMath1_NetSceneControl>();
-  if (!scene_) return;
+  spawn_ = GetScene().FindComponent<SpawnGameObjects_CountClick>();
+  if (!scene_ || !spawn_) return;
   scene_->OnSceceInitObjects_Finish.Add([this](Object&) { SceceInitObjects_Finish(); }, this);
 }
 
 void LearnMath1_L5_Logic::SceceInitObjects_Finish() {
-  Object* root = scene_ ? scene_->dataRootObject.Get() : nullptr;
+  Object* root = spawn_ ? spawn_->dataSceneRoot.Get() : nullptr;
   if (!root || root->Name() != "LearnMath1_L5") return;
   log::Trace("SceceInitObjects_Finish");
   helper_ = GetScene().FindComponent<core::Learn_GuiderHelper>();
@@ -37,7 +39,7 @@ void LearnMath1_L5_Logic::SceceInitObjects_Finish() {
   std::vector<std::string> needed = {"Place", "Bin_Pos1", "Bin_Pos2", "Rubbish", "Basket", "Basket/objects"};
   for (int i = 1; i <= kRounds; ++i) needed.push_back("Basket" + std::to_string(i));
   for (int i = 1; i <= kSpots; ++i) needed.push_back("Basket/objects/w" + std::to_string(i));
-  animalNames = scene_->animalNames;
+  animalNames = spawn_->animalNames;
   for (const std::string& n : animalNames) needed.push_back(n);
   bool complete = animalNames.size() >= size_t(kSpots);
   for (const std::string& name : needed)
@@ -61,7 +63,7 @@ void LearnMath1_L5_Logic::SceceInitObjects_Finish() {
 }
 
 void LearnMath1_L5_Logic::PlayBasketMoveSound() {
-  scene_->PlayLevelEffect("L5_Bin_Replace", 0.5f);
+  spawn_->PlayLevelEffect("L5_Bin_Replace", 0.5f);
 }
 
 bool LearnMath1_L5_Logic::Create_GameRound() {
@@ -137,7 +139,7 @@ void LearnMath1_L5_Logic::CreateDragRubbishOne(glm::vec2 pos, Object& targetObje
           if (helper_) helper_->ChildTouched();
         }
         p.SetLocalScale(1.02f);
-        scene_->PlayLevelEffect("L5_Click");
+        spawn_->PlayLevelEffect("L5_Click");
       },
       this);
   drag->OnMoveInitPos.Add(
@@ -156,7 +158,7 @@ void LearnMath1_L5_Logic::Dropped(Object& piece, Object& basket) {
   log::Trace("dragObjectBase_OnEnd");
   if (scene_->clickCount <= 1 && helper_) helper_->ChildTouched();
   scene_->Show_RabbtitHappy();
-  scene_->PlayLevelEffect("L5_In_Bin", 0.4f);
+  spawn_->PlayLevelEffect("L5_In_Bin", 0.4f);
   scene_->clickCount += 1;
   scene_->ShowNumAction(std::to_string(scene_->clickCount));
   if (auto* collider = piece.Get<Collider>()) collider->SetEnabled(false);
@@ -173,7 +175,7 @@ void LearnMath1_L5_Logic::Dropped(Object& piece, Object& basket) {
         .Delay(0.3f)
         .OnComplete([self, who, into, order] {
           if (!self || !who) return;
-          self->scene_->PlayLevelEffect("ef_LearnMath1_Place");
+          self->spawn_->PlayLevelEffect("ef_LearnMath1_Place");
           who->SetLocalScale(0.8f);
           if (into) who->SetParent(into.Get());
           core::SetSpriteSortingOrder(*who, order);
@@ -188,7 +190,7 @@ Routine LearnMath1_L5_Logic::Game_Process() {
     scene_->ShowNumAction("");
     scene_->clickCount = 0;
     if (!Create_GameRound()) co_return;
-    if (i == 0) scene_->PlayGameFirstSound("", false);
+    if (i == 0) spawn_->PlayGameFirstSound("", false);
     co_await Until([this] { return canGoToNextRound; });
     log::Trace("Game Round One End");
     if (i < int(basket_array.size()) - 1 && current_basket) {

@@ -17,6 +17,7 @@ class Learn_GuiderHelper;
 namespace wg::maths {
 
 class LearnMath1_NetSceneControl;
+class SpawnGameObjects_CountClick;
 
 class LearnMath1_L5_Logic : public Component {
  public:
@@ -42,6 +43,7 @@ class LearnMath1_L5_Logic : public Component {
   void Dropped(Object& piece, Object& basket);
   void PlayBasketMoveSound();
   LearnMath1_NetSceneControl* scene_ = nullptr;
+  SpawnGameObjects_CountClick* spawn_ = nullptr;  // the level data, through its loader
   core::Learn_GuiderHelper* helper_ = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "engine/time/tween.h"
+#include "maths/level/level_loader.h"
 #include "maths/level/level_scene.h"
 
 namespace wg::maths {
@@ -147,17 +148,18 @@ const ButtonLevelSetting& ButtonLevelLogic::Setting() const {
 
 void ButtonLevelLogic::Awake() {
   scene_ = GetScene().FindComponent<LearnMath1_NetSceneControl>();
-  if (!scene_) return;
+  spawn_ = GetScene().FindComponent<SpawnGameObjects_CountClick>();
+  if (!scene_ || !spawn_) return;
   scene_->OnSceceInitObjects_Finish.Add([this](Object&) { SceceInitObjects_Finish(); }, this);
 }
 
 void ButtonLevelLogic::SceceInitObjects_Finish() {
-  Object* root = scene_ ? scene_->dataRootObject.Get() : nullptr;
+  Object* root = spawn_ ? spawn_->dataSceneRoot.Get() : nullptr;
   if (!root || root->Name() != "LearnMath1_L" + std::to_string(level_)) return;
   log::Trace("SceceInitObjects_Finish");
   const ButtonLevelSetting& setting = Setting();
   dataSceneRoot = root;
-  animalNames = scene_->animalNames;
+  animalNames = spawn_->animalNames;
   Engine& engine = GetEngine();
   std::shuffle(animalNames.begin(), animalNames.end(), engine.Random());
   // The tree must hold every part the rounds use; without one the level stays still and the way back stays.
@@ -227,7 +229,7 @@ bool ButtonLevelLogic::CreateAnswerBtns() {
     }
     for (int value = row.from; value <= row.to; ++value) {
       float j = float(value - row.from + 1);
-      Object* btn = scene_->CreateClickNumBtnOne(*card, start->Position() + glm::vec2{j * setting.step, 0},
+      Object* btn = spawn_->CreateClickNumBtnOne(*card, start->Position() + glm::vec2{j * setting.step, 0},
                                                  std::to_string(value));
       if (!btn) return false;
       btn->SetName("answerBtn" + std::to_string(value));
@@ -348,7 +350,7 @@ bool ButtonLevelLogic::Create_GameRound(float& lastAppears) {
       });
     }
   }
-  if (level_ == 7) scene_->PlayLevelEffect("L6_L7_L9_Show");
+  if (level_ == 7) spawn_->PlayLevelEffect("L6_L7_L9_Show");
   if (setting.show == Show::OneByOne)
     lastAppears = current_answer > 0 ? kAppearStep * float(current_answer) : 0;
   return true;
@@ -368,23 +370,23 @@ Routine ButtonLevelLogic::Game_Process() {
     float appears = 0;
     bool firstTwo = i <= 1;
     if (setting.show == Show::OneByOne) {
-      scene_->PlayLevelEffect("L6_L7_L9_Show");
-      if (firstTwo) scene_->PlayGameFirstSound("", false);
+      spawn_->PlayLevelEffect("L6_L7_L9_Show");
+      if (firstTwo) spawn_->PlayGameFirstSound("", false);
       if (!Create_GameRound(appears)) co_return;
       co_await Seconds(appears);
     } else {
       if (!Create_GameRound(appears)) co_return;
-      if (level_ != 7) scene_->PlayLevelEffect("L6_L7_L9_Show");
+      if (level_ != 7) spawn_->PlayLevelEffect("L6_L7_L9_Show");
       if (setting.voice == Voice::EveryRoundWithAnimal)
-        scene_->PlayGameFirstSound(roundAnimal_, false);
+        spawn_->PlayGameFirstSound(roundAnimal_, false);
       else if (firstTwo)
-        scene_->PlayGameFirstSound(setting.voice == Voice::FirstTwoRoundsWithWord ? "OneKey" : "", false);
+        spawn_->PlayGameFirstSound(setting.voice == Voice::FirstTwoRoundsWithWord ? "OneKey" : "", false);
     }
     AllAnswerBtnsCanOrNotClick(true);
     float pause = setting.appearancePause;
     co_await Seconds(pause);
     co_await Until([this] { return canGoToNextRound; });
-    scene_->PlayLevelEffect("ef_LearnMath1_Place");
+    spawn_->PlayLevelEffect("ef_LearnMath1_Place");
     glm::vec2 at = placeNum ? placeNum->Position() : glm::vec2{0, 0};
     at.y += setting.numberRise;
     float spoken = scene_->ShowNumActionForCenter(std::to_string(current_answer), at) + 0.3f;
@@ -415,7 +417,7 @@ void ButtonLevelLogic::Wave_Move(const std::string& to, float moveTime) {
     if (Object* down = dataSceneRoot->Find("WaveDown")) target = down->Position();
   Engine& engine = GetEngine();
   engine.Sound().Stop(voice_);
-  voice_ = scene_->PlayLevelEffect("L4_Wave", 0.5f);
+  voice_ = spawn_->PlayLevelEffect("L4_Wave", 0.5f);
   engine.Tweening().Move(*waveObject, target, moveTime);
 }
 
@@ -431,7 +433,7 @@ Routine ButtonLevelLogic::Wave_Process() {
     AllAnswerBtnsCanOrNotClick(true);
     co_await Seconds(2);
     GetEngine().Sound().Stop(voice_);
-    if (i <= 1) scene_->PlayGameFirstSound("", false);
+    if (i <= 1) spawn_->PlayGameFirstSound("", false);
     co_await Until([this] { return canGoToNextRound; });
     scene_->ShowNumActionForCenter(std::to_string(current_answer));
     scene_->ShowFinishStar(scene_->currentGameRound, true);
@@ -468,7 +470,7 @@ void ButtonLevelLogic::TruckWheels(bool turn) {
 
 void ButtonLevelLogic::Truck_MoveToCenter() {
   if (!truckRoot) return;
-  scene_->PlayLevelEffect("L8_Truck_BaBa");
+  spawn_->PlayLevelEffect("L8_Truck_BaBa");
   TruckWheels(true);
   Ref<ButtonLevelLogic> self(this);
   GetEngine()
@@ -507,12 +509,12 @@ Routine ButtonLevelLogic::Truck_Process() {
     float drive = truckMoveTime;
     co_await Seconds(drive);
     GetEngine().Sound().Stop(voice_);
-    voice_ = scene_->PlayLevelEffect("L6_L7_L9_Show");
-    scene_->PlayGameFirstSound(roundAnimal_, false);
+    voice_ = spawn_->PlayLevelEffect("L6_L7_L9_Show");
+    spawn_->PlayGameFirstSound(roundAnimal_, false);
     AllAnswerBtnsCanOrNotClick(true);
     co_await Seconds(0.1f);
     co_await Until([this] { return canGoToNextRound; });
-    scene_->PlayLevelEffect("ef_LearnMath1_Place");
+    spawn_->PlayLevelEffect("ef_LearnMath1_Place");
     glm::vec2 at = placeNum ? placeNum->Position() : glm::vec2{0, 0};
     at.y += Setting().numberRise;
     float spoken = scene_->ShowNumActionForCenter(std::to_string(current_answer), at) + 0.3f;

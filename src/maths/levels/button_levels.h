@@ -15,6 +15,7 @@
 namespace wg::maths {
 
 class LearnMath1_NetSceneControl;
+class SpawnGameObjects_CountClick;
 struct ButtonLevelSetting;
 
 class ButtonLevelLogic : public Component {
@@ -56,6 +57,7 @@ class ButtonLevelLogic : public Component {
   const ButtonLevelSetting& Setting() const;
   int level_;
   LearnMath1_NetSceneControl* scene_ = nullptr;
+  SpawnGameObjects_CountClick* spawn_ = nullptr;  // the level data, through its loader
   std::string roundAnimal_;
   audio::Voice voice_;
 };

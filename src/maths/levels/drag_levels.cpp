@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "engine/time/tween.h"
+#include "maths/level/level_loader.h"
 #include "maths/level/level_scene.h"
 
 namespace wg::maths {
@@ -37,23 +38,24 @@ const DragPlan& PlanOf(int level) {
 
 void DragLevelLogic::Awake() {
   scene_ = GetScene().FindComponent<LearnMath1_NetSceneControl>();
-  if (!scene_) return;
+  spawn_ = GetScene().FindComponent<SpawnGameObjects_CountClick>();
+  if (!scene_ || !spawn_) return;
   scene_->OnSceceInitObjects_Finish.Add([this](Object&) { SceceInitObjects_Finish(); }, this);
 }
 
 void DragLevelLogic::SceceInitObjects_Finish() {
-  Object* root = scene_ ? scene_->dataRootObject.Get() : nullptr;
+  Object* root = spawn_ ? spawn_->dataSceneRoot.Get() : nullptr;
   if (!root || root->Name() != "LearnMath1_L" + std::to_string(level_)) return;
   log::Trace("SceceInitObjects_Finish");
   helper_ = GetScene().FindComponent<core::Learn_GuiderHelper>();
   dataSceneRoot = root;
   Engine& engine = GetEngine();
-  animalNames = scene_->animalNames;
+  animalNames = spawn_->animalNames;
   std::shuffle(animalNames.begin(), animalNames.end(), engine.Random());
   // Every part the five rounds use must be there; without one the level stays still and the way back stays.
   std::vector<std::string> needed = {"Drag_AnimalPos"};
   if (level_ == 3) {
-    sandModels = scene_->sandModels;
+    sandModels = spawn_->sandModels;
     std::shuffle(sandModels.begin(), sandModels.end(), engine.Random());
     needed.push_back("bg1");
     if (sandModels.size() < 5) broken_ = true;
@@ -200,9 +202,9 @@ void DragLevelLogic::CreateDragAnimalOne(glm::vec2 pos, Object& targetObject) {
         if (helper_) helper_->ChildTouched();
         p.SetLocalScale(1.02f);
         if (level_ == 3)
-          scene_->PlayLevelEffect("L3_Cab", 0.5f);
+          spawn_->PlayLevelEffect("L3_Cab", 0.5f);
         else
-          scene_->PlayLevelEffect("L5_Click");
+          spawn_->PlayLevelEffect("L5_Click");
       },
       this);
   drag->OnMoveInitPos.Add(
@@ -221,7 +223,7 @@ void DragLevelLogic::CreateDragAnimalOne(glm::vec2 pos, Object& targetObject) {
   if (level_ != 3) {
     Ref<DragLevelLogic> self(this);
     engine.Time().Invoke(*this, "EntrySound", 1, [self] {
-      if (self) self->scene_->PlayLevelEffect("L3_Cab", 0.4f);
+      if (self) self->spawn_->PlayLevelEffect("L3_Cab", 0.4f);
     });
   }
 }
@@ -233,9 +235,9 @@ void DragLevelLogic::Dropped(Object& piece, Object& silhouette) {
     if (auto* sprite = piece.Get<Sprite>()) sprite->SetOrder(50);
   if (helper_) helper_->ChildTouched();
   if (level_ == 3)
-    scene_->PlayLevelEffect(scene_->currentGameRound % 2 == 1 ? "L3_EF1" : "L3_EF2", 0.2f);
+    spawn_->PlayLevelEffect(scene_->currentGameRound % 2 == 1 ? "L3_EF1" : "L3_EF2", 0.2f);
   else
-    scene_->PlayLevelEffect("ef_LearnMath1_Place");
+    spawn_->PlayLevelEffect("ef_LearnMath1_Place");
   scene_->clickCount += 1;
   scene_->ShowNumAction(std::to_string(scene_->clickCount));
   piece.SetLocalScale(PlacedScale());
@@ -259,7 +261,7 @@ void DragLevelLogic::Show_SandModel() {
   model->SetLocalScale(0.0f);
   model->SetActive(true);
   GetEngine().Tweening().Scale(*model, 1.0f, 0.5f).Ease(Ease::Linear).Delay(0.2f);
-  scene_->PlayLevelEffect("L3_SpaceShip", 0.2f);
+  spawn_->PlayLevelEffect("L3_SpaceShip", 0.2f);
 }
 
 void DragLevelLogic::Miss_SandModel() {
@@ -276,9 +278,9 @@ Routine DragLevelLogic::Game_Process() {
   const DragPlan& plan = PlanOf(level_);
   scene_->gameRoundCount = plan.full[0];
   co_await Seconds(0);
-  if (level_ == 6) scene_->PlayGameFirstSound("OneKey", false);
+  if (level_ == 6) spawn_->PlayGameFirstSound("OneKey", false);
   if (level_ == 3) {
-    scene_->PlayGameFirstSound("", false);
+    spawn_->PlayGameFirstSound("", false);
     co_await Seconds(0.2f);
   }
   for (int r = 0; r < kFullRounds; ++r) {
@@ -288,7 +290,7 @@ Routine DragLevelLogic::Game_Process() {
     if (level_ == 3)
       current_sandModel = dataSceneRoot->Find(sandModels[size_t(scene_->currentGameRound - 1)]);
     if (!CreateItem()) co_return;
-    if (level_ == 9) scene_->PlayGameFirstSound(current_animal_template->Name(), false);
+    if (level_ == 9) spawn_->PlayGameFirstSound(current_animal_template->Name(), false);
     if (level_ == 3) Show_SandModel();
     while (needCreateAnimal < scene_->gameRoundCount) {
       co_await Until([this] { return canGoToNextRound; });
@@ -329,7 +331,7 @@ Routine DragLevelLogic::Game_Process() {
       co_await Seconds(1);
     }
     if (level_ == 9) {
-      float voice = scene_->PlayGameFirstSound(current_animal_template->Name(), false);
+      float voice = spawn_->PlayGameFirstSound(current_animal_template->Name(), false);
       co_await Seconds(voice);
     }
     // Counting aloud what is already there, each one pulsing as it is said.

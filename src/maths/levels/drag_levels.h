@@ -20,6 +20,7 @@ class Learn_GuiderHelper;
 namespace wg::maths {
 
 class LearnMath1_NetSceneControl;
+class SpawnGameObjects_CountClick;
 
 class DragLevelLogic : public Component {
  public:
@@ -59,6 +60,7 @@ class DragLevelLogic : public Component {
   void Dropped(Object& piece, Object& silhouette);
   int level_;
   LearnMath1_NetSceneControl* scene_ = nullptr;
+  SpawnGameObjects_CountClick* spawn_ = nullptr;  // the level data, through its loader
   core::Learn_GuiderHelper* helper_ = nullptr;
   Ref<Object> dragPos_;
   bool broken_ = false;
