@@ -277,10 +277,7 @@ void ZizizEZA_GemGame::LetterGemBtn_OnBegin(Object& gem) {
     helper->Show();
     return;
   }
-  Ref<ZizizEZA_GemGame> self(this);
-  GetEngine().Time().Invoke(*this, kHelperCall, kHelperWait, [self] {
-    if (self) self->TimerForHelper();
-  });
+  CreateTimerForHelper();
 }
 
 void ZizizEZA_GemGame::LetterGemBtn_OnClickDown(Object&) {
@@ -296,6 +293,10 @@ void ZizizEZA_GemGame::LetterGemBtn_OnMoveInitPos(Object& gem) {
   auto* piece = gem.Get<ZizizEZA_GemLetterBtn>();
   Object* box = piece ? piece->targetObject.Get() : nullptr;
   if (box && box->Child(1)) helper->InitData(gem, *box->Child(1));
+  CreateTimerForHelper();
+}
+
+void ZizizEZA_GemGame::CreateTimerForHelper() {
   Ref<ZizizEZA_GemGame> self(this);
   GetEngine().Time().Invoke(*this, kHelperCall, kHelperWait, [self] {
     if (self) self->TimerForHelper();

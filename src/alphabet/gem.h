@@ -84,6 +84,8 @@ class ZizizEZA_GemGame : public NetSceneController {
   void CheckEndGame();
   void GameEndAction();
   void Action1();
+  // The hint: the guide hand shows kHelperWait seconds later unless the call is cancelled first.
+  void CreateTimerForHelper();
   void TimerForHelper();
   float Gauge() const { return gauge_; }
   bool Done() const { return done_; }

@@ -26,7 +26,9 @@ class NetAssetLoader : public NetContent {
  public:
   Ref<Object> whiteBg, loadingText;
   bool backBtnNeedMiss = true;
-  Signal OnNetLoadComplete;  // handlers bound in the scene and subscribers added in code
+  // Handlers take nothing and answer nothing; they run in the order they subscribed.
+  using NetLoadCompleteDelegate = Signal;
+  NetLoadCompleteDelegate OnNetLoadComplete;  // handlers bound in the scene and subscribers added in code
   bool loaded = false;
 
   std::vector<Picture> spriteGroup1;
@@ -44,6 +46,7 @@ class NetAssetLoader : public NetContent {
   void Awake() override;
   void CatAndWhiteBg_FadeOut();
   void LoadingTextMiss();
+  void EndAciton() { LoadingTextMiss(); }
 
  protected:
   template <class T>

@@ -219,14 +219,20 @@ void LearnEnglish_Anim::Describe(Schema<LearnEnglish_Anim>& s) {
   s.Field("animAction", &LearnEnglish_Anim::animAction);
 }
 
+LearnEnglish_Anim::AnimAction LearnEnglish_Anim::Action() const {
+  return animAction == "TruckShake" ? AnimAction::TruckShake
+         : animAction == "MoveLeft" ? AnimAction::MoveLeft
+                                    : AnimAction::Normal;
+}
+
 void LearnEnglish_Anim::Start() {
   Tweens& tweens = GetEngine().Tweening();
   Object& self = GetObject();
-  if (animAction == "TruckShake") {
+  if (Action() == AnimAction::TruckShake) {
     // A shudder: up, down, up, down.
     if (Object* body = self.Child(0))
       tweens.MoveLocalY(*body, body->LocalPosition().y + 0.01f, 0.4f).Loops(4, LoopType::Yoyo);
-  } else if (animAction == "MoveLeft") {
+  } else if (Action() == AnimAction::MoveLeft) {
     tweens.Move(self, self.Position() - glm::vec2{14, 0}, 9).Delay(0.3f).Ease(Ease::Linear);
   }
 }
@@ -473,7 +479,7 @@ void LearnEnglish_Home::Update(float) {
 }
 
 void LearnEnglish_Home::MoveIcons(float by) {
-  moving = true;
+  truckBaseIconState = TruckBaseIconState::Moving;
   Ref<LearnEnglish_Home> self(this);
   bool first = true;
   for (const Ref<Object>& icon : truckBaseIcons) {
@@ -484,7 +490,7 @@ void LearnEnglish_Home::MoveIcons(float by) {
                      .Ease(Ease::Linear);
     if (first)
       tween.OnComplete([self] {
-        if (self) self->moving = false;
+        if (self) self->truckBaseIconState = TruckBaseIconState::Normal;
       });
     first = false;
   }
@@ -492,7 +498,9 @@ void LearnEnglish_Home::MoveIcons(float by) {
 
 void LearnEnglish_Home::LeftBtn_Click() {
   int count = int(truckBaseIcons.size());
-  if (moving || current_truckBaseIconId <= 0 || current_truckBaseIconId >= count) return;
+  if (truckBaseIconState == TruckBaseIconState::Moving || current_truckBaseIconId <= 0 ||
+      current_truckBaseIconId >= count)
+    return;
   current_truckBaseIconId -= 1;
   MoveIcons(truckBaseIcon_offset);
   if (Object* left = leftBtn.Get()) left->SetActive(current_truckBaseIconId != 0);
@@ -501,7 +509,7 @@ void LearnEnglish_Home::LeftBtn_Click() {
 
 void LearnEnglish_Home::RightBtn_Click() {
   int count = int(truckBaseIcons.size());
-  if (moving || current_truckBaseIconId >= count - 1) return;
+  if (truckBaseIconState == TruckBaseIconState::Moving || current_truckBaseIconId >= count - 1) return;
   current_truckBaseIconId += 1;
   MoveIcons(-truckBaseIcon_offset);
   if (Object* right = rightBtn.Get()) right->SetActive(current_truckBaseIconId != count - 1);

@@ -78,7 +78,9 @@ class LearnEnglish_Anim : public Component {
  public:
   static constexpr const char* kTypeName = "LearnEnglish_Anim";
   static void Describe(Schema<LearnEnglish_Anim>& s);
-  std::string animAction = "Normal";  // Normal, TruckShake, MoveLeft
+  enum class AnimAction { Normal = 0, TruckShake = 1, MoveLeft = 2 };
+  std::string animAction = "Normal";  // the AnimAction's name, as the scenes write it
+  AnimAction Action() const;
   void Start() override;
 };
 
@@ -154,7 +156,8 @@ class LearnEnglish_Home : public Component {
   float offsetSpeed = 0.02f;
   float leftDistance = -5;
   float rightDistance = -30.855f;
-  bool moving = false;
+  enum class TruckBaseIconState { Normal = 0, Moving = 1 };
+  TruckBaseIconState truckBaseIconState = TruckBaseIconState::Normal;  // an arrow move is under way
   double lastSwipeEnd = -1;  // game time of the last swipe's end, whose lift is no tap
   std::vector<Ref<Object>> truckBaseIcons;
 

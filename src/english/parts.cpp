@@ -54,16 +54,16 @@ std::string LeafText(const std::string& json) {
 }
 
 std::string VoiceDir(int voice) {
-  return voice == 1 ? "MA" : voice == 2 ? "CA" : "EN";
+  return voice == Ma ? "MA" : voice == Ca ? "CA" : "EN";
 }
 
-int EnglishVoice() {
-  return int(GlobalVariable::firstSound_learnEnglish);
+Text_Lanuage EnglishVoice() {
+  return Text_Lanuage(int(GlobalVariable::firstSound_learnEnglish));
 }
 
 std::string WordFor(int voice, const std::string& en, const std::string& cn, const std::string& ca) {
-  if (voice == 2) return ca.empty() ? cn : ca;
-  if (voice == 1) return cn;
+  if (voice == Ca) return ca.empty() ? cn : ca;
+  if (voice == Ma) return cn;
   return en;
 }
 

@@ -98,6 +98,9 @@ class PartEngine : public Component {
   Ref<content::LoadNetAsset> loader_;
 };
 
+// The voice of a shown word, in step with the English scenes' first voice.
+enum Text_Lanuage : int { En = 0, Ma = 1, Ca = 2 };
+
 // The draggable part: the picture in its slot with its word under it. A touch speaks the word in the
 // chosen voice; a drop on the target glides it there, restores the target's colours and plays the finish
 // animation; anywhere else it glides home. The template's root carries this, a Collider and a draggable
@@ -112,7 +115,8 @@ class SelectPartControl : public core::DragAndSnap {
   Ref<Object> fontObject;
   std::string cn_text, en_text, ca_cn_text, speakFileName, animationName;
   audio::Clip effectClip;
-  int text_Lanuage = -1;  // voice of the word shown: 0 En, 1 Ma, 2 Ca
+  using Text_Lanuage = english::Text_Lanuage;
+  int text_Lanuage = -1;  // the Text_Lanuage of the word shown; -1 before the first
 
   void InitData(const std::string& key, const Picture& sprite, float initScale, float textOffsetX,
                 float textOffsetY, float textScale);
@@ -235,7 +239,8 @@ class LE_ConfigPartLogic : public Component {
   static void Describe(Schema<LE_ConfigPartLogic>& s);
   std::string isBg, cn_text, en_text, ca_cn_text, speakFileName;
   float textScale = 1;
-  int text_Lanuage = -1;
+  using Text_Lanuage = english::Text_Lanuage;
+  int text_Lanuage = -1;  // the Text_Lanuage of the word shown; -1 before the first
   audio::Voice acSpeak;
 
   void StartAction();
@@ -250,7 +255,7 @@ class LE_ConfigPartLogic : public Component {
 std::string WordFor(int voice, const std::string& en, const std::string& cn, const std::string& ca);
 // The folder of a voice: "EN", "MA", "CA".
 std::string VoiceDir(int voice);
-int EnglishVoice();  // the first voice of the English scenes: 0 En, 1 Ma, 2 Ca
+Text_Lanuage EnglishVoice();  // the first voice of the English scenes
 
 // Hides the objects named in a "|"-separated list (an entry's "Disable_Parts"); a name that finds nothing is
 // logged and passed over.

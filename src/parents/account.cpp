@@ -61,9 +61,8 @@ std::optional<std::string> TextOf(const Json& json, const char* key) {
 // The message of a reply of the password calls, or nothing when the reply cannot be read.
 std::optional<std::string> MessageOf(const std::optional<net::Response>& response) {
   if (Classify(response) == Outcome::NoConnection) return std::nullopt;
-  std::optional<Json> json = ObjectOf(response);
-  if (!json) return std::nullopt;
-  return TextOf(*json, "message");
+  std::optional<Member_BackEnd_Api::ResponseData> data = Member_BackEnd_Api::ReadResponseData(response->body);
+  return data ? data->message : std::nullopt;
 }
 
 std::string NewGuid() {
@@ -213,6 +212,56 @@ std::string Member_BackEnd_Api::Body(const UserLoginData& u) {
   return body.dump();
 }
 
+std::string Member_BackEnd_Api::Body(const UserLogoutData& d) {
+  Json body;
+  body["token_id"] = d.token_id;
+  return body.dump();
+}
+
+std::string Member_BackEnd_Api::Body(const UserChangePwdData& d) {
+  Json body;
+  body["current_password"] = d.current_password;
+  body["new_password"] = d.new_password;
+  return body.dump();
+}
+
+std::string Member_BackEnd_Api::Body(const PwdResetCodeData& d) {
+  Json body;
+  body["email"] = d.email;
+  body["user_language"] = d.user_language;
+  return body.dump();
+}
+
+std::string Member_BackEnd_Api::Body(const PwdVerfiyCodeData& d) {
+  Json body;
+  body["email"] = d.email;
+  body["code"] = d.code;
+  body["new_password"] = d.new_password;
+  body["user_language"] = d.user_language;
+  return body.dump();
+}
+
+std::optional<Member_BackEnd_Api::TokenResponse> Member_BackEnd_Api::ReadTokenResponse(
+    const std::string& body) {
+  Json json = ParseJson(body);
+  if (!json.is_object()) return std::nullopt;
+  return TokenResponse{TextOf(json, "access_token"), TextOf(json, "email"), TextOf(json, "token_id")};
+}
+
+std::optional<Member_BackEnd_Api::CustomerUserData> Member_BackEnd_Api::ReadCustomerUserData(
+    const std::string& body) {
+  Json json = ParseJson(body);
+  if (!json.is_object()) return std::nullopt;
+  return CustomerUserData{TextOf(json, "customer_id"), TextOf(json, "email")};
+}
+
+std::optional<Member_BackEnd_Api::ResponseData> Member_BackEnd_Api::ReadResponseData(
+    const std::string& body) {
+  Json json = ParseJson(body);
+  if (!json.is_object()) return std::nullopt;
+  return ResponseData{TextOf(json, "message")};
+}
+
 net::RequestId Member_BackEnd_Api::Send(const std::string& method, const std::string& path, std::string body,
                                         const std::string& bearer, bool withBearer) {
   net::Request request;
@@ -279,11 +328,10 @@ Routine Member_BackEnd_Api::UserLogin(UserLoginData user, bool isFromRegsiter, R
   WG_AWAIT_REQUEST(id, response);
   bool loggedIn = false;
   if (Classify(response) == Outcome::Answer)
-    if (std::optional<Json> json = ObjectOf(response)) {
-      std::optional<std::string> token = TextOf(*json, "access_token");
-      std::optional<std::string> tokenId = TextOf(*json, "token_id");
+    if (std::optional<TokenResponse> reply = ReadTokenResponse(response->body)) {
+      const std::optional<std::string>& token = reply->access_token;
       if (token && !token->empty()) {
-        SaveAccessToken(*token, tokenId.value_or(""));
+        SaveAccessToken(*token, reply->token_id.value_or(""));
         GetEngine().Prefs().SetString(GlobalVariable::accountInfo_save_Email_flag, user.email);
         loggedIn = true;
       }
@@ -298,21 +346,21 @@ Routine Member_BackEnd_Api::Authorization(std::string token, Reply<bool> reply) 
   WG_AWAIT_REQUEST(id, response);
   bool accepted = false;
   if (Classify(response) == Outcome::Answer)
-    if (std::optional<Json> json = ObjectOf(response)) accepted = TextOf(*json, "email").has_value();
+    if (std::optional<CustomerUserData> customer = ReadCustomerUserData(response->body))
+      accepted = customer->email.has_value();
   log::Info(std::string("account: token check -> ") + (accepted ? "accepted" : "refused"));
   OnUserAuthFinish.Raise(accepted);
   Answer(reply, accepted);
 }
 
 Routine Member_BackEnd_Api::UserLogout(Reply<bool> reply) {
-  Json body;
-  body["token_id"] = LoadAccessTokenId();
-  net::RequestId id = Send("POST", "/store/logout/", body.dump(), LoadAccessToken(), true);
+  net::RequestId id =
+      Send("POST", "/store/logout/", Body(UserLogoutData{LoadAccessTokenId()}), LoadAccessToken(), true);
   WG_AWAIT_REQUEST(id, response);
   bool loggedOut = false;
   if (Classify(response) == Outcome::Answer)
-    if (std::optional<Json> json = ObjectOf(response))
-      loggedOut = TextOf(*json, "message") == std::optional<std::string>("Successfully logged out");
+    if (std::optional<ResponseData> reply = ReadResponseData(response->body))
+      loggedOut = reply->message == std::optional<std::string>("Successfully logged out");
   if (loggedOut) SaveAccessToken("", "");
   log::Info(std::string("account: log out -> ") + (loggedOut ? "done" : "failed, still logged in"));
   OnUserLogoutFinish.Raise(loggedOut);
@@ -321,10 +369,8 @@ Routine Member_BackEnd_Api::UserLogout(Reply<bool> reply) {
 
 Routine Member_BackEnd_Api::UserChangePwd(std::string currentPwd, std::string newPwd,
                                           Reply<std::string> reply) {
-  Json body;
-  body["current_password"] = currentPwd;
-  body["new_password"] = newPwd;
-  net::RequestId id = Send("POST", "/store/modipwd/", body.dump(), LoadAccessToken(), true);
+  net::RequestId id =
+      Send("POST", "/store/modipwd/", Body(UserChangePwdData{currentPwd, newPwd}), LoadAccessToken(), true);
   WG_AWAIT_REQUEST(id, response);
   std::string message = MessageOf(response).value_or(kNoConnection);
   log::Info("account: change password -> " + message);
@@ -333,10 +379,8 @@ Routine Member_BackEnd_Api::UserChangePwd(std::string currentPwd, std::string ne
 }
 
 Routine Member_BackEnd_Api::GetPwdResetCode(std::string email, Reply<std::string> reply) {
-  Json body;
-  body["email"] = email;
-  body["user_language"] = SystemLanguageName(GetEngine());
-  net::RequestId id = Send("POST", "/store/send-pwd-reset-code/", body.dump(), "", false);
+  net::RequestId id = Send("POST", "/store/send-pwd-reset-code/",
+                           Body(PwdResetCodeData{email, SystemLanguageName(GetEngine())}), "", false);
   WG_AWAIT_REQUEST(id, response);
   std::string message = MessageOf(response).value_or(kNoConnection);
   log::Info("account: reset code -> " + message);
@@ -346,12 +390,8 @@ Routine Member_BackEnd_Api::GetPwdResetCode(std::string email, Reply<std::string
 
 Routine Member_BackEnd_Api::VerifyPwdCode(std::string email, std::string verfiy_code,
                                           std::string new_password, Reply<std::string> reply) {
-  Json body;
-  body["email"] = email;
-  body["code"] = verfiy_code;
-  body["new_password"] = new_password;
-  body["user_language"] = "";
-  net::RequestId id = Send("POST", "/store/verify-pwd-reset-code/", body.dump(), "", false);
+  net::RequestId id = Send("POST", "/store/verify-pwd-reset-code/",
+                           Body(PwdVerfiyCodeData{email, verfiy_code, new_password, ""}), "", false);
   WG_AWAIT_REQUEST(id, response);
   std::string message = MessageOf(response).value_or(kNoConnection);
   log::Info("account: reset password -> " + message);

@@ -3,6 +3,7 @@
 // keeps the sign-in token in the secret store, and the store's sign-in component with its host bridge.
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/engine.h"
@@ -32,6 +33,28 @@ class Member_BackEnd_Api : public Component {
   struct UserLoginData {
     std::string email, password;
     UserDevInfo dev_info;
+  };
+  struct UserLogoutData {
+    std::string token_id;
+  };
+  struct UserChangePwdData {
+    std::string current_password, new_password;
+  };
+  struct PwdResetCodeData {
+    std::string email, user_language;
+  };
+  struct PwdVerfiyCodeData {
+    std::string email, code, new_password, user_language;
+  };
+  // Replies; a member the reply lacks (or holds as another type) is nothing.
+  struct TokenResponse {
+    std::optional<std::string> access_token, email, token_id;
+  };
+  struct CustomerUserData {
+    std::optional<std::string> customer_id, email;
+  };
+  struct ResponseData {
+    std::optional<std::string> message;
   };
 
   // Said instead of a server's message when a password call gets no answer.
@@ -68,6 +91,14 @@ class Member_BackEnd_Api : public Component {
   static std::string SystemLanguageName(Engine& engine);
   static std::string Body(const UserRegsiterData& user);
   static std::string Body(const UserLoginData& user);
+  static std::string Body(const UserLogoutData& data);
+  static std::string Body(const UserChangePwdData& data);
+  static std::string Body(const PwdResetCodeData& data);
+  static std::string Body(const PwdVerfiyCodeData& data);
+  // A reply body read as its type; nothing when it is not a JSON object.
+  static std::optional<TokenResponse> ReadTokenResponse(const std::string& body);
+  static std::optional<CustomerUserData> ReadCustomerUserData(const std::string& body);
+  static std::optional<ResponseData> ReadResponseData(const std::string& body);
 
  private:
   net::RequestId Send(const std::string& method, const std::string& path, std::string body,

@@ -70,35 +70,41 @@ bool IsScreen4x3(Engine& engine) {
   return core::AspectRatioClass(engine.WindowSize()) == "4:3";
 }
 
-void FillQuestions(Engine&, const Json& qna, Object* list, bool fullScreen) {
-  if (!list || !qna.is_object() || !qna.contains("Config")) return;
-  const Json& n = qna["Config"].value("QNA_ItemCount", Json(0));
-  int count = n.is_number() ? n.get<int>() : n.is_string() ? std::stoi(n.get<std::string>()) : 0;
+void RenderListItemForQNA(const Json& qna, int index, Object& item, bool fullScreen) {
+  const Json& entry =
+      qna.contains("q" + std::to_string(index + 1)) ? qna["q" + std::to_string(index + 1)] : Json();
+  if (!entry.is_object()) return;
   std::string suffix = GlobalVariable::GetOSLanguageSuffix();
   // The zone's page is narrower and uses "<br/>"; the full-screen list uses "</br>".
   std::string open = fullScreen ? "<font size = 24>" : "<font size =21 >";
   std::string question =
       fullScreen ? "<font color=#330033 size=28 >◇ <b><u>" : "<font color=#330033 size=24 >◇ <b><u>";
   std::string lineBreak = fullScreen ? "</br>" : "<br/>";
+  std::string q = entry.value("a" + suffix, ""), a = entry.value("b" + suffix, "");
+  auto& label = item.Add<Label>();
+  label.rich = true;
+  label.script = Traditional() ? "tc" : "sc";
+  label.align = "left";
+  label.pivot = {0, 1};
+  label.wrapWidth = fullScreen ? 960 : 820;
+  label.fontSize = fullScreen ? 24 : 21;
+  label.order = 40;
+  label.color = {0.24f, 0.18f, 0.15f, 1};
+  label.SetText(open + question + q + "</u></b></font>" + lineBreak + a + "</font>");
+}
+
+void FillQuestions(Engine&, const Json& qna, Object* list, bool fullScreen) {
+  if (!list || !qna.is_object() || !qna.contains("Config")) return;
+  const Json& n = qna["Config"].value("QNA_ItemCount", Json(0));
+  int count = n.is_number() ? n.get<int>() : n.is_string() ? std::stoi(n.get<std::string>()) : 0;
   float y = 0;
   for (int k = 0; k < count; ++k) {
     const Json& entry = qna.contains("q" + std::to_string(k + 1)) ? qna["q" + std::to_string(k + 1)] : Json();
     if (!entry.is_object()) continue;
-    std::string q = entry.value("a" + suffix, ""), a = entry.value("b" + suffix, "");
-    int height = entry.value("height", 100);
     Object& item = list->CreateChild("item" + std::to_string(k));
     item.SetLocalPosition({0, y});
-    auto& label = item.Add<Label>();
-    label.rich = true;
-    label.script = Traditional() ? "tc" : "sc";
-    label.align = "left";
-    label.pivot = {0, 1};
-    label.wrapWidth = fullScreen ? 960 : 820;
-    label.fontSize = fullScreen ? 24 : 21;
-    label.order = 40;
-    label.color = {0.24f, 0.18f, 0.15f, 1};
-    label.SetText(open + question + q + "</u></b></font>" + lineBreak + a + "</font>");
-    y -= float(height) * (fullScreen ? 1.15f : 1.0f);
+    RenderListItemForQNA(qna, k, item, fullScreen);
+    y -= float(entry.value("height", 100)) * (fullScreen ? 1.15f : 1.0f);
   }
 }
 
@@ -436,6 +442,12 @@ void ParentZone_V1_Control::ShowPolicy(const std::string& url) {
     view->ShowWebView(url, kCloseText);
   else
     log::Error("ParentZone: no PZ_Webview");
+}
+
+void ParentZone_V1_Control::GoToPrivacyPage() {
+  std::optional<Json> config = ZoneConfig(GetEngine());
+  std::string url = config ? Text(*config, "PrivacyPolicy") : "";
+  if (!url.empty()) GetEngine().Platform().Open(url);
 }
 
 void ParentZone_V1_Control::ICP_Click() {

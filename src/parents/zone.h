@@ -74,6 +74,8 @@ class ParentsText : public Component {
 // Lists the questions and answers `qna` (the app's "Data_QNA_V1_Config") under `list`, one rich text an
 // entry.
 void FillQuestions(Engine& engine, const nlohmann::ordered_json& qna, Object* list, bool fullScreen);
+// Question `index` (from 0) of the questions' table as the rich text of `item`.
+void RenderListItemForQNA(const nlohmann::ordered_json& qna, int index, Object& item, bool fullScreen);
 
 // A page of the zone that wires itself when it is made: it holds the zone's configuration and plays the click
 // sound that the configuration names.
@@ -153,6 +155,8 @@ class ParentZone_V1_Control : public Component {
   void Nav_Click(const std::string& key);
   void GoToFunctionScene(const std::string& scene);
   void GoToHome();
+  // The configuration's "PrivacyPolicy" address, in the browser.
+  void GoToPrivacyPage();
   void ICP_Click();
   void FixErrors_Click();
   Routine GoToScene(std::string scene, bool needFade);

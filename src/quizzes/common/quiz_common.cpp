@@ -88,6 +88,11 @@ Deck ReadDeck(Engine& engine, const content::NetAssetLoader* loader) {
   return deck;
 }
 
+std::vector<std::string> Get_QNA_Games_KeysData(Engine& engine, const content::NetAssetLoader* loadNetAsset,
+                                                bool isUseTk2d) {
+  return ReadDeck(engine, isUseTk2d ? nullptr : loadNetAsset).keys;
+}
+
 content::NetAssetLoader* SceneLoader(Scene& scene) {
   return scene.FindComponent<content::NetAssetLoader>();
 }

@@ -43,6 +43,9 @@ Deck ReadDeck(Engine& engine);
 // The deck of a downloaded category from its bundle's texts (the app's resources when there is no loader).
 Deck ReadDeck(Engine& engine, const content::NetAssetLoader* loader);
 Deck ParseDeck(const std::string& text);
+// The deck's word keys: from the app's resources when `isUseTk2d`, else from the loader's texts.
+std::vector<std::string> Get_QNA_Games_KeysData(Engine& engine, const content::NetAssetLoader* loadNetAsset,
+                                                bool isUseTk2d);
 // The scene's asset loader, for a downloaded category; nullptr for a built-in one.
 content::NetAssetLoader* SceneLoader(Scene& scene);
 // A picture of a downloaded category's bundle by its word; nullptr (logged) when it has none.
