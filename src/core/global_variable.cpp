@@ -260,6 +260,7 @@ void GlobalVariable_Android::Reset() {
   DevUniqueIDKey = "devUUID";
   policyType = PolicyType::Privacy;
   viewPolicyFromPage = ViewPolicyFromPage::FisrtStart;
+  viewPolicyFromScene.clear();
 }
 
 // ---- GlobalVariable_Flashcard

@@ -172,6 +172,8 @@ class GlobalVariable_Android {
   inline static std::string DevUniqueIDKey = "devUUID";
   inline static PolicyType policyType = PolicyType::Privacy;
   inline static ViewPolicyFromPage viewPolicyFromPage = ViewPolicyFromPage::FisrtStart;
+  // The parents' page that opened the policy page, which its close returns to (empty: the parent zone).
+  inline static std::string viewPolicyFromScene;
 
   static void Reset();
   static bool IsHuawei() { return appChannel == AppChannel::Huawei; }

@@ -133,12 +133,14 @@ void A_PrivacyBtnClick::ContactPageBtn_Click() {
 void A_PrivacyBtnClick::PrivacyBtn_Click() {
   GlobalVariable_Android::policyType = GlobalVariable_Android::PolicyType::Privacy;
   GlobalVariable_Android::viewPolicyFromPage = GlobalVariable_Android::ViewPolicyFromPage::ParentZone;
+  GlobalVariable_Android::viewPolicyFromScene = GetScene().Name();
   Hop(GetEngine(), "PrivatePage", false);
 }
 
 void A_PrivacyBtnClick::PrivacyKidsBtn_Click() {
   GlobalVariable_Android::policyType = GlobalVariable_Android::PolicyType::Children;
   GlobalVariable_Android::viewPolicyFromPage = GlobalVariable_Android::ViewPolicyFromPage::ParentZone;
+  GlobalVariable_Android::viewPolicyFromScene = GetScene().Name();
   Hop(GetEngine(), "PrivatePage", false);
 }
 

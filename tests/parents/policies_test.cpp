@@ -10,6 +10,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/web_view.h"
+#include "parents/account.h"
 #include "parents/policies.h"
 #include "parents_play.h"
 
@@ -182,6 +183,68 @@ TEST_F(Policies, TheReaderSwitchesDocumentsAndOpensAgainAfterItWasClosed) {
   Do("wait 0.5");
   EXPECT_EQ(reader->web_url, "Pages/privacy");
   EXPECT_TRUE(Touchable("Tab_Children"));
+}
+
+// A policy opened from a parents' page closes back to that page.
+TEST_F(Policies, APolicyFromAParentsPageClosesBackToIt) {
+  for (const char* scene : {"ParentsZone", "ParentsZone-Phone"})
+    for (const char* button : {"Btn_Privacy", "Btn_KidsPrivacy"}) {
+      Launch(scene);
+      Tap(button);
+      Do("until PrivatePage 5");
+      Do("wait 1");
+      Tap("btnClose");
+      Do(std::string("until ") + scene + " 5");
+      EXPECT_EQ(Scene(), scene) << button;
+    }
+}
+
+// Every field that the account client sends is named in the privacy policy, in both languages.
+TEST_F(Policies, ThePrivacyPolicyNamesEveryFieldThatLeavesTheDevice) {
+  struct Named {
+    const char* field;
+    std::vector<const char*> words;  // each must be on the page
+  } named[] = {
+      {"email", {"e-mail address", "电子邮箱"}},
+      {"password", {"password", "密码"}},
+      {"user_name", {"display name", "显示名称"}},
+      {"author_email", {"e-mail address", "电子邮箱"}},
+      {"union_id", {"store account's display name and id", "显示名称和编号"}},
+      {"channel", {"store channel", "应用商店渠道"}},
+      {"user_language", {"language of this computer", "这台电脑的语言"}},
+      {"dev_uid", {"its random number", "本次安装的随机编号"}},
+      {"dev_model", {"device model", "设备型号"}},
+      {"dev_name", {"device name", "设备名称"}},
+      {"dev_rand_guid", {"second random number", "另一个随机编号"}},
+      {"dev_sys_language", {"language of this computer", "这台电脑的语言"}},
+      {"token_id", {"token's id", "凭证编号"}},
+      {"current_password", {"current and the new password", "当前密码和新密码"}},
+      {"new_password", {"new password", "新密码"}},
+      {"code", {"code from the mail", "验证码"}},
+  };
+  Launch("ParentZone_V1");
+  std::optional<std::string> page = GetEngine().Assets().LoadText("Pages/privacy");
+  ASSERT_TRUE(page);
+  for (const Named& n : named)
+    for (const char* words : n.words)
+      EXPECT_NE(page->find(words), std::string::npos) << n.field << ": " << words;
+  // The table covers what the requests hold.
+  auto covered = [&](const Json& body, auto& self) -> void {
+    for (const auto& [key, value] : body.items()) {
+      if (value.is_object()) {
+        self(value, self);
+        continue;
+      }
+      bool found =
+          std::any_of(std::begin(named), std::end(named), [&](const Named& n) { return key == n.field; });
+      EXPECT_TRUE(found) << key << " is sent but not in the table";
+    }
+  };
+  covered(Json::parse(parents::Member_BackEnd_Api::Body(parents::Member_BackEnd_Api::UserRegsiterData{})),
+          covered);
+  covered(Json::parse(parents::Member_BackEnd_Api::Body(parents::Member_BackEnd_Api::UserLoginData{})),
+          covered);
+  EXPECT_NE(page->find("--account-url"), std::string::npos);  // and to where
 }
 
 }  // namespace

@@ -220,6 +220,12 @@ TEST_F(Zone, TraditionalScriptShowsEveryTextInTraditional) {
   EXPECT_EQ(TextOf("Panel_UserReadyLogin/Btn_Login/title"), "會員賬號註冊登錄");
   Tap("Nav_FAQ");
   EXPECT_NE(TextOf("Pages/Page_FAQ/content/html_content/item0").find("護眼"), std::string::npos);
+  Launch("TimeLimitSetting");
+  Tap("BtnOff");  // the values show once the limit is on
+  EXPECT_EQ(TextOf("Heading"), "護眼 · 玩耍時間");
+  EXPECT_EQ(TextOf("SwitchRow/Title"), "限制每次玩耍的時間");
+  EXPECT_EQ(TextOf("BtnRestTimeRow/Title"), "然後休息");
+  EXPECT_EQ(TextOf("BtnLimitTime1/Unit"), "分鐘 min");
 }
 
 }  // namespace

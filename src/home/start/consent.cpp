@@ -174,7 +174,9 @@ void PrivatePage_Control::CloseWin() {
       GameUtility::GoToSceneName(engine, "Home");
       break;
     case From::ParentZone:
-      GameUtility::GoToSceneName(engine, "ParentZone_V1");
+      GameUtility::GoToSceneName(engine, GlobalVariable_Android::viewPolicyFromScene.empty()
+                                             ? "ParentZone_V1"
+                                             : GlobalVariable_Android::viewPolicyFromScene);
       break;
     default:
       GameUtility::GoToSceneName(engine, "PrivateTip");
