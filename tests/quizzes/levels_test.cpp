@@ -10,7 +10,10 @@
 #include <fstream>
 
 #include "core/global_variable.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/database.h"
+#include "quizzes/match/match_game.h"
 #include "support/app_run.h"
 
 namespace wg::test {
@@ -469,6 +472,35 @@ TEST_P(ReportColumns, HoldTheFiguresOfTheVoiceTheQuizWasPlayedIn) {
 
 INSTANTIATE_TEST_SUITE_P(Voices, ReportColumns, ::testing::Values(VoiceColumn{"En", 1}, VoiceColumn{"Ca", 3}),
                          [](const auto& info) { return std::string(info.param.voice); });
+
+// The matching game that ends category 16's third level stores exactly four open games, whatever was there;
+// elsewhere it only makes sure of the first two.
+TEST_F(Quiz, TheLastMatchingGameOfCategorySixteenOpensExactlyFourGames) {
+  using F = core::GlobalVariable_Flashcard;
+  struct Case {
+    int category, game;
+    std::vector<int> stored, after;
+  } cases[] = {
+      {16, 3, {1, 1, 1, 1, 2}, {1, 1, 1, 1}},
+      {16, 3, {1, 1, 2}, {1, 1, 1, 1}},
+      {16, 3, {}, {1, 1}},
+      {16, 1, {1, 1, 1, 1, 2}, {1, 1, 1, 1, 2}},
+      {15, 3, {1, 1, 1, 1, 2}, {1, 1, 1, 1, 2}},
+      {15, 1, {1}, {1, 1}},
+  };
+  Launch("QNA_MatchGame");
+  Do("until QNA_MatchGame 10");
+  auto* game = run_.GetEngine().Current()->FindComponent<quizzes::QNA_Match_Control>();
+  ASSERT_NE(game, nullptr);
+  for (const Case& c : cases) {
+    core::GlobalVariable::current_cardId = c.category;
+    F::fc_QNA_Level = F::FC_QNA_Level::L3;
+    F::fc_QNA_CurrentGameIdx = c.game;
+    F::Set_QNA_GameOpen(run_.GetEngine(), c.stored);
+    game->SetGameLevelOpen();
+    EXPECT_EQ(F::Get_QNA_GameOpen(run_.GetEngine()), c.after) << c.category << " game " << c.game;
+  }
+}
 
 TEST_F(Quiz, ClosingTwiceDuringTheFadeSkipsOneGameAndTheLastOneCompletesTheLevel) {
   Launch("QNA_Map");

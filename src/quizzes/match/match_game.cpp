@@ -139,9 +139,11 @@ void QNA_Match_Control::Awake() {
 
 void QNA_Match_Control::SetGameLevelOpen() {
   Engine& engine = GetEngine();
-  F::Raise_QNA_GameOpen(engine, {1, 1});
-  if (GlobalVariable::current_cardId == 16 && CurrentGameIndex() == 3)
-    F::Raise_QNA_GameOpen(engine, {1, 1, 1, 1});
+  // Category 16 ends its third level with a second matching game, which opens exactly the four games.
+  if (F::Get_QNA_GameOpen(engine).size() < 2)
+    F::Set_QNA_GameOpen(engine, {1, 1});
+  else if (GlobalVariable::current_cardId == 16 && CurrentGameIndex() == 3)
+    F::Set_QNA_GameOpen(engine, {1, 1, 1, 1});
 }
 
 void QNA_Match_Control::InitData() {
