@@ -209,7 +209,11 @@ void MakeBodyPartsInit_V2::CancelHints() {
 void MakeBodyPartsInit_V2::Hint(Object& part, bool begin) {
   core::Game_GuiderHelper* helper = helper_.Get();
   if (!helper) return;
-  CancelHints();
+  // A part's begin leaves the first hints of the parts before it pending: each of the first three is shown.
+  if (begin)
+    GetEngine().Time().Cancel(*this, "TimerForHelper");
+  else
+    CancelHints();
   helper->Kill();
   auto* control = part.Get<SelectPartControl_V2>();
   if (!control || !control->targetObject) return;

@@ -2,6 +2,7 @@
 // shows and is spoken, the driver's face following the child, the engine's whistle and the award at the end.
 #include <gtest/gtest.h>
 
+#include "core/kit/guide_hand.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "english/trains.h"
@@ -79,6 +80,40 @@ INSTANTIATE_TEST_SUITE_P(Trains, TrainGames,
                                                 "Trains/Voices/驾驶高铁"},
                                            Game{"BtnTrainBuild", "Train_Build", 8, "Trains/Voices/小朋友"}),
                          [](const auto& info) { return std::string(info.param.scene); });
+
+// The first three parts of a game are each shown the way 3 s after they appear: here the coat and the
+// trousers of the first step, then the necktie of the second.
+TEST(TrainHints, TheFirstThreePartsAreHintedSoonAfterTheyAppear) {
+  Train play("Train_Clothing");
+  ASSERT_TRUE(play.AwaitScene("Train_Clothing", 10));
+  auto* helper = play.GetEngine().Current()->FindComponent<core::Game_GuiderHelper>();
+  ASSERT_NE(helper, nullptr);
+  // Whether the hand shows within `seconds`, untouched.
+  auto hinted = [&](double seconds) {
+    for (double t = 0; t < seconds; t += 0.1) {
+      if (helper->showing) return true;
+      play.Wait(0.1);
+    }
+    return helper->showing;
+  };
+  auto awaitParts = [&] {
+    for (int i = 0; i < 60 && play.Parts().empty(); ++i) play.Wait(0.1);
+    return play.Parts();
+  };
+  ASSERT_EQ(awaitParts().size(), 2u);  // the coat and the trousers
+  EXPECT_TRUE(hinted(3.5));
+  for (const nlohmann::json& part : play.Parts()) {
+    nlohmann::json target = play.Where(part["name"].get<std::string>() + "-b");
+    ASSERT_FALSE(target.is_null());
+    play.Do("drag " + Train::At(part) + " " + Train::At(target));
+    play.Wait(0.5);
+  }
+  play.Wait(0.5);
+  EXPECT_FALSE(helper->showing);
+  ASSERT_FALSE(awaitParts().empty());  // the necktie and the shoes
+  EXPECT_TRUE(hinted(3.5)) << "the third part was never hinted";
+  EXPECT_TRUE(play.errors.empty()) << play.errors.front();
+}
 
 }  // namespace
 }  // namespace wg::test
