@@ -425,7 +425,8 @@ void Zoo_Puzzle3_Answer_SceneControl::SpawnPuzzleObjects_OnCreateFinish() {
 
 void Zoo_Puzzle3_Answer_SceneControl::Tapped(Object& button) {
   SpawnPuzzle3_Answer_Zoo* b = Answer();
-  if (!b || won || !b->roundOpen || b->voiceRunning || gameRound >= int(b->answer_array.size())) return;
+  // The voice locks the choices itself, one second after a replay starts; until then a tap counts.
+  if (!b || won || !b->roundOpen || gameRound >= int(b->answer_array.size())) return;
   Engine& engine = GetEngine();
   if (button.Name() != b->answer_array[size_t(gameRound)] + "_Normal") {
     SetButtonsEnable(false);
@@ -846,8 +847,8 @@ Routine Zoo_Puzzle3_SelectForFootprint_SceneControl::ShowFootPrint(float delay) 
 }
 
 void Zoo_Puzzle3_SelectForFootprint_SceneControl::Tapped(Object& animal) {
-  // One tap at a time, and none once the right animal is found.
-  if (!builder_ || won || busy || builder_->voiceRunning) return;
+  // One tap at a time, and none once the right animal is found. The voice locks the choices itself.
+  if (!builder_ || won || busy) return;
   busy = true;
   SetButtonsEnable(false);
   Engine& engine = GetEngine();
@@ -947,7 +948,7 @@ void Zoo_Puzzle3_Select_SceneControl::SpawnPuzzleObjects_OnCreateFinish() {
 }
 
 void Zoo_Puzzle3_Select_SceneControl::Tapped(Object& item) {
-  if (!builder_ || won || busy || builder_->voiceRunning) return;
+  if (!builder_ || won || busy) return;
   busy = true;
   SetButtonsEnable(false);
   Engine& engine = GetEngine();

@@ -163,6 +163,31 @@ TEST(ZooPuzzle3, ChoicesTakeOneTapAtATimeAndNoneAfterTheWin) {
   }
 }
 
+// In the first second of a replay the choices keep their state: a tap on one is taken.
+TEST(ZooPuzzle3, AChoiceTappedJustAfterAReplayIsTaken) {
+  for (std::string animal : {"Tiger", "Bear"}) {
+    Activity play("Wild", animal);
+    Puzzle3Builder* b = animal == "Tiger"
+                            ? static_cast<Puzzle3Builder*>(Find<SpawnPuzzle3_SelectForFootprint_Zoo>(play))
+                            : Find<SpawnPuzzle3_Select_Zoo>(play);
+    ASSERT_TRUE(b) << animal;
+    zoo_play::AwaitVoice(play, *b);
+    std::string right = animal == "Tiger" ? b->str_answer + "_Normal" : b->str_answer;
+    std::string wrong;
+    for (const Ref<Object>& o : b->needDisableButtons)
+      if (o->Name() != right) wrong = o->Name();
+    play.Do("tap " + zoo_play::At(play, "ListeningBtn"));
+    play.Wait(0.3);
+    ASSERT_TRUE(b->voiceRunning);
+    play.sounds.clear();
+    ASSERT_TRUE(play.Tap(wrong)) << animal;
+    play.Wait(0.2);  // still within the replay's first second
+    for (const Ref<Object>& o : b->needDisableButtons)
+      EXPECT_FALSE(zoo_play::Touchable(o)) << animal << ": the tap was dropped";
+    EXPECT_FALSE(play.sounds.empty()) << animal;
+  }
+}
+
 TEST(ZooPuzzle3, AVoiceEndingAfterTheFeedUnlocksNoFood) {
   Activity play("Farm", "Sheep");
   auto* b = Find<SpawnPuzzle3_Drag_Zoo>(play);
