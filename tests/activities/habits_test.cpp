@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "activities/habits/habits.h"
+#include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
@@ -80,6 +81,31 @@ INSTANTIATE_TEST_SUITE_P(
                               {"needBrushTeeth", "beginBrushTeeth", "more", "up", "down", "left", "right",
                                "putOut", "waterOut", "soClean|white", "needBrushTeeth"}}),
     [](const ::testing::TestParamInfo<Routine>& info) { return std::string(info.param.first); });
+
+// Every line of the last brushing scene is heard whole: "left" comes at the clip's last pause, just before
+// its end, and the praise waits for it.
+TEST(Habits, TheLastBrushingLineIsHeardBeforeThePraise) {
+  Play play("Ha_BrushTeeth3");
+  ASSERT_TRUE(play.AwaitScene("Ha_BrushTeeth3"));
+  std::string left;
+  double leftAt = -1, praiseAt = -1;
+  for (int i = 0; i < 1200 && praiseAt < 0; ++i) {
+    size_t seen = play.sounds.size();
+    double now = play.Do("wait 0.05")["time"].get<double>();
+    for (size_t k = seen; k < play.sounds.size(); ++k) {
+      const std::string& s = play.sounds[k];
+      if (s.find(kVoices) == std::string::npos) continue;
+      if (s.ends_with("/left")) left = s, leftAt = now;
+      if (s.ends_with("/soClean") || s.ends_with("/white")) praiseAt = now;
+    }
+    if (!play.Find("BtnPlay").is_null()) play.Tap("BtnPlay");
+  }
+  ASSERT_GE(leftAt, 0) << "no \"left\"";
+  ASSERT_GE(praiseAt, 0) << "no praise";
+  float length = play.GetEngine().Assets().LoadClip(left).Length();
+  ASSERT_GT(length, 1);
+  EXPECT_GE(praiseAt - leftAt, length - 0.05) << "\"left\" is cut off after " << praiseAt - leftAt << " s";
+}
 
 // A second tap while a step is under way changes nothing: one line a step, not two.
 TEST(Habits, ImpatientTapIsDropped) {

@@ -562,7 +562,8 @@ Routine Habits_BrushTeeth::Gamelogic3() {
 }
 
 void Habits_BrushTeeth::Paused() {
-  Anim_PlayFinish();
+  // The third clip's last pause shares its last frame with the clip's end: the praise brings the button back.
+  if (State() != Scene_State::s3 || click_num != 2) Anim_PlayFinish();
   StopEffect();
   const char* s2[] = {"down", "left", "right"};
   const char* s3[] = {"waterOut", "left"};
@@ -576,12 +577,20 @@ void Habits_BrushTeeth::ClipEnded() {
   if (State() == Scene_State::s3) {
     StopEffect();
     EffectOnSource(2);
-    bool clean = Draw100() <= 50;
-    SetShown(clean ? clean_text : white_text, true);
-    Say(clean ? "soClean" : "white");
-    ShowStar();
-    Anim_PlayFinish();
+    GetEngine().Time().Start(*this, Praise());
   }
+}
+
+// The clip's last pause ("left") comes with its end: the praise waits until "left" is heard whole, and the
+// button, which leads away, until the praise is.
+Routine Habits_BrushTeeth::Praise() {
+  bool clean = Draw100() <= 50;
+  co_await Until([this] { return !GetEngine().Sound().IsPlaying(ac_speak); });
+  SetShown(clean ? clean_text : white_text, true);
+  Say(clean ? "soClean" : "white");
+  ShowStar();
+  co_await Until([this] { return !GetEngine().Sound().IsPlaying(ac_speak); });
+  Anim_PlayFinish();
 }
 
 void Habits_BrushTeeth::Moment(const std::string& name) {

@@ -264,6 +264,7 @@ class Habits_BrushTeeth : public HabitSteps {
   Routine Gamelogic1();
   Routine Gamelogic2();
   Routine Gamelogic3();
+  Routine Praise();
   void BrushSound();
 };
 
