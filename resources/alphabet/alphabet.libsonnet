@@ -74,7 +74,11 @@ local wg = import 'wg.libsonnet';
 
   // The back button of the section's scenes: a picture in the top left corner with ZizizEZA_BackBtn.
   backBtn(name='BtnBack')::
-    wg.obj(name, layer=1, components=[wg.sprite('Look/button_back', 900), wg.collider(),
-                                      { type: 'TouchItem' }, { type: 'ZizizEZA_BackBtn' },
-                                      wg.anchor('UpperLeft', [76, 76])]),
+    wg.obj(name, layer=1, components=[
+      wg.sprite('Look/button_back', 900),
+      wg.collider(),
+      { type: 'TouchItem' },
+      { type: 'ZizizEZA_BackBtn' },
+      wg.anchor('UpperLeft', [76, 76]),
+    ]),
 }

@@ -23,9 +23,11 @@ local bowl(cx, from=40, to=40 + 360) = arc(cx, X / 2, bodyR - 8, X / 2, from, to
 
   upper:: {
     A: [[line(0, H, -150, 0)], [line(0, H, 150, 0)], [line(-92, 140, 92, 140)]],
-    B: [[line(-120, H, -120, 0)],
-        [line(-120, H, 20, H), arc(20, 315, 100, 105, 90, -90), line(20, 210, -120, 210)],
-        [line(-120, 210, 35, 210), arc(35, 105, 105, 105, 90, -90), line(35, 0, -120, 0)]],
+    B: [
+      [line(-120, H, -120, 0)],
+      [line(-120, H, 20, H), arc(20, 315, 100, 105, 90, -90), line(20, 210, -120, 210)],
+      [line(-120, 210, 35, 210), arc(35, 105, 105, 105, 90, -90), line(35, 0, -120, 0)],
+    ],
     C: [[arc(20, H / 2, 170, H / 2, 48, 312)]],
     D: [[line(-120, H, -120, 0)], [line(-120, H, 0, H), arc(0, H / 2, 140, H / 2, 90, -90), line(0, 0, -120, 0)]],
     E: [[line(-110, H, -110, 0)], [line(-110, H, 120, H)], [line(-110, 210, 90, 210)], [line(-110, 0, 120, 0)]],
@@ -41,9 +43,11 @@ local bowl(cx, from=40, to=40 + 360) = arc(cx, X / 2, bodyR - 8, X / 2, from, to
     O: [[arc(0, H / 2, 185, H / 2, 90, 450)]],
     P: [[line(-110, H, -110, 0)], [line(-110, H, 25, H), arc(25, 315, 110, 105, 90, -90), line(25, 210, -110, 210)]],
     Q: [[arc(0, H / 2, 185, H / 2, 90, 450)], [line(40, 110, 170, -20)]],
-    R: [[line(-110, H, -110, 0)],
-        [line(-110, H, 25, H), arc(25, 315, 110, 105, 90, -90), line(25, 210, -110, 210)],
-        [line(0, 210, 135, 0)]],
+    R: [
+      [line(-110, H, -110, 0)],
+      [line(-110, H, 25, H), arc(25, 315, 110, 105, 90, -90), line(25, 210, -110, 210)],
+      [line(0, 210, 135, 0)],
+    ],
     S: [[arc(0, 315, 125, 105, 30, 270), arc(0, 105, 135, 105, 90, -150)]],
     T: [[line(0, H, 0, 0)], [line(-150, H, 150, H)]],
     U: [[line(-130, H, -130, 130), arc(0, 130, 130, 130, 180, 360), line(130, 130, 130, H)]],
@@ -67,9 +71,11 @@ local bowl(cx, from=40, to=40 + 360) = arc(cx, X / 2, bodyR - 8, X / 2, from, to
     j: [[line(40, X, 40, -100), arc(-50, -100, 90, 100, 0, -160)], [dot(40, 330)]],
     k: [[line(-90, H, -90, 0)], [line(100, X, -90, 80)], [line(-30, 120, 110, 0)]],
     l: [[line(0, H, 0, 0)]],
-    m: [[line(-160, X, -160, 0)],
-        [arc(-80, 130, 80, 90, 180, 0), line(0, 130, 0, 0)],
-        [arc(80, 130, 80, 90, 180, 0), line(160, 130, 160, 0)]],
+    m: [
+      [line(-160, X, -160, 0)],
+      [arc(-80, 130, 80, 90, 180, 0), line(0, 130, 0, 0)],
+      [arc(80, 130, 80, 90, 180, 0), line(160, 130, 160, 0)],
+    ],
     n: [[line(-100, X, -100, 0)], [arc(0, 120, 100, 100, 180, 0), line(100, 120, 100, 0)]],
     o: [[arc(0, X / 2, 120, X / 2, 90, 450)]],
     p: [[line(-100, X, -100, D)], [arc(10, X / 2, 110, X / 2, 160, -160)]],
@@ -101,15 +107,18 @@ local bowl(cx, from=40, to=40 + 360) = arc(cx, X / 2, bodyR - 8, X / 2, from, to
       local a = s.arc;
       local sweep = rad(a[5] - a[4]);
       local n = std.max(2, std.ceil(std.abs(sweep) * (a[2] + a[3]) / 2 / 12));
-      [[a[0] + a[2] * std.cos(rad(a[4]) + sweep * i / n), a[1] + a[3] * std.sin(rad(a[4]) + sweep * i / n)]
-       for i in std.range(0, n)],
+      [
+        [a[0] + a[2] * std.cos(rad(a[4]) + sweep * i / n), a[1] + a[3] * std.sin(rad(a[4]) + sweep * i / n)]
+        for i in std.range(0, n)
+      ],
 
   // The whole stroke, each later part without its first point (the previous part's end).
   dense(stroke)::
     std.foldl(function(acc, part)
                 local pts = $.densePart(part);
                 if std.length(acc) == 0 then pts else acc + pts[1:],
-              stroke, []),
+              stroke,
+              []),
 
   // Points at equal steps along a dense polyline: about every `step` units, the two ends exact.
   resample(pts, step=70)::

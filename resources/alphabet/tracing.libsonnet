@@ -1,8 +1,8 @@
 // The tracing scene of one letter, in either mode: along the track with a drawn line, or colouring the strokes
 // in. A hand shows the way; the letter is said at the start and at the end, and the reward leads back to the
 // menu. `back` is the way back: the scene's own back button by default.
-local wg = import 'wg.libsonnet';
 local gifts = import '../common/Prefabs/GameEndGifts.jsonnet';
+local wg = import 'wg.libsonnet';
 local look = wg.look;
 
 {
@@ -13,8 +13,14 @@ local look = wg.look;
       wg.obj('Stage Camera'),
       wg.obj('Anchor (LowerCenter)', components=[wg.anchor('LowerCenter')]),
       wg.obj('GameManager', components=[{
-        type: 'EW_GameManager', awardObject: 'GiftAward', lineTemplate: 'Line', shapeParent: 'GameManager/ShapeParent',
-        hand: 'TouchHand', handTracing: 'TracingHand', PenColor: look.blue, TracingMode: mode,
+        type: 'EW_GameManager',
+        awardObject: 'GiftAward',
+        lineTemplate: 'Line',
+        shapeParent: 'GameManager/ShapeParent',
+        hand: 'TouchHand',
+        handTracing: 'TracingHand',
+        PenColor: look.blue,
+        TracingMode: mode,
       } + voices], children=[wg.obj('ShapeParent')]),
       wg.obj('TracingHand', components=[
         { type: 'EW_PathObjectMove', image: 'TracingHand/Image', dotImage: 'TracingHand/Glow', speed: 3 },
@@ -24,14 +30,19 @@ local look = wg.look;
         wg.obj('Image', components=[wg.sprite('Noto/backhand-index-pointing-up', 80, { size: [1.1, 1.1], pivot: [0.38, 0.92] })]),
       ]),
       wg.obj('TouchHand', components=[wg.sprite('Noto/pencil', 85, { size: [1.0, 1.0], pivot: [0.08, 0.08] })]),
-      gifts + { name: 'GiftAward', active: false, components: [gifts.components[0] + { cat: 'GiftAward/Animal' }] },
+      gifts { name: 'GiftAward', active: false, components: [gifts.components[0] { cat: 'GiftAward/Animal' }] },
       if back != null then back else
-        wg.obj('BtnBack', layer=1, components=[wg.sprite('Look/button_back', 900), wg.collider(),
-                                               { type: 'Button', onClick: 'EW_GameManager.OnClick_BtnBack', sound: '' },
-                                               wg.anchor('UpperLeft', [76, 76])]),
+        wg.obj('BtnBack', layer=1, components=[
+          wg.sprite('Look/button_back', 900),
+          wg.collider(),
+          { type: 'Button', onClick: 'EW_GameManager.OnClick_BtnBack', sound: '' },
+          wg.anchor('UpperLeft', [76, 76]),
+        ]),
       wg.fadeInOut(),
     ], templates={
-      Line: wg.obj('Line', components=[{ type: 'Polyline', width: 1, color: look.blue, order: 30 },
-                                       { type: 'EW_Line', offsetBetweenPoints: 6 }]),
+      Line: wg.obj('Line', components=[
+        { type: 'Polyline', width: 1, color: look.blue, order: 30 },
+        { type: 'EW_Line', offsetBetweenPoints: 6 },
+      ]),
     }),
 }

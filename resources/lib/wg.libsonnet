@@ -28,9 +28,14 @@ local look = import '../common/Look/palette.json';
   cameras(background=look.sky, pixelLike=false)::
     [
       $.obj('Main Camera', components=[{ type: 'Camera', layers: [0], background: background }
-                                       + (if pixelLike then { safeArea: [1366, 768], pixelsPerUnit: 1 } else {})]),
-      $.obj('UI Camera', layer=1, components=[{ type: 'Camera', layers: [1], depth: 1, ui: true,
-                                                safeArea: [1366, 768] }]),
+                                      + (if pixelLike then { safeArea: [1366, 768], pixelsPerUnit: 1 } else {})]),
+      $.obj('UI Camera', layer=1, components=[{
+        type: 'Camera',
+        layers: [1],
+        depth: 1,
+        ui: true,
+        safeArea: [1366, 768],
+      }]),
     ],
 
   // A backdrop drawn behind everything; it fills any window from 4:3 to 20:9.
@@ -39,41 +44,66 @@ local look = import '../common/Look/palette.json';
 
   // A picture that a finger can press.
   button(name, picture, pos, onClick, order=10, sound='EffectSounds/btnClick', layer=null, children=[], scale=null)::
-    $.obj(name, pos=pos, layer=layer, scale=scale, children=children,
-          components=[$.sprite(picture, order), $.collider(),
-                      { type: 'Button', onClick: onClick, sound: sound }]),
+    $.obj(name,
+          pos=pos,
+          layer=layer,
+          scale=scale,
+          children=children,
+          components=[
+            $.sprite(picture, order),
+            $.collider(),
+            { type: 'Button', onClick: onClick, sound: sound },
+          ]),
 
   // The one back button, in the top left corner of the window.
   backButton(onClick, name='BtnBack', order=900, sound='EffectSounds/_BackBtn')::
-    $.obj(name, layer=1, components=[$.sprite('Look/button_back', order), $.collider(),
-                                     { type: 'Button', onClick: onClick, sound: sound },
-                                     $.anchor('UpperLeft', [76, 76])]),
+    $.obj(name, layer=1, components=[
+      $.sprite('Look/button_back', order),
+      $.collider(),
+      { type: 'Button', onClick: onClick, sound: sound },
+      $.anchor('UpperLeft', [76, 76]),
+    ]),
 
   // A round picture button: the base and an icon on it.
   pictureButton(name, icon, pos, onClick, base='Look/button_round', order=10, extra=[])::
-    $.obj(name, pos=pos,
+    $.obj(name,
+          pos=pos,
           components=[$.sprite(base, order), $.collider(), { type: 'Button', onClick: onClick }] + extra,
           children=[$.obj('Icon', pos=[0, 0.06], components=[$.sprite(icon, order + 1)])]),
 
   // A wide text button in the UI (design pixels).
   textButton(name, text, pos, onClick, width=300, grey=false, script='latin', sound='EffectSounds/btnClick')::
-    $.obj(name, pos=pos, layer=1,
-          components=[$.sprite(if grey then 'Look/button_pill_grey' else 'Look/button_pill', 520,
-                               { mode: 'sliced', size: [width, 100] }),
-                      $.collider(), { type: 'Button', onClick: onClick, sound: sound }],
-          children=[$.obj('Text', layer=1, components=[$.label(text, 34, look.text_dark, 521, script,
-                                                              { bold: true })])]),
+    $.obj(name,
+          pos=pos,
+          layer=1,
+          components=[
+            $.sprite(if grey then 'Look/button_pill_grey' else 'Look/button_pill',
+                     520,
+                     { mode: 'sliced', size: [width, 100] }),
+            $.collider(),
+            { type: 'Button', onClick: onClick, sound: sound },
+          ],
+          children=[$.obj('Text', layer=1, components=[$.label(text,
+                                                             34,
+                                                             look.text_dark,
+                                                             521,
+                                                             script,
+                                                             { bold: true })])]),
 
   // The full-screen cover that clears at a scene's start and darkens before it leaves.
-  fadeInOut():: $.obj('FadeInOut', layer=1, components=[{ type: 'Rect', fillScreen: true, color: [1, 1, 1, 1], order: 9990 },
-                                                         { type: 'FadeInOut' }]),
+  fadeInOut():: $.obj('FadeInOut', layer=1, components=[
+    { type: 'Rect', fillScreen: true, color: [1, 1, 1, 1], order: 9990 },
+    { type: 'FadeInOut' },
+  ]),
 
   // A character of the cast, assembled from its parts about their joints (rig: resources/common/Cast/<who>/rig.json).
   // The closed eyes and the open mouth start hidden; poses turn the parts' objects.
   character(name, who, rig, pos=[0, 0], scale=1, order=0, flip=false)::
     local partsOf(parent) = [p for p in rig.parts if std.get(p, 'parent', null) == parent];
     local hidden(p) = std.member(['eye_closed', 'mouth_open'], p.name);
-    local build(p) = $.obj(p.name, pos=[p.at[0] / 100, p.at[1] / 100], active=!hidden(p),
+    local build(p) = $.obj(p.name,
+                           pos=[p.at[0] / 100, p.at[1] / 100],
+                           active=!hidden(p),
                            components=[$.sprite('Cast/' + who + '/' + p.picture, order + p.order, { pivot: p.pivot })],
                            children=[build(c) for c in partsOf(p.name)]);
     $.obj(name, pos=pos, scale=if flip then [-scale, scale] else scale, children=[build(p) for p in partsOf(null)]),
@@ -84,12 +114,22 @@ local look = import '../common/Look/palette.json';
   loaderRig(type='LoadNetAsset', extra={})::
     local prop(name, picture, pos, order, extra={}) =
       $.obj(name, pos=pos, layer=1, components=[$.sprite(picture, order, extra)]);
-    $.obj('LoadNetAsset', layer=1, components=[{ type: type, iVersion: 1, whiteBg: 'LoadNetAsset/WhiteBg',
-                                                loadingText: 'LoadNetAsset/LoadingText' } + extra],
+    $.obj('LoadNetAsset',
+          layer=1,
+          components=[{
+            type: type,
+            iVersion: 1,
+            whiteBg: 'LoadNetAsset/WhiteBg',
+            loadingText: 'LoadNetAsset/LoadingText',
+          } + extra],
           children=[
-            $.obj('LoadingText', pos=[713, 384], layer=1,
+            $.obj('LoadingText',
+                  pos=[713, 384],
+                  layer=1,
                   components=[$.label('Loading…  加载中…', 44, look.text_dark, 9004, 'sc')]),
-            $.obj('WhiteBg', pos=[683, 384], layer=1,
+            $.obj('WhiteBg',
+                  pos=[683, 384],
+                  layer=1,
                   components=[$.sprite('Look/backdrop_garden', 9000)],
                   children=[
                     prop('Sun', 'Look/sun', [-400, -250], 9001),

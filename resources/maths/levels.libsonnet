@@ -23,9 +23,28 @@ local templates(animals, size, extra=[]) = [
         for i in std.range(0, 3)
       ]),
     ] + templates(animals, 1.7)),
-  numbers:: { [std.toString(n)]: ['one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten',
-                                  'eleven', 'twelve', 'thirteen', 'fourteen', 'fifteen', 'sixteen', 'seventeen',
-                                  'eighteen', 'nineteen', 'twenty'][n - 1] for n in std.range(1, 20) },
+  numbers:: { [std.toString(n)]: [
+    'one',
+    'two',
+    'three',
+    'four',
+    'five',
+    'six',
+    'seven',
+    'eight',
+    'nine',
+    'ten',
+    'eleven',
+    'twelve',
+    'thirteen',
+    'fourteen',
+    'fifteen',
+    'sixteen',
+    'seventeen',
+    'eighteen',
+    'nineteen',
+    'twenty',
+  ][n - 1] for n in std.range(1, 20) },
 
   templates:: templates,
 
@@ -35,8 +54,10 @@ local templates(animals, size, extra=[]) = [
     [
       local c = if columnFirst then std.floor(k / rows) else k % cols;
       local r = if columnFirst then k % rows else std.floor(k / cols);
-      wg.obj(prefix + (k + 1), pos=[at[0] + (c - (cols - 1) / 2) * gap + (if r % 2 == 1 then stagger else 0),
-                                  at[1] + ((rows - 1) / 2 - r) * gap])
+      wg.obj(prefix + (k + 1), pos=[
+        at[0] + (c - (cols - 1) / 2) * gap + (if r % 2 == 1 then stagger else 0),
+        at[1] + ((rows - 1) / 2 - r) * gap,
+      ])
       for k in std.range(0, count - 1)
     ],
   grid(name, count, cols, gap, at=[0, 0], columnFirst=false, scale=null, stagger=0)::
@@ -44,10 +65,13 @@ local templates(animals, size, extra=[]) = [
 
   // The truck: its places come first, then its wheels and the point the number is shown over.
   truck(at, count, cols, gap)::
-    wg.obj('Truck', pos=at, components=[wg.sprite('LearnMath1/truck', 40, { size: [8.8, 4.7] })],
+    wg.obj('Truck',
+           pos=at,
+           components=[wg.sprite('LearnMath1/truck', 40, { size: [8.8, 4.7] })],
            children=$.places(count, cols, gap, [-1.1, 0.35]) + [
              wg.obj('truckWheels', children=[
-               wg.obj('Wheel' + (i + 1), pos=[[-2.7, 0.4, 3.2][i], -1.75],
+               wg.obj('Wheel' + (i + 1),
+                      pos=[[-2.7, 0.4, 3.2][i], -1.75],
                       components=[wg.sprite('LearnMath1/truck_wheel', 45, { size: [1.1, 1.1] })])
                for i in std.range(0, 2)
              ]),

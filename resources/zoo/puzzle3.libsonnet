@@ -8,18 +8,25 @@ local backdrops = { Farm: 'Look/backdrop_meadow', Wild: 'Look/backdrop_garden', 
 local backdrop(animal) = wg.obj('Backdrop', components=[wg.sprite(backdrops[zoo.categoryOf(animal)], -1000)]);
 // An animal's picture in the 320 x 250 drawing box, `w` units wide.
 local animal(name, picture, at, w, order=30, extra=[], children=[], active=true) =
-  wg.obj(name, pos=at, active=active, components=[wg.sprite(picture, order, { size: [w, w * 250 / 320] })] + extra,
+  wg.obj(name,
+         pos=at,
+         active=active,
+         components=[wg.sprite(picture, order, { size: [w, w * 250 / 320] })] + extra,
          children=children);
 // A point of the drawing (pixels, y down) in the scene, for an animal drawn `w` wide at `at`.
 local onDrawing(at, w, px, py) = [at[0] + (px - 160) / 320 * w, at[1] + (125 - py) / 250 * (w * 250 / 320)];
 local frames(list, loops, clip, enabled=true) =
   { type: 'Sprite_Animation', spriteGroup1: list, loopCount: loops, clipTime: clip } +
   (if enabled then {} else { enabled: false });
-local listening = wg.obj('ListeningBtn', pos=[5.75, 2.75], components=[wg.sprite('Look/button_round_yellow', 600, { size: [1.15, 1.15] })],
+local listening = wg.obj('ListeningBtn',
+                         pos=[5.75, 2.75],
+                         components=[wg.sprite('Look/button_round_yellow', 600, { size: [1.15, 1.15] })],
                          children=[wg.obj('Icon', components=[wg.sprite('Noto/speaker-high-volume', 601, { size: [0.7, 0.7] })])]);
 local hand(at) = wg.obj('Zoo_Hand', pos=at, components=[wg.sprite('Noto/backhand-index-pointing-up', 700, { size: [1.1, 1.1], pivot: [0.35, 0.9] })]);
-local plate(name, at) = wg.obj(name, pos=at, components=[wg.sprite('Look/panel', 20, { mode: 'sliced', size: [2.1, 2.1] })],
-                                children=[wg.obj('Spot', pos=[0, 0])]);
+local plate(name, at) = wg.obj(name,
+                               pos=at,
+                               components=[wg.sprite('Look/panel', 20, { mode: 'sliced', size: [2.1, 2.1] })],
+                               children=[wg.obj('Spot', pos=[0, 0])]);
 
 {
   // ---- feeding by drag
@@ -141,7 +148,8 @@ local plate(name, at) = wg.obj(name, pos=at, components=[wg.sprite('Look/panel',
     local who(k) = animal(k + '_Normal', pic(k), [0, 0], 4.2, children=[
       animal('Reaction', pic(k + (if $.trails[a].pool[k] == '1' then '_Right' else '_Wrong')), [0, 0], 4.2, order=60, extra=[
         frames(if $.trails[a].pool[k] == '1' then [pic(k + '_Right'), pic(k + '_Mouth')] else [pic(k + '_Wrong'), pic(k + '_Normal')],
-               3, 0.8),
+               3,
+               0.8),
       ]),
     ]);
     wg.obj('Puzzle3_Select_Footprint_' + a, children=[
@@ -149,7 +157,9 @@ local plate(name, at) = wg.obj(name, pos=at, components=[wg.sprite('Look/panel',
       wg.obj('Place1', pos=[-3.3, -1.7]),
       wg.obj('Place2', pos=[3.3, -1.7]),
       wg.obj('Footprint', children=[
-        wg.obj('Print' + i, pos=[-4.2 + i * 1.45, 2.3 + (if i % 2 == 0 then 0.25 else -0.25)], rot=-90,
+        wg.obj('Print' + i,
+               pos=[-4.2 + i * 1.45, 2.3 + (if i % 2 == 0 then 0.25 else -0.25)],
+               rot=-90,
                components=[wg.sprite(pic($.trails[a].print), 20, { size: [0.8, 0.72] })])
         for i in std.range(0, 4)
       ]),
@@ -198,10 +208,13 @@ local plate(name, at) = wg.obj(name, pos=at, components=[wg.sprite('Look/panel',
       wg.obj('Award', active=false, components=[{ type: 'GameEndGiftsControlForZoo', particlePrefab: 'Prefabs/StarBurst' }]),
       wg.obj('Music', components=[{ type: 'BgSoundControl', clip: 'Sounds/Music/zoo' }]),
       wg.obj('Helper', components=[{ type: 'Zoo_GuiderHelper' }]),
-      wg.obj('Zoo_BtnBack', layer=1, components=[wg.sprite('Look/button_back', 900), wg.collider(),
-                                                 { type: 'Button', onClick: 'Zoo_BtnBack_Control.Click', sound: 'EffectSounds/_BackBtn' },
-                                                 { type: 'Zoo_BtnBack_Control' },
-                                                 wg.anchor('UpperLeft', [76, 76])]),
+      wg.obj('Zoo_BtnBack', layer=1, components=[
+        wg.sprite('Look/button_back', 900),
+        wg.collider(),
+        { type: 'Button', onClick: 'Zoo_BtnBack_Control.Click', sound: 'EffectSounds/_BackBtn' },
+        { type: 'Zoo_BtnBack_Control' },
+        wg.anchor('UpperLeft', [76, 76]),
+      ]),
       wg.loaderRig('LoadNetAsset_ForZip'),
       wg.fadeInOut(),
     ], templates=templates),

@@ -50,7 +50,9 @@ local wg = import 'wg.libsonnet';
   root(name)::
     wg.obj('Zoo_Puzzle1_' + name + '_Root', children=[
       wg.obj(a.key, pos=a.at, components=[wg.sprite('Zoo/Animals/' + a.key, 30, { size: [2.6, 2.03] })], children=[
-        wg.obj('Card', pos=[0, -1.45], components=[wg.sprite('Look/button_pill', 31, { mode: 'sliced', size: [1.9, 0.62] })],
+        wg.obj('Card',
+               pos=[0, -1.45],
+               components=[wg.sprite('Look/button_pill', 31, { mode: 'sliced', size: [1.9, 0.62] })],
                children=[wg.obj('text1', components=[wg.label(a.en, 30, wg.look.text_dark, 32, 'latin', { bold: true })])]),
       ])
       for a in $.categories[name].animals
@@ -59,15 +61,25 @@ local wg = import 'wg.libsonnet';
   // ---- the wooden puzzle
 
   parts:: import 'Zoo/puzzle_parts.libsonnet',
-  categoryOf(key):: [c for c in std.objectFields($.categories)
-                     if std.length([a for a in $.categories[c].animals if a.key == key]) > 0][0],
+  categoryOf(key):: [
+    c
+    for c in std.objectFields($.categories)
+    if std.length([a for a in $.categories[c].animals if a.key == key]) > 0
+  ][0],
   // Each animal's activity.
   kinds:: {
-    Cow: 'Click', Elephant: 'Click',
-    Sheep: 'Drag', Rabbit: 'Drag', Panda: 'Drag', Parrot: 'Drag',
-    Dog: 'Answer', Cat: 'Answer',
-    Tiger: 'SelectForFootprint', Pig: 'SelectForFootprint',
-    Bear: 'Select', Hamster: 'Select',
+    Cow: 'Click',
+    Elephant: 'Click',
+    Sheep: 'Drag',
+    Rabbit: 'Drag',
+    Panda: 'Drag',
+    Parrot: 'Drag',
+    Dog: 'Answer',
+    Cat: 'Answer',
+    Tiger: 'SelectForFootprint',
+    Pig: 'SelectForFootprint',
+    Bear: 'Select',
+    Hamster: 'Select',
   },
   animals:: [a.key for c in ['Farm', 'Wild', 'Pet'] for a in $.categories[c].animals],
 

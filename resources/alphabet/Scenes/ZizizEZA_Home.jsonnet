@@ -1,11 +1,12 @@
 // The alphabet's home: the letters branch, the word-card branch, the raccoon and the way back to the app's home.
-local wg = import 'wg.libsonnet';
 local raccoon = import '../../common/Cast/raccoon/rig.json';
+local wg = import 'wg.libsonnet';
 local look = wg.look;
 
 local branch(name, onClick, pos, tint, title, icons) =
   wg.obj(name, pos=pos, components=[
-    wg.sprite('Look/panel', 10, { mode: 'sliced', size: [4.2, 3.6], color: tint }), wg.collider(),
+    wg.sprite('Look/panel', 10, { mode: 'sliced', size: [4.2, 3.6], color: tint }),
+    wg.collider(),
     { type: 'Button', onClick: onClick, sound: '' },
   ], children=[
     wg.obj('Title', pos=[0, -1.2], components=[wg.label(title, 54, look.text_dark, 12, 'latin', { bold: true })]),
@@ -25,11 +26,15 @@ wg.scene(wg.cameras() + [
     wg.obj('Word', pos=[1.45, 0.95], components=[wg.label('苹果', 34, look.text_soft, 12, 'sc', { bold: true })]),
   ]),
   wg.obj('btn_ScenePhoto', pos=[-5.4, -2.6], components=[
-    wg.collider([1.6, 2.6]), { type: 'Button', onClick: 'ZizizEZA_HomeScene.OnClick_ScenePhoto', sound: '' },
+    wg.collider([1.6, 2.6]),
+    { type: 'Button', onClick: 'ZizizEZA_HomeScene.OnClick_ScenePhoto', sound: '' },
   ], children=[wg.character('Raccoon', 'raccoon', raccoon, pos=[0, -1.2], scale=0.7, order=30)]),
   wg.obj('Controller', components=[{ type: 'ZizizEZA_HomeScene', btn_ScenePhoto: 'btn_ScenePhoto' }]),
-  wg.obj('BtnBack', layer=1, components=[wg.sprite('Look/button_back', 900), wg.collider(),
-                                         { type: 'Button', onClick: 'ZizizEZA_HomeScene.OnClick_BtnBack', sound: '' },
-                                         wg.anchor('UpperLeft', [76, 76])]),
+  wg.obj('BtnBack', layer=1, components=[
+    wg.sprite('Look/button_back', 900),
+    wg.collider(),
+    { type: 'Button', onClick: 'ZizizEZA_HomeScene.OnClick_BtnBack', sound: '' },
+    wg.anchor('UpperLeft', [76, 76]),
+  ]),
   wg.fadeInOut(),
 ])

@@ -1,9 +1,9 @@
 // The letter-group lesson: the word cards of a group come in one by one; the child drags the capital letter,
 // then the small one, into their slots; the card shows its picture and words and says the word.
-local wg = import 'wg.libsonnet';
-local abc = import '../alphabet.libsonnet';
 local raccoon = import '../../common/Cast/raccoon/rig.json';
 local gifts = import '../../common/Prefabs/GameEndGifts.jsonnet';
+local abc = import '../alphabet.libsonnet';
+local wg = import 'wg.libsonnet';
 local look = wg.look;
 
 // A slot shows the letter it waits for, pale, so the child sees where the tile goes.
@@ -26,24 +26,38 @@ wg.scene(wg.cameras() + [
   wg.backdrop('Look/backdrop_room'),
   wg.obj('Anchor (LowerCenter)', components=[wg.anchor('LowerCenter')]),
   wg.obj('CardPos', pos=[-0.6, 0.35]),
-  wg.obj('Panel', pos=[4.85, -1.2], components=[wg.sprite('Look/panel', 20, { mode: 'sliced', size: [2.4, 2.4], color: [0.85, 0.95, 1, 1] })],
+  wg.obj('Panel',
+         pos=[4.85, -1.2],
+         components=[wg.sprite('Look/panel', 20, { mode: 'sliced', size: [2.4, 2.4], color: [0.85, 0.95, 1, 1] })],
          children=[wg.obj('LetterPos', pos=[0, 0])]),
   wg.obj('Raccoon', pos=[-5.4, -3.7], children=[pose('Normal', 0, true), pose('Lean', 7, false), pose('Cheer', -8, false)]),
   wg.obj('Helper', components=[{ type: 'ZizizEZA_GuiderHelper' }]),
   wg.obj('Controller', components=[{
-    type: 'ZizizEZA_LearnAToZ', giftAwardObject: 'GiftAward', raccon: 'Raccoon',
+    type: 'ZizizEZA_LearnAToZ',
+    giftAwardObject: 'GiftAward',
+    raccon: 'Raccoon',
     particleTemplate: 'Prefabs/StarBurst',
-    effectSounds: ['ZizizEZA_EffectSounds/Lesson/CardIn', 'EffectSounds/TargetIn',
-                   'ZizizEZA_EffectSounds/Lesson/WordShow', 'ZizizEZA_EffectSounds/Lesson/CardIn'],
+    effectSounds: [
+      'ZizizEZA_EffectSounds/Lesson/CardIn',
+      'EffectSounds/TargetIn',
+      'ZizizEZA_EffectSounds/Lesson/WordShow',
+      'ZizizEZA_EffectSounds/Lesson/CardIn',
+    ],
   }]),
-  gifts + { name: 'GiftAward', active: false, components: [gifts.components[0] + { cat: 'GiftAward/Animal' }] },
+  gifts { name: 'GiftAward', active: false, components: [gifts.components[0] { cat: 'GiftAward/Animal' }] },
   abc.backBtn(),
   wg.fadeInOut(),
 ], templates={
   WordCard: card,
   LetterBtn: wg.obj('LetterBtn', components=[
-    wg.sprite(abc.upperPicture('a'), 60), wg.collider([1.4, 1.6]), { type: 'TouchItem', draggable: true },
-    { type: 'ZizizEZA_LearnAToZ_Letter', touchSound: 'EffectSounds/Touch2', targetInSound: 'EffectSounds/TargetIn',
-      effectSound: 'EffectSounds/Ding1' },
+    wg.sprite(abc.upperPicture('a'), 60),
+    wg.collider([1.4, 1.6]),
+    { type: 'TouchItem', draggable: true },
+    {
+      type: 'ZizizEZA_LearnAToZ_Letter',
+      touchSound: 'EffectSounds/Touch2',
+      targetInSound: 'EffectSounds/TargetIn',
+      effectSound: 'EffectSounds/Ding1',
+    },
   ]),
 })

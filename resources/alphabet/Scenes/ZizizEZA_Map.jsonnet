@@ -1,7 +1,7 @@
 // The letter map: a scrolling row of picture items (the board, the seven letter groups, the three reviews),
 // two arrows that page it and the way back to the alphabet's home.
-local wg = import 'wg.libsonnet';
 local abc = import '../alphabet.libsonnet';
+local wg = import 'wg.libsonnet';
 local look = wg.look;
 
 local keys = ['Alphabet'] + abc.groups + ['review1', 'review2', 'review3'];
@@ -11,12 +11,18 @@ local groupItem(i, g) =
   local letters = std.stringChars(g);
   wg.obj(g, layer=1, children=[
     wg.obj('Card', layer=1, components=[wg.sprite('Look/panel', 20, { mode: 'sliced', size: [370, 400] })]),
-    wg.obj('Band', pos=[0, -120], layer=1,
+    wg.obj('Band',
+           pos=[0, -120],
+           layer=1,
            components=[wg.sprite('Look/white', 21, { size: [330, 110], color: tints[i % 5] })]),
-    wg.obj('Letters', pos=[0, -120], layer=1,
+    wg.obj('Letters',
+           pos=[0, -120],
+           layer=1,
            components=[wg.label(std.join(' ', [abc.upper(l) + l for l in letters]), 44, look.text_dark, 22, 'latin', { bold: true })]),
   ] + [
-    wg.obj('Icon' + j, pos=if std.length(letters) == 2 then [-78 + 156 * j, 60] else [-75 + 150 * (j % 2), 5 + 110 * std.floor(j / 2)], layer=1,
+    wg.obj('Icon' + j,
+           pos=if std.length(letters) == 2 then [-78 + 156 * j, 60] else [-75 + 150 * (j % 2), 5 + 110 * std.floor(j / 2)],
+           layer=1,
            components=[wg.sprite(abc.letters[std.findSubstr(letters[j], 'abcdefghijklmnopqrstuvwxyz')[0]].picture, 23, { size: [100, 100] })])
     for j in std.range(0, std.length(letters) - 1)
   ]);
@@ -40,8 +46,12 @@ local items = {
 };
 
 local arrow(name, picture, x, anchor) =
-  wg.obj(name, layer=1, components=[wg.sprite(picture, 800, { size: [110, 110] }), wg.collider(),
-                                    { type: 'TouchItem' }, wg.anchor(anchor, [x, 0])]);
+  wg.obj(name, layer=1, components=[
+    wg.sprite(picture, 800, { size: [110, 110] }),
+    wg.collider(),
+    { type: 'TouchItem' },
+    wg.anchor(anchor, [x, 0]),
+  ]);
 
 wg.scene(wg.cameras() + [
   wg.backdrop('Look/backdrop_meadow'),
@@ -53,8 +63,12 @@ wg.scene(wg.cameras() + [
     ], children=[wg.obj('Content', layer=1)]),
     arrow('LeftBtn', 'Look/arrow_left', 70, 'MiddleLeft'),
     arrow('RightBtn', 'Look/arrow_right', 70, 'MiddleRight'),
-    wg.obj('BtnBack', layer=1, components=[wg.sprite('Look/button_back', 900), wg.collider(), { type: 'TouchItem' },
-                                           wg.anchor('UpperLeft', [76, 76])]),
+    wg.obj('BtnBack', layer=1, components=[
+      wg.sprite('Look/button_back', 900),
+      wg.collider(),
+      { type: 'TouchItem' },
+      wg.anchor('UpperLeft', [76, 76]),
+    ]),
   ]),
   wg.obj('Controller', components=[{ type: 'ZizizEZA_NewMap', mapBtnNames: keys, moveCardOffset: 393 }]),
   wg.fadeInOut(),

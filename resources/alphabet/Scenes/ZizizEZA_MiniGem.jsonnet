@@ -1,9 +1,9 @@
 // The mini gem game: a ship for each word of the group, the word's first letter to find among the group's
 // letters, first in small letters and then in capitals. Its pictures and pieces are the scene's own.
-local wg = import 'wg.libsonnet';
-local abc = import '../alphabet.libsonnet';
 local raccoon = import '../../common/Cast/raccoon/rig.json';
 local gifts = import '../../common/Prefabs/GameEndGifts.jsonnet';
+local abc = import '../alphabet.libsonnet';
+local wg = import 'wg.libsonnet';
 local look = wg.look;
 
 // The raccoon in the ship's dome, in one pose: cheering, waiting, watching a held button.
@@ -17,13 +17,18 @@ wg.scene(wg.cameras(look.sky_top) + [
   wg.backdrop('Look/backdrop_night'),
   wg.obj('SpaceshipPos', pos=[0, 0.75]),
   wg.obj('LetterBtnPoints', pos=[0, -2.55], children=[
-    wg.obj('P' + i, pos=[-3.9 + 2.6 * i, 0]) for i in std.range(0, 3)
+    wg.obj('P' + i, pos=[-3.9 + 2.6 * i, 0])
+    for i in std.range(0, 3)
   ]),
   wg.obj('Controller', components=[{
-    type: 'ZizizEZA_MiniGem', giftAwardObject: 'GiftAward', effectTemplate: 'Prefabs/StarBurst',
-    promptVoice: 'minigem_prompt', goodVoice: 'minigem_good', praiseVoice: 'minigem_praise',
+    type: 'ZizizEZA_MiniGem',
+    giftAwardObject: 'GiftAward',
+    effectTemplate: 'Prefabs/StarBurst',
+    promptVoice: 'minigem_prompt',
+    goodVoice: 'minigem_good',
+    praiseVoice: 'minigem_praise',
   }]),
-  gifts + { name: 'GiftAward', active: false, components: [gifts.components[0] + { cat: 'GiftAward/Animal' }] },
+  gifts { name: 'GiftAward', active: false, components: [gifts.components[0] { cat: 'GiftAward/Animal' }] },
   abc.backBtn(),
   wg.fadeInOut(),
 ], templates={
@@ -40,12 +45,18 @@ wg.scene(wg.cameras(look.sky_top) + [
     wg.obj('Photo', pos=[-1.75, 0.77], components=[wg.sprite('ZizizEZA/MiniGem/st0001', 15, { size: [0.65, 0.65] })]),
   ]),
   ShipLetter: wg.obj('ShipLetter', components=[
-    wg.sprite('Look/button_round_yellow', 20, { size: [0.95, 0.95] }), wg.collider([0.95, 0.95]),
+    wg.sprite('Look/button_round_yellow', 20, { size: [0.95, 0.95] }),
+    wg.collider([0.95, 0.95]),
   ], children=[wg.obj('Text', pos=[0, -0.02], components=[wg.label('a', 62, look.blue_dark, 21, 'latin', { bold: true })])]),
   LetterBtn: wg.obj('LetterBtn', components=[
-    wg.sprite('Look/button_round_blue', 60, { size: [1.55, 1.55] }), wg.collider([1.5, 1.5]),
+    wg.sprite('Look/button_round_blue', 60, { size: [1.55, 1.55] }),
+    wg.collider([1.5, 1.5]),
     { type: 'TouchItem', draggable: true },
-    { type: 'ZizizEZA_MiniGemLetterBtn', touchSound: 'EffectSounds/Touch2', targetInSound: 'EffectSounds/TargetIn',
-      effectSound: 'EffectSounds/Ding1' },
+    {
+      type: 'ZizizEZA_MiniGemLetterBtn',
+      touchSound: 'EffectSounds/Touch2',
+      targetInSound: 'EffectSounds/TargetIn',
+      effectSound: 'EffectSounds/Ding1',
+    },
   ], children=[wg.obj('Text', pos=[0, -0.03], components=[wg.label('a', 80, look.text_dark, 61, 'latin', { bold: true })])]),
 })

@@ -1,12 +1,15 @@
 // The word cards as a carousel: one card in view, the arrows shift the row a card at a time; a tap on a
 // letter says the letter, a tap on the picture or the word says the word. Its pictures are the app's own.
-local wg = import 'wg.libsonnet';
 local abc = import '../alphabet.libsonnet';
+local wg = import 'wg.libsonnet';
 local look = wg.look;
 
 local part(name, picture, pos, tap, extra={}) =
-  wg.obj(name, pos=pos, components=[wg.sprite(picture, 12, extra), wg.collider(),
-                                    { type: 'TouchItem', onClick: 'ZizizEZA_WordCard.' + tap }]);
+  wg.obj(name, pos=pos, components=[
+    wg.sprite(picture, 12, extra),
+    wg.collider(),
+    { type: 'TouchItem', onClick: 'ZizizEZA_WordCard.' + tap },
+  ]);
 
 wg.scene(wg.cameras() + [
   wg.backdrop('Look/backdrop_garden'),

@@ -1,7 +1,7 @@
 // The 26 word cards in a row: the letter in both cases, the picture and the word in English and Chinese; a
 // letter says the letter, the picture or the English word says the word.
-local wg = import 'wg.libsonnet';
 local abc = import '../alphabet.libsonnet';
+local wg = import 'wg.libsonnet';
 local look = wg.look;
 local pkg = 'ZizizEZA_WordCardList/';
 
@@ -28,8 +28,12 @@ local items = {
 };
 
 local arrow(name, picture, anchor) =
-  wg.obj(name, layer=1, components=[wg.sprite(picture, 800, { size: [110, 110] }), wg.collider(), { type: 'TouchItem' },
-                                    wg.anchor(anchor, [90, 0])]);
+  wg.obj(name, layer=1, components=[
+    wg.sprite(picture, 800, { size: [110, 110] }),
+    wg.collider(),
+    { type: 'TouchItem' },
+    wg.anchor(anchor, [90, 0]),
+  ]);
 
 wg.scene(wg.cameras() + [
   wg.backdrop('Look/backdrop_garden'),
@@ -39,8 +43,12 @@ wg.scene(wg.cameras() + [
     ], children=[wg.obj('Content', layer=1)]),
     arrow('LeftBtn', 'Look/arrow_left', 'MiddleLeft'),
     arrow('RightBtn', 'Look/arrow_right', 'MiddleRight'),
-    wg.obj('BtnBack', layer=1, components=[wg.sprite('Look/button_back', 900), wg.collider(), { type: 'TouchItem' },
-                                           wg.anchor('UpperLeft', [76, 76])]),
+    wg.obj('BtnBack', layer=1, components=[
+      wg.sprite('Look/button_back', 900),
+      wg.collider(),
+      { type: 'TouchItem' },
+      wg.anchor('UpperLeft', [76, 76]),
+    ]),
   ]),
   wg.obj('Controller', components=[{ type: 'ZizizEZA_WordCardList' }]),
   wg.fadeInOut(),

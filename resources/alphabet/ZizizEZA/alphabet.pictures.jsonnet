@@ -1,7 +1,7 @@
 // The written letters and words of the alphabet games, drawn from the letter table: each letter in both cases
 // (the upper case under the lower-case name followed by "1"), and each word in English and in both scripts.
-local abc = import '../alphabet.libsonnet';
 local look = import '../../common/Look/palette.json';
+local abc = import '../alphabet.libsonnet';
 {
   [abc.letterPicture(x.l)]: { text: x.l, size: 120, bold: true, color: look.blue_dark }
   for x in abc.letters
@@ -36,7 +36,9 @@ local look = import '../../common/Look/palette.json';
   ['ZizizEZA/MapCards/' + g]: {
     local l = std.stringChars(g),
     text: std.join('\n', [std.join(' ', [abc.upper(c) + c for c in l[i * 2:i * 2 + 2]]) for i in std.range(0, std.floor((std.length(l) - 1) / 2))]),
-    size: 56, bold: true, color: look.blue_dark,
+    size: 56,
+    bold: true,
+    color: look.blue_dark,
   }
   for g in abc.groups
 } + {

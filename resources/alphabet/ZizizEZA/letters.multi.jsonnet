@@ -1,8 +1,8 @@
 // The 52 letters to trace, one template each, made from the stroke table: the letter's track, and for each
 // stroke its fill, its numbered start and its end mark, the points the finger passes in order and the band
 // of colliders that a wobbly finger may stay inside.
-local wg = import 'wg.libsonnet';
 local st = import '../strokes.libsonnet';
+local wg = import 'wg.libsonnet';
 local look = wg.look;
 
 local unit = 0.009;  // world units of one letter unit
@@ -29,8 +29,11 @@ local stroke(i, s) =
     local b = pts[k + 1];
     local dx = b[0] - a[0];
     local dy = b[1] - a[1];
-    { at: [(a[0] + b[0]) / 2, (a[1] + b[1]) / 2], len: std.sqrt(dx * dx + dy * dy),
-      rot: atan2(dy, dx) * 180 / pi }
+    {
+      at: [(a[0] + b[0]) / 2, (a[1] + b[1]) / 2],
+      len: std.sqrt(dx * dx + dy * dy),
+      rot: atan2(dy, dx) * 180 / pi,
+    }
     for k in std.range(0, std.length(pts) - 2)
   ];
   local dot = std.length(pts) == 1;
@@ -57,7 +60,9 @@ local stroke(i, s) =
     wg.obj('Band', children=if dot then [
       wg.obj('B0', pos=at(first), components=[circle(95), { type: 'EW_Tag', tag: 'Collider' }]),
     ] else [
-      wg.obj('B' + k, pos=at(steps[k].at), rot=r1(steps[k].rot),
+      wg.obj('B' + k,
+             pos=at(steps[k].at),
+             rot=r1(steps[k].rot),
              components=[{ type: 'Collider', size: [r1(steps[k].len + 150), 164] }, { type: 'EW_Tag', tag: 'Collider' }])
       for k in std.range(0, std.length(steps) - 1)
     ]),
@@ -78,9 +83,14 @@ local track(letter) =
 
 local shape(name) =
   local letter = st.letter(name);
-  wg.obj(name + '-letter-shape', pos=[0, -1.55], scale=unit,
-         components=[{ type: 'EW_Shape', ShapeName: name,
-                       tracingPaths: ['Stroke' + (i + 1) for i in std.range(0, std.length(letter.strokes) - 1)] }],
+  wg.obj(name + '-letter-shape',
+         pos=[0, -1.55],
+         scale=unit,
+         components=[{
+           type: 'EW_Shape',
+           ShapeName: name,
+           tracingPaths: ['Stroke' + (i + 1) for i in std.range(0, std.length(letter.strokes) - 1)],
+         }],
          children=[track(letter)] + [stroke(i, letter.strokes[i]) for i in std.range(0, std.length(letter.strokes) - 1)]);
 
 { ['Uppercase/' + n + '-letter-shape']: shape(n) for n in std.objectFields(st.upper) }

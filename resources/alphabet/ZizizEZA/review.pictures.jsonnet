@@ -1,7 +1,7 @@
 // The written letters of the review games that the letter table does not draw: the pale capitals a box shows
 // in its slots, and the pale letters that wait on the alphabet table for their own to light up.
-local abc = import '../alphabet.libsonnet';
 local look = import '../../common/Look/palette.json';
+local abc = import '../alphabet.libsonnet';
 local pale(text) = { text: text, size: 96, bold: true, color: look.grey };
 {
   ['ZizizEZA/Review/slot_' + abc.upper(x.l)]: pale(abc.upper(x.l))

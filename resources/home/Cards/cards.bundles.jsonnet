@@ -1,8 +1,8 @@
 // The downloaded categories, a bundle each: the two decks, a photo a card, the card template and the voice
 // controller; a category whose voices are "bundle" (categories.json) carries its clips too.
+local cards = import 'cards.libsonnet';
 local wg = import 'wg.libsonnet';
 local words = import 'words.libsonnet';
-local cards = import 'cards.libsonnet';
 local fromBundle(id) = words.category(id).voices == 'bundle';
 
 {
@@ -15,10 +15,13 @@ local fromBundle(id) = words.category(id).voices == 'bundle';
     { name: w.key, kind: 'sprite', picture: words.picture(w) }
     for w in words.words(id)
   ] + (if fromBundle(id) then std.flattenArrays([
-    [{ name: w.key, kind: 'audio', clip: v.en }, { name: w.key + '-ma', kind: 'audio', clip: v.ma },
-     { name: w.key + '-ca', kind: 'audio', clip: v.ca }]
-    for w in words.words(id)
-    for v in [words.voices(id, w)]
-  ]) else [])
+         [
+           { name: w.key, kind: 'audio', clip: v.en },
+           { name: w.key + '-ma', kind: 'audio', clip: v.ma },
+           { name: w.key + '-ca', kind: 'audio', clip: v.ca },
+         ]
+         for w in words.words(id)
+         for v in [words.voices(id, w)]
+       ]) else [])
   for id in std.range(7, words.count)
 }

@@ -7,8 +7,11 @@ local families = [
 local icon(f, x) =
   wg.obj('Icon_' + f.name, pos=[x, -0.2], scale=0.9, components=[
     wg.collider([3.2, 4.0]),
-    { type: 'Button', onClick: 'EarlyEdu_HomeControl.Click:' + f.name,
-      sound: 'ZizizEZA_EffectSounds/Common/Letters_BackBtn' },
+    {
+      type: 'Button',
+      onClick: 'EarlyEdu_HomeControl.Click:' + f.name,
+      sound: 'ZizizEZA_EffectSounds/Common/Letters_BackBtn',
+    },
     { type: 'EarlyEdu_HomeBtnIcon', _iconName: f.name, _Text: 'Icon_' + f.name + '/Title/Text' },
   ], children=[
     wg.obj('Base', pos=[0, 0.4], scale=1.45, components=[wg.sprite(f.base, 10)]),

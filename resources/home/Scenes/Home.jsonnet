@@ -12,7 +12,9 @@ local families = [
 
 local familyButton(f, x) =
   wg.obj(f.name, pos=[x, -2.65], components=[
-    wg.sprite(f.base, 10), wg.collider(), { type: 'TouchItem' },
+    wg.sprite(f.base, 10),
+    wg.collider(),
+    { type: 'TouchItem' },
     { type: 'NewHome_Button', nextSceneName: f.scene },
   ], children=[wg.obj('Icon', pos=[0, 0.06], components=[wg.sprite(f.icon, 11)])]);
 
@@ -27,15 +29,22 @@ wg.scene(wg.cameras() + [
   wg.button('BtnPlay', 'Look/button_play', [0, -0.35], 'NewHomeScene.PlayGame', order=20),
   wg.obj('ParentsBtnHidden', active=false),
   wg.obj('BtnParentZone', layer=1, components=[
-    wg.sprite('Look/button_parents', 900, { size: [84, 84] }), wg.collider(),
-    { type: 'Button', onClick: 'A_PrivacyBtnClick.ParentZoneBtn_Click' }, { type: 'A_PrivacyBtnClick' },
-    wg.anchor('UpperRight', [70, 70]), { type: 'ShownWithScene', scene: 'ParentZone_V1' },
+    wg.sprite('Look/button_parents', 900, { size: [84, 84] }),
+    wg.collider(),
+    { type: 'Button', onClick: 'A_PrivacyBtnClick.ParentZoneBtn_Click' },
+    { type: 'A_PrivacyBtnClick' },
+    wg.anchor('UpperRight', [70, 70]),
+    { type: 'ShownWithScene', scene: 'ParentZone_V1' },
   ]),
   wg.obj('BtnRate', pos=[6.2, -1.0], components=[
-    wg.sprite('Look/button_rate', 30), wg.collider(),
-    { type: 'Button', onClick: 'RateUsButton.ForParentsClick' }, { type: 'RateUsButton' },
+    wg.sprite('Look/button_rate', 30),
+    wg.collider(),
+    { type: 'Button', onClick: 'RateUsButton.ForParentsClick' },
+    { type: 'RateUsButton' },
   ]),
-  wg.obj('Controller', components=[{ type: 'NewHomeScene', logo: 'Logo', btnPlay: 'BtnPlay', parentsBtn: 'ParentsBtnHidden' },
-                                   { type: 'LoadAdsAppConfigs' }]),
+  wg.obj('Controller', components=[
+    { type: 'NewHomeScene', logo: 'Logo', btnPlay: 'BtnPlay', parentsBtn: 'ParentsBtnHidden' },
+    { type: 'LoadAdsAppConfigs' },
+  ]),
   wg.fadeInOut(),
 ] + [familyButton(families[i], -5.1 + 2.04 * i) for i in std.range(0, std.length(families) - 1)])

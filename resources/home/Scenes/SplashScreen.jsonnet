@@ -1,10 +1,11 @@
 // The splash: the logo drops in over the meadow and its flower grows while the settings load.
-local wg = import 'wg.libsonnet';
-local layout = import '../Splash/layout.json';
-local bunny = import '../../common/Cast/bunny/rig.json';
 local bear = import '../../common/Cast/bear/rig.json';
+local bunny = import '../../common/Cast/bunny/rig.json';
+local layout = import '../Splash/layout.json';
+local wg = import 'wg.libsonnet';
 
-local part(name, order) = wg.obj(name, pos=[layout[name][0] / 100, layout[name][1] / 100],
+local part(name, order) = wg.obj(name,
+                                 pos=[layout[name][0] / 100, layout[name][1] / 100],
                                  components=[wg.sprite('Splash/' + name, order)]);
 
 wg.scene(wg.cameras() + [
@@ -15,14 +16,26 @@ wg.scene(wg.cameras() + [
   wg.character('Bunny', 'bunny', bunny, pos=[-3.6, -3.3], order=20),
   wg.character('Bear', 'bear', bear, pos=[3.7, -3.3], order=20),
   wg.obj('mainLogo', pos=[0, 0.6], components=[wg.sprite('Splash/mainLogo', 10)], children=[
-    part('oLetter', 11), part('flower', 12), part('face', 14), part('leaf1', 13), part('leaf2', 13), part('leaf3', 13),
+    part('oLetter', 11),
+    part('flower', 12),
+    part('face', 14),
+    part('leaf1', 13),
+    part('leaf2', 13),
+    part('leaf3', 13),
   ]),
   wg.obj('web', active=false),
   wg.obj('Survivors', components=[{ type: 'StartupSurvivors' }]),
   wg.obj('Music', components=[{ type: 'SplashScreenMusicControl', clip: 'Sounds/Splash/jingle' }]),
   wg.obj('Controller', components=[{
     type: 'SplashScreenControl',
-    mainLogo: 'mainLogo', flower: 'mainLogo/flower', face: 'mainLogo/face', leaf1: 'mainLogo/leaf1',
-    leaf2: 'mainLogo/leaf2', leaf3: 'mainLogo/leaf3', oLetter: 'mainLogo/oLetter', web: 'web', musicControl: 'Music',
+    mainLogo: 'mainLogo',
+    flower: 'mainLogo/flower',
+    face: 'mainLogo/face',
+    leaf1: 'mainLogo/leaf1',
+    leaf2: 'mainLogo/leaf2',
+    leaf3: 'mainLogo/leaf3',
+    oLetter: 'mainLogo/oLetter',
+    web: 'web',
+    musicControl: 'Music',
   }]),
 ])

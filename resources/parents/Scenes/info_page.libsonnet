@@ -11,7 +11,11 @@ function(icon, titleSc, titleTc, lines)
     wg.obj('Picture', pos=[0, 200], components=[wg.sprite(icon, 30, { size: [110, 110] })]),
     z.text('Title', titleSc, titleTc, [0, 105], 38, look.text_dark, true),
   ] + [
-    z.text('Line' + (i + 1), lines[i][0], lines[i][1], [0, 40 - i * 50], if i == std.length(lines) - 1 then 22 else 28,
+    z.text('Line' + (i + 1),
+           lines[i][0],
+           lines[i][1],
+           [0, 40 - i * 50],
+           if i == std.length(lines) - 1 then 22 else 28,
            if i == std.length(lines) - 1 then look.text_soft else look.text_dark)
     for i in std.range(0, std.length(lines) - 1)
   ] + [

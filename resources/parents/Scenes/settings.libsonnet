@@ -4,7 +4,8 @@ local wg = import 'wg.libsonnet';
   // One choice: a pill with its label picture (filled in by the scene's controller).
   choice(name, x, onClick, wide)::
     wg.obj(name, pos=[x, 0], components=[
-      wg.sprite(if wide then 'Parents/button1' else 'Parents/button2', 20), wg.collider(),
+      wg.sprite(if wide then 'Parents/button1' else 'Parents/button2', 20),
+      wg.collider(),
       { type: 'Button', onClick: onClick },
     ], children=[wg.obj('text' + name, pos=[0, 3], components=[wg.sprite('', 21)])]),
 

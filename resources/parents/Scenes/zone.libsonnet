@@ -27,7 +27,8 @@ local look = wg.look;
   // `sound` null keeps the button's own click sound; '' is silent.
   row(name, y, icon, sc, tc, hintSc, hintTc, onClick, width=760, x=0, height=96, sound=null)::
     wg.obj(name, pos=[x, y], components=[
-      wg.sprite('Look/white', 20, { size: [width, height], color: '#FFFFFF' }), wg.collider([width, height]),
+      wg.sprite('Look/white', 20, { size: [width, height], color: '#FFFFFF' }),
+      wg.collider([width, height]),
       { type: 'Button' } + (if onClick != '' then { onClick: onClick } else {})
       + (if sound != null then { sound: sound } else {}),
     ], children=[
@@ -42,7 +43,8 @@ local look = wg.look;
   // A big friendly pill button with a text.
   pill(name, sc, tc, pos, onClick, width=320, sound=null)::
     wg.obj(name, pos=pos, components=[
-      wg.sprite('Look/button_pill', 20, { mode: 'sliced', size: [width, 96] }), wg.collider([width, 96]),
+      wg.sprite('Look/button_pill', 20, { mode: 'sliced', size: [width, 96] }),
+      wg.collider([width, 96]),
       { type: 'Button', onClick: onClick } + (if sound != null then { sound: sound } else {}),
     ], children=[$.text('title', sc, tc, [0, 4], 32, look.text_dark, true, [0.5, 0.5], 41)]),
 }

@@ -26,7 +26,11 @@ local titles = {
 local variants = [['-sc', 'sc'], ['-tc', 'tc'], ['-en', 'latin']];
 local draw(table, size, color) = {
   ['Settings/' + base + variants[v][0]]: {
-    text: table[base][v], size: size, script: variants[v][1], bold: true, color: color,
+    text: table[base][v],
+    size: size,
+    script: variants[v][1],
+    bold: true,
+    color: color,
   }
   for base in std.objectFields(table)
   for v in [0, 1, 2]

@@ -4,7 +4,8 @@ local wg = import 'wg.libsonnet';
 local look = wg.look;
 
 wg.obj('AppEntry', components=[
-  wg.sprite('Look/panel', 20, { mode: 'sliced', size: [560, 170] }), wg.collider([560, 170]),
+  wg.sprite('Look/panel', 20, { mode: 'sliced', size: [560, 170] }),
+  wg.collider([560, 170]),
   { type: 'Button', pressScale: 0.97 },
 ], children=[
   wg.obj('AppIcon', pos=[-196, 0], components=[wg.sprite('Promo/Icons/placeholder', 22, { size: [120, 120] }), { type: 'Net_GLoader' }]),

@@ -2,6 +2,7 @@
 local wg = import 'wg.libsonnet';
 
 wg.obj('OurAdsHomeItem', components=[
-  wg.collider([440, 150]), { type: 'Button', onClick: 'OurAdsPageItem.GoToOurAdsPage', pressScale: 0.95 },
+  wg.collider([440, 150]),
+  { type: 'Button', onClick: 'OurAdsPageItem.GoToOurAdsPage', pressScale: 0.95 },
   { type: 'OurAdsPageItem', picture: './Picture' },
 ], children=[wg.obj('Picture', components=[wg.sprite('assets/banner', 500, { size: [440, 150] })])])

@@ -1,12 +1,13 @@
 // The app categories: a button an app under the bar "MoreGameBar", and the newest app below them.
-local wg = import 'wg.libsonnet';
 local p = import 'promo.libsonnet';
+local wg = import 'wg.libsonnet';
 local look = wg.look;
 
 local shown = [a for a in p.apps if a.key != 'music'];
 local appButton(a, i) =
   wg.obj('App_' + a.key, pos=[(i - 1) * 380, 60], components=[
-    wg.sprite('Look/panel', 20, { mode: 'sliced', size: [320, 300] }), wg.collider([320, 300]),
+    wg.sprite('Look/panel', 20, { mode: 'sliced', size: [320, 300] }),
+    wg.collider([320, 300]),
     { type: 'Button', onClick: 'AppCategoryBtn.AdViewClicked', pressScale: 0.96 },
     { type: 'AppCategoryBtn', appId: p.id(a.key), title_sc: a.sc, title_tc: a.tc, textObj: './Title' },
   ], children=[
@@ -20,7 +21,8 @@ wg.scene(wg.cameras(pixelLike=true) + [
   p.heading('MoreGameBar', '全部应用 · All apps', '全部應用 · All apps', 300, 620),
   wg.obj('Apps', children=[appButton(shown[i], i) for i in std.range(0, std.length(shown) - 1)]),
   wg.obj('NewApp', pos=[0, -225], components=[
-    wg.sprite('Look/button_pill', 20, { mode: 'sliced', size: [560, 120] }), wg.collider([560, 120]),
+    wg.sprite('Look/button_pill', 20, { mode: 'sliced', size: [560, 120] }),
+    wg.collider([560, 120]),
     { type: 'Button', onClick: 'AppCategoryNewAppBtn.AdViewClicked', pressScale: 0.96 },
     { type: 'AppCategoryNewAppBtn', appId: p.id(newest.key) },
   ], children=[

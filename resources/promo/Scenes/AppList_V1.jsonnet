@@ -1,6 +1,6 @@
 // The more-apps page for grown-ups: the list of the maker's other apps, built in or downloaded.
-local wg = import 'wg.libsonnet';
 local p = import 'promo.libsonnet';
+local wg = import 'wg.libsonnet';
 
 wg.scene(wg.cameras(p.cream, pixelLike=true) + [
   wg.obj('Backdrop', components=[{ type: 'Rect', fillScreen: true, color: p.cream, order: -1000 }]),

@@ -1,6 +1,6 @@
 // Makes the apps-map bundle present, then opens the map; its back button leads to the promotion page.
-local wg = import 'wg.libsonnet';
 local loading = import '../../content/Scenes/loading.libsonnet';
+local wg = import 'wg.libsonnet';
 
 local screen = loading.screen({ type: 'AppsMapNet_Loading' });
 local back = wg.backButton('AppsMapBackBtn.GoToHome') + {

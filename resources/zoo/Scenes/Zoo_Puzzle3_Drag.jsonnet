@@ -5,7 +5,11 @@ local wg = import 'wg.libsonnet';
     wg.sprite('Zoo/Foods/Apple', 70, { size: [1.5, 1.5] }),
     wg.collider(),
     { type: 'TouchItem', draggable: true },
-    { type: 'Zoo_Puzzle3_Drag_Control', touchSound: 'EffectSounds/Touch2', targetInSound: 'EffectSounds/TargetIn',
-      particlePrefabs: ['Star'] },
+    {
+      type: 'Zoo_Puzzle3_Drag_Control',
+      touchSound: 'EffectSounds/Touch2',
+      targetInSound: 'EffectSounds/TargetIn',
+      particlePrefabs: ['Star'],
+    },
   ]),
 })

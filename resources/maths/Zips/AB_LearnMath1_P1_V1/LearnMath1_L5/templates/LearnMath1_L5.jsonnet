@@ -27,6 +27,9 @@ wg.obj('LearnMath1_L5', children=levels.setting('Look/backdrop_meadow', [
   wg.obj('Basket', pos=[10.5, -0.7], components=[wg.sprite('Noto/basket', 10, { size: [3.6, 3.0] }), wg.collider()], children=[
     wg.obj('objects', children=levels.places(10, 5, 0.68, [0, 0.05], prefix='w')),
   ]),
-  wg.obj('Rubbish', pos=[-40, 5], components=[wg.sprite('Noto/package', 60, { size: [1.0, 1.0] }),
-                                              { type: 'TouchItem', draggable: true }, { type: 'DragObjectBase' }]),
+  wg.obj('Rubbish', pos=[-40, 5], components=[
+    wg.sprite('Noto/package', 60, { size: [1.0, 1.0] }),
+    { type: 'TouchItem', draggable: true },
+    { type: 'DragObjectBase' },
+  ]),
 ] + levels.templates(rubbish, 1.0))

@@ -12,7 +12,10 @@ wg.obj('LearnMath1_L6', children=levels.setting('Look/backdrop_room', []) + [
   wg.obj('PlaceWheels'),
   wg.obj('card', pos=[5.0, 1.3]),
   wg.obj('Drag_AnimalPos', pos=[5.0, -2.5]),
-  wg.obj('Wheel', pos=[-40, 5], components=[wg.sprite('Noto/wheel', 60, { size: [1.0, 1.0] }),
-                                            { type: 'TouchItem', draggable: true }, { type: 'DragObjectBase' }]),
+  wg.obj('Wheel', pos=[-40, 5], components=[
+    wg.sprite('Noto/wheel', 60, { size: [1.0, 1.0] }),
+    { type: 'TouchItem', draggable: true },
+    { type: 'DragObjectBase' },
+  ]),
   levels.grid('AnimalPos1', 10, 5, 1.2, [-1.2, 0.45]),
 ] + [levels.grid('AnimalPos' + r, 15, 5, 1.2, [-1.2, 0.45]) for r in std.range(2, 5)] + levels.templates(things, 1.0))

@@ -1,12 +1,24 @@
 // The zoo map: a card for each category, each showing its animals on their own ground, under drifting clouds.
 local wg = import 'wg.libsonnet';
 local categories = [
-  { name: 'Farm', ground: 'Look/button_round_yellow', home: 'Noto/house-with-garden',
-    animals: ['Cow', 'Sheep', 'Rabbit', 'Pig'] },
-  { name: 'Wild', ground: 'Look/button_round', home: 'Noto/palm-tree',
-    animals: ['Elephant', 'Panda', 'Tiger', 'Bear'] },
-  { name: 'Pet', ground: 'Look/button_round_pink', home: 'Noto/house',
-    animals: ['Dog', 'Cat', 'Parrot', 'Hamster'] },
+  {
+    name: 'Farm',
+    ground: 'Look/button_round_yellow',
+    home: 'Noto/house-with-garden',
+    animals: ['Cow', 'Sheep', 'Rabbit', 'Pig'],
+  },
+  {
+    name: 'Wild',
+    ground: 'Look/button_round',
+    home: 'Noto/palm-tree',
+    animals: ['Elephant', 'Panda', 'Tiger', 'Bear'],
+  },
+  {
+    name: 'Pet',
+    ground: 'Look/button_round_pink',
+    home: 'Noto/house',
+    animals: ['Dog', 'Cat', 'Parrot', 'Hamster'],
+  },
 ];
 local spots = [[-0.75, 0.45], [0.75, 0.45], [-0.75, -0.95], [0.75, -0.95]];
 local card(c, i) = wg.obj(c.name, pos=[-4.3 + 4.3 * i, -0.4], components=[
