@@ -18,6 +18,12 @@ if ! clang-format --dry-run --Werror $files; then
   echo "Some files are not formatted: run clang-format -i on them." >&2
   exit 1
 fi
+unformatted=$(printf '%s\n' $jsonnet_files | xargs -P 8 -I{} sh -c 'jsonnetfmt --test "$1" >/dev/null 2>&1 || echo "$1"' _ {})
+if [ -n "$unformatted" ]; then
+  echo "Some Jsonnet files are not formatted: run jsonnetfmt -i on them:" >&2
+  echo "$unformatted" >&2
+  exit 1
+fi
 # The layers see only the layers below them through the build's include folders; a relative include would pass
 # around that.
 if grep -n -E '^\s*#\s*include\s*"\.\./' $files; then
