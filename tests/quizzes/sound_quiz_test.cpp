@@ -74,7 +74,7 @@ TEST(SoundQuiz, TheReplayButtonAsksAgainAndTheBackButtonLeadsToTheQuizMap) {
   play.Wait(0.3);  // during the request
   play.sounds.clear();
   ASSERT_TRUE(play.Tap("BtnReplay"));
-  play.Wait(2.5);
+  play.Wait(4);  // the request (2.6 s in Mandarin), then the call
   long calls = std::count_if(play.sounds.begin(), play.sounds.end(),
                              [](const std::string& s) { return s.starts_with("BD_Sounds/"); });
   EXPECT_EQ(calls, 1) << "the call is heard once, after the request";
