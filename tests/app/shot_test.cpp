@@ -2,48 +2,41 @@
 // waits for them even where the player draws with a window's renderer, which otherwise leaves out what has
 // not arrived.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
-#include "app/app.h"
-#include "app/driver.h"
 #include "engine/assets/resources.h"
 
 namespace wg::test {
 namespace {
 namespace fs = std::filesystem;
 
+#if defined(WG_DRIVE)
 TEST(HeadlessShot, ShowsThePicturesOfTheFirstFrame) {
   // The offscreen window is the renderer that does not wait by itself; where it cannot be made the player
-  // draws in memory, and the shot must look the same.
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // draws in memory, and the shot must look the same. The player runs as a process of its own: the graphics
+  // driver it loads keeps what it allocates until the process ends, so its leak check is off there, and
+  // this process never checks for leaks while a driver is loaded or unloading.
   fs::path data = fs::temp_directory_path() / ("wg-shot-" + std::to_string(::getpid()));
   fs::remove_all(data);
+  fs::create_directories(data);
   fs::path png = data / "card.png";
-  {
-#if defined(__SANITIZE_ADDRESS__)
-    // The graphics driver keeps what it allocates for the window until the process ends.
-    __lsan::ScopedDisabler driverAllocations;
-#endif
-    app::Options options;
-    options.contentDir = WG_CONTENT_DIR;
-    options.dataDir = data;
-    options.scene = "A-Card1";
-    app::App app(options, app::App::Mode::Headless);
-    app.Start();
-    app::Driver driver(app);
-    driver.Execute("wait 1");
-    ASSERT_TRUE(app.Shot(png));
-  }
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  std::string command = "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 '" + std::string(WG_DRIVE) +
+                        "' --scene A-Card1 --content-dir '" + WG_CONTENT_DIR + "' --data-dir '" +
+                        data.string() + "' > '" + (data / "answers").string() + "'";
+  FILE* player = ::popen(command.c_str(), "w");
+  ASSERT_NE(player, nullptr);
+  std::fputs(("wait 1\nshot " + png.string() + "\n").c_str(), player);
+  int status = ::pclose(player);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the player ended with " << status;
+
   std::optional<PixelData> shot = DecodePicture(png);
-  ASSERT_TRUE(shot);
+  ASSERT_TRUE(shot) << "no shot was written";
   ASSERT_EQ(shot->width, 1280);
   auto at = [&](int x, int y) {
     auto* c = reinterpret_cast<const uint8_t*>(&shot->rgba[size_t(y) * size_t(shot->width) + size_t(x)]);
@@ -60,6 +53,7 @@ TEST(HeadlessShot, ShowsThePicturesOfTheFirstFrame) {
   EXPECT_GT(r, b);
   fs::remove_all(data);
 }
+#endif
 
 }  // namespace
 }  // namespace wg::test
