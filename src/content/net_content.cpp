@@ -45,21 +45,9 @@ std::string LastComponent(const std::string& url) {
 
 // ---- hand-over
 
-HandOver HandOver::Current() {
-  using F = GlobalVariable_Flashcard;
-  return {F::NetLoading_Crc,       F::NetLoading_DownloadDataUrl, F::NetLoading_PrevScene,
-          F::NetLoading_NextScene, F::NetLoading_ZipName,         F::NetLoading_DownloadZipUrl,
-          F::NetLoading_ZipCrc,    F::NetLoading_Bundles};
-}
-
-void HandOver::Restore() const {
-  GlobalVariable_Flashcard::Setting_NetLoadingData(crc, downloadDataUrl, prevScene, nextScene, zipName,
-                                                   downloadZipUrl, zipCrc, bundles);
-}
-
 bool HandOverMemory::RestoreFor(const std::string& scene) {
   if (scene_ != scene) return false;
-  last_.Restore();
+  core::Routes::HandOver(last_);
   return true;
 }
 

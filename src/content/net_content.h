@@ -9,19 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "core/kit/routes.h"
 #include "engine/assets/bundle.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/registry.h"
 #include "engine/time/routine.h"
 
 namespace wg::content {
-
-// The eight values of the loading hand-over.
-struct HandOver {
-  std::string crc, downloadDataUrl, prevScene, nextScene, zipName, downloadZipUrl, zipCrc, bundles;
-  static HandOver Current();
-  void Restore() const;
-};
 
 // The hand-over that the last scene built from downloaded content opened with, so that backing out of a
 // loading scene into that scene brings its own content back rather than the next scene's. Only the last one
@@ -30,14 +24,14 @@ class HandOverMemory {
  public:
   static void Remember(const std::string& scene) {
     scene_ = scene;
-    last_ = HandOver::Current();
+    last_ = core::Routes::Current();
   }
   static bool RestoreFor(const std::string& scene);
   static void Clear() { scene_.reset(); }
 
  private:
   inline static std::optional<std::string> scene_;
-  inline static HandOver last_;
+  inline static core::ContentRoute last_;
 };
 
 // A name from downloaded data used as one file name: no folders, nothing that leaves where it is put.

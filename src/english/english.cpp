@@ -110,13 +110,8 @@ void LearnEnglish_HomeControl::LevelBtn_OnClick(int levelId, const std::string& 
   std::string next = route.scene;
   if (route.downloaded) {
     if (levelName == "CountDog") GlobalVariable::current_learnEnglish_countId = 0;
-    std::optional<Json> entry = LevelEntry(engine, configDataName, levelName);
-    std::string bundle = entry ? Str(*entry, "bundle") : "";
-    std::string crc = entry ? Str(*entry, "crc") : "";
-    if (bundle.empty()) log::Error("the level has no bundle: " + levelName);
-    GlobalVariable_Flashcard::Setting_NetLoadingData(
-        crc, GlobalVariable::GetWebAddr() + GlobalVariable_Flashcard::versionFolder + "/" + bundle, "E_Home",
-        route.scene, "", "", "", "");
+    core::Routes::HandOver(
+        core::Routes::SceneBundle(engine, configDataName, levelName, "E_Home", route.scene));
     next = "NetLoading";
   }
   Ref<LearnEnglish_HomeControl> self(this);

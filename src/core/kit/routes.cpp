@@ -89,13 +89,45 @@ std::optional<ContentRoute> Routes::ZipEntry(Engine& engine, const std::string& 
   return route;
 }
 
+ContentRoute Routes::SceneBundle(Engine& engine, const std::string& table, const std::string& key,
+                                 const std::string& prevScene, const std::string& nextScene) {
+  Json json = engine.Assets().LoadJson(table).value_or(Json::object());
+  const Json* entry = nullptr;
+  if (json.is_object() && json.contains("Scenes") && json["Scenes"].is_object() &&
+      json["Scenes"].contains(key))
+    entry = &json["Scenes"][key];
+  ContentRoute route;
+  std::string bundle = entry ? TextOf(*entry, "bundle") : "";
+  if (bundle.empty()) log::Error("the level has no bundle: " + key);
+  route.crc = entry ? TextOf(*entry, "crc") : "";
+  route.bundleUrl = GlobalVariable_Flashcard::BundleUrl(bundle);
+  route.prevScene = prevScene;
+  route.nextScene = nextScene;
+  return route;
+}
+
 ContentRoute Routes::NetCategory(Engine& engine, int cardId) {
   return Bundle(engine, "FlashcardsCategory", "card" + std::to_string(cardId), "Flashcard_Map", "Card_Net");
+}
+
+ContentRoute Routes::LearnMath1_Level(Engine& engine, int level) {
+  ContentRoute route =
+      Zip(engine, GlobalVariable_Flashcard::LearnMath1_scenes_data, "LearnMath1_L" + std::to_string(level),
+          "LearnMath1", level < 6 ? "AB_LearnMath1_P1_V1" : "AB_LearnMath1_P2_V1", "LearnMath1_Map");
+  route.nextScene = "LearnMath1_L1";
+  return route;
 }
 
 void Routes::HandOver(const ContentRoute& r) {
   GlobalVariable_Flashcard::Setting_NetLoadingData(r.crc, r.bundleUrl, r.prevScene, r.nextScene, r.zipName,
                                                    r.zipUrl, r.zipCrc, r.bundles);
+}
+
+ContentRoute Routes::Current() {
+  using F = GlobalVariable_Flashcard;
+  return {F::NetLoading_Crc,       F::NetLoading_DownloadDataUrl, F::NetLoading_PrevScene,
+          F::NetLoading_NextScene, F::NetLoading_ZipName,         F::NetLoading_DownloadZipUrl,
+          F::NetLoading_ZipCrc,    F::NetLoading_Bundles};
 }
 
 void Routes::Go(Engine& engine, const ContentRoute& r, bool fade) {

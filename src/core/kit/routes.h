@@ -32,10 +32,18 @@ class Routes {
                                               const std::string& root, const std::string& key,
                                               const std::string& module, const std::string& zipKey,
                                               const std::string& prevScene, const std::string& nextScene);
+  // A place of a table kept as {"Scenes": {key: {"bundle", "crc"}}}: one bundle through "NetLoading".
+  static ContentRoute SceneBundle(Engine& engine, const std::string& table, const std::string& key,
+                                  const std::string& prevScene, const std::string& nextScene);
   // A downloaded card category of "FlashcardsCategory", from the category map to its viewer.
   static ContentRoute NetCategory(Engine& engine, int cardId);
+  // A counting level from the maths map: every level plays in "LearnMath1_L1", levels 1 to 5 from the first
+  // package and the rest from the second.
+  static ContentRoute LearnMath1_Level(Engine& engine, int level);
   // Hands the route over to the loading scenes.
   static void HandOver(const ContentRoute& route);
+  // What was handed over last.
+  static ContentRoute Current();
   // Hands over and opens the loading scene, faded or plainly.
   static void Go(Engine& engine, const ContentRoute& route, bool fade = true);
 

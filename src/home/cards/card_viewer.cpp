@@ -630,14 +630,9 @@ void Net_CardScene::InitData() {
 
 void Net_CardScene::GoToQNA_CardTest() {
   Engine& engine = GetEngine();
-  std::optional<nlohmann::ordered_json> table = engine.Assets().LoadJson("FlashcardsCategory");
-  std::string key = "card" + std::to_string(GlobalVariable::current_cardId);
-  std::string bundle = table ? table->value("bundle_" + key, "") : "";
-  std::string crc = table ? table->value("crc_" + key, "") : "";
-  GlobalVariable_Flashcard::Setting_NetLoadingData(
-      crc, GlobalVariable::GetWebAddr() + GlobalVariable_Flashcard::versionFolder + "/" + bundle, "Card_Net",
-      "QNA_CardTest2", "", "", "", "");
-  GameUtility::GoToSceneName_NotAddSuffix(engine, "NetLoading", true);
+  Routes::Go(engine, Routes::Bundle(engine, "FlashcardsCategory",
+                                    "card" + std::to_string(GlobalVariable::current_cardId), "Card_Net",
+                                    "QNA_CardTest2"));
 }
 
 void Net_CardScene::GoToQNA_Map() {

@@ -1,8 +1,8 @@
 #include "home/early/early_home.h"
 
-#include "content/routes.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
+#include "core/kit/routes.h"
 #include "core/sprite_tools.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -99,11 +99,11 @@ void EarlyEdu_HomeBtnIcon::GoToScene() {
 }
 
 void EarlyEdu_HomeBtnIcon::GoTo_Zoo() {
-  content::FamilyRoutes::Zoo_GoToHomePage(GetEngine(), "EarlyEdu_Home");
+  core::Routes::Zoo_GoToHomePage(GetEngine(), "EarlyEdu_Home");
 }
 
 void EarlyEdu_HomeBtnIcon::GoTo_LearnMath1() {
-  content::FamilyRoutes::LearnMath1_GoToHomePage(GetEngine(), "EarlyEdu_Home");
+  core::Routes::LearnMath1_GoToHomePage(GetEngine(), "EarlyEdu_Home");
 }
 
 }  // namespace wg::home

@@ -6,7 +6,6 @@
 #include <random>
 
 #include "content/net_asset.h"
-#include "content/routes.h"
 #include "core/fades.h"
 #include "core/global_variable.h"
 #include "core/kit/drag_and_snap.h"
@@ -498,7 +497,7 @@ void LearnMath1_NetSceneControl::GoToHome() {
 void LearnMath1_NetSceneControl::GoTo_LearnMath1() {
   if (leaving_) return;
   leaving_ = true;
-  content::FamilyRoutes::LearnMath1_GoToHomePage(GetEngine(), "LearnMath1_L1");
+  core::Routes::LearnMath1_GoToHomePage(GetEngine(), "LearnMath1_L1");
 }
 
 }  // namespace wg::maths

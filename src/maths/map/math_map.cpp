@@ -1,15 +1,14 @@
 #include "maths/map/math_map.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "content/net_asset.h"
-#include "content/routes.h"
 #include "core/game_manager.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
 #include "core/kit/drag_and_snap.h"
 #include "core/kit/guide_hand.h"
+#include "core/kit/routes.h"
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -19,8 +18,7 @@
 namespace wg::maths {
 using core::GameUtility;
 using core::GlobalVariable;
-using core::GlobalVariable_Flashcard;
-using Json = nlohmann::ordered_json;
+using core::Routes;
 
 namespace {
 constexpr float kCarBehindStop = 120;  // design pixels the car stands back from its stop
@@ -30,12 +28,6 @@ constexpr float kTrophyGap = 130;  // design pixels between trophies on the shel
 constexpr float kStopStep = 200;   // design pixels between stops, also the scroll step
 constexpr float kScrollStart = 200;
 constexpr int kScrollFromLevel = 3;  // the first three stops are in view at the start
-
-std::string TextOf(const Json& object, const std::string& key) {
-  if (!object.is_object() || !object.contains(key)) return "";
-  const Json& v = object[key];
-  return v.is_string() ? v.get<std::string>() : v.is_number() ? v.dump() : "";
-}
 }  // namespace
 
 void LearnMath1_MapControl::Describe(Schema<LearnMath1_MapControl>& s) {
@@ -227,18 +219,7 @@ Routine LearnMath1_MapControl::GoToLevel(float waitTime, int levelId) {
 }
 
 void LearnMath1_MapControl::GoTo_LearnMath1_Level(Engine& engine) {
-  int n = GlobalVariable::current_LearnMath1_Level;
-  std::string package = n < 6 ? "AB_LearnMath1_P1_V1" : "AB_LearnMath1_P2_V1";
-  std::string zipCrc = content::FamilyRoutes::GetZipCrc(engine, package, "LearnMath1");
-  std::optional<Json> table = engine.Assets().LoadJson(GlobalVariable_Flashcard::LearnMath1_scenes_data);
-  Json entry = table && table->contains("LearnMath1_L" + std::to_string(n))
-                   ? (*table)["LearnMath1_L" + std::to_string(n)]
-                   : Json::object();
-  std::string zipName = TextOf(entry, "zip");
-  GlobalVariable_Flashcard::Setting_NetLoadingData(
-      TextOf(entry, "crc"), "", "LearnMath1_Map", "LearnMath1_L1", zipName,
-      GlobalVariable_Flashcard::ZipUrl(zipName), zipCrc, TextOf(entry, "ab"));
-  GameUtility::GoToSceneName_NotAddSuffix(engine, "NetLoading_Zip", true);
+  Routes::Go(engine, Routes::LearnMath1_Level(engine, GlobalVariable::current_LearnMath1_Level));
 }
 
 void LearnMath1_MapControl::GoToHome() {
