@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "alphabet/tracing.h"
+#include "alphabet/tracing_strokes.h"
 
 namespace wg::alphabet {
 
