@@ -35,9 +35,6 @@ class SceneOption : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SceneOption, OpensAsIfReachedByItsRoad) {
   const std::string scene = GetParam();
-  if (scene == "NetLoadingAll" &&
-      !std::filesystem::exists(std::filesystem::path(WG_CONTENT_DIR) / "root" / "FD_SoundsTest.zip"))
-    GTEST_SKIP() << "the bulk download tool needs the sound package in the content root";
   AppRun run("wg-scene");
   run.Start(scene);
   Json listed = run.Do("scenes")["scenes"];

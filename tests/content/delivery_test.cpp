@@ -2,6 +2,8 @@
 // what the child sees, where each failure leads and what is stored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -13,6 +15,7 @@
 #include "core/global_variable.h"
 #include "core/scene_components.h"
 #include "engine/assets/bundle_cache.h"
+#include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/host/host.h"
 #include "engine/render/sprite.h"
@@ -568,6 +571,41 @@ TEST_F(Delivery, TheBulkToolCopiesTheSoundPackageAndWritesEachBundlesSoundsWhere
   EXPECT_TRUE(fs::exists(sounds / "Ok.WAV"));
   EXPECT_FALSE(fs::exists(Assets() / "Sounds" / "escape.wav"));
   EXPECT_FALSE(fs::exists(sounds / "sub"));
+  Do("press " + Text("OK1"));
+  Do("until Home 5");
+}
+
+// The built content root as a server has it: the tool plays its check sound from the package, then makes
+// every bundle of the tables present and ends in its finished box.
+TEST_F(Delivery, TheBulkToolRunsToItsEndOnTheBuiltContent) {
+  Nginx nginx(dir_ / "nginx", fs::path(WG_CONTENT_DIR) / "root");
+  ASSERT_TRUE(nginx.Running());
+  Launch(nginx.Url());
+  core::GameUtility::GoToSceneName_NotAddSuffix(E(), "NetLoadingAll", true);
+  fs::path sounds = Assets() / "Sounds" / "V2";
+  bool checked = false;
+  for (int i = 0; i < 40 && !checked; ++i) {
+    Json answer = Do("wait 0.25");
+    checked =
+        std::find(answer["sounds"].begin(), answer["sounds"].end(), "Backpack-ca") != answer["sounds"].end();
+  }
+  EXPECT_TRUE(checked) << "the check sound did not play";
+  EXPECT_TRUE(Run("state")["dialog"].is_null());
+  audio::Clip check = audio::Clip::Load(sounds / "Backpack-ca.mp3", "Backpack-ca");
+  ASSERT_TRUE(check);
+  EXPECT_GT(check.Length(), 0.3f);
+  int16_t peak = 0;
+  for (int16_t s : check.Data()->samples) peak = std::max<int16_t>(peak, int16_t(std::abs(s)));
+  EXPECT_GT(peak, 3000) << "the check sound is silent";
+  EXPECT_FALSE(fs::exists(dir_ / "data" / "cache" / "tempZip.zip"));
+
+  Do("tap BtnAllBundles");
+  Json done = AwaitDialog(120);
+  ASSERT_FALSE(done.is_null());
+  EXPECT_EQ(done["message"], "下载完成");
+  size_t written = 0;
+  for (const auto& file : fs::directory_iterator(sounds)) written += file.path().extension() == ".wav";
+  EXPECT_GT(written, 100u);
   Do("press " + Text("OK1"));
   Do("until Home 5");
 }

@@ -8,6 +8,7 @@
 #include "archives.h"
 #include "content/zip_helper.h"
 #include "engine/assets/zip_archive.h"
+#include "engine/audio/audio.h"
 
 namespace wg::test {
 namespace {
@@ -148,6 +149,41 @@ TEST_F(Zips, TheContentBuildMakesZipPackagesAndGivesTheirCrcToTheTables) {
   // The same content gives the same archive.
   ASSERT_EQ(Shell(pack), 0);
   EXPECT_EQ(nlohmann::json::parse(ReadAll(dir_ / "out/builtin/Table.json")), table);
+}
+
+// The bulk tool's sound package: one folder of clips as they are and clips encoded as MP3, the same bytes on
+// every build.
+TEST_F(Zips, TheContentBuildMakesTheSoundPackageTheSameOnEveryBuild) {
+  fs::path res = dir_ / "res";
+  fs::create_directories(res / "lib");
+  fs::copy_file(fs::path(WG_RESOURCES) / "lib/wg.libsonnet", res / "lib/wg.libsonnet");
+  fs::create_directories(res / "common/Look");
+  fs::copy_file(fs::path(WG_RESOURCES) / "common/Look/palette.json", res / "common/Look/palette.json");
+  fs::create_directories(res / "voices/Words/CA/deeper");
+  for (const char* name : {"a-ca", "b-ca", "deeper/c-ca"})
+    fs::copy_file(fs::path(WG_TEST_DATA) / "audio/tone_1500ms.opus",
+                  res / "voices/Words/CA" / (std::string(name) + ".opus"));
+  WriteAll(res / "server/Snd.zip.jsonnet", "{ copy: ['Words/CA'], mp3: { Check: 'Words/CA/a-ca' } }");
+  std::string pack = std::string(WG_PACK) + " --resources '" + res.string() + "' --output '" +
+                     (dir_ / "out/builtin").string() + "' --jobs 2 > /dev/null";
+  ASSERT_EQ(Shell(pack), 0);
+  fs::path archive = dir_ / "out/root/Snd.zip";
+  EXPECT_EQ(Shell("unzip -tq '" + archive.string() + "' > /dev/null"), 0);
+  std::string listing = dir_.string() + "/list.txt";
+  Shell("unzip -Z1 '" + archive.string() + "' > '" + listing + "'");
+  EXPECT_EQ(ReadAll(listing), "Snd/\nSnd/Check.mp3\nSnd/a-ca.opus\nSnd/b-ca.opus\n");
+  EXPECT_FALSE(fs::exists(dir_ / "out/root/Snd.zip.json"));
+  ASSERT_TRUE(content::ZipHelper::UnzipFile(archive.string(), (dir_ / "u").string(), "", nullptr));
+  audio::Clip mp3 = audio::Clip::Load(dir_ / "u/Snd/Check.mp3", "Check");
+  ASSERT_TRUE(mp3);
+  EXPECT_NEAR(mp3.Length(), 1.5, 0.06);  // the encoder pads a frame or two
+  std::string first = ReadAll(archive);
+  fs::remove(archive);
+  ASSERT_EQ(Shell(pack), 0);
+  EXPECT_TRUE(ReadAll(archive) == first) << "a second build gave other bytes";
+  // A clip that is not there stops the build.
+  WriteAll(res / "server/Snd.zip.jsonnet", "{ mp3: { Check: 'Words/CA/none' } }");
+  EXPECT_NE(Shell(pack + " 2> /dev/null"), 0);
 }
 
 // A bundle's pictures are checked when looked up and decoded only when their pixels are first needed, from

@@ -32,6 +32,7 @@ extern "C" {
 #include "engine/text/text.h"
 #include "font_cut.h"
 #include "picture_file.h"
+#include "sound_package.h"
 #include "word_check.h"
 
 namespace fs = std::filesystem;
@@ -140,6 +141,7 @@ class Pack {
     BuildSpecBundles();
     BuildAll(true);  // scenes and tables, which may name the bundles' CRCs
     BuildServerFiles();
+    BuildSoundPackages();
     Icons();
     Fonts();
     Check();
@@ -238,6 +240,10 @@ class Pack {
       if (!it->is_regular_file() || it->path().extension() == ".md") continue;
       fs::path out = root / it->path().lexically_relative(from);  // links are served where they stand
       fs::create_directories(out.parent_path());
+      if (it->path().filename().string().ends_with(".zip.jsonnet")) {
+        soundPackages_.push_back({it->path(), fs::path(out).replace_extension()});
+        continue;
+      }
       if (it->path().extension() == ".jsonnet" || it->path().extension() == ".svg") {
         serverFiles_.push_back({it->path(), out});
         continue;
@@ -267,6 +273,52 @@ class Pack {
       double w = 0, h = 0;
       Rasterise(handle, png, 1.0, w, h, source.string());
       g_object_unref(handle);
+    }
+  }
+
+  // A "NAME.zip.jsonnet" file makes the sound package NAME.zip beside it: one folder NAME of clips named by
+  // their resource paths, `copy` (clips, or folders of clips, as they are) and `mp3` (file name -> clip).
+  void BuildSoundPackages() {
+    for (const auto& [source, archive] : soundPackages_) {
+      std::optional<std::string> text = Evaluate(source);
+      if (!text) continue;
+      Json spec = Json::parse(*text, nullptr, false);
+      if (!spec.is_object()) {
+        Problem(source.string() + ": a sound package is an object of `copy` and `mp3`");
+        continue;
+      }
+      pack::SoundPackage package;
+      package.folder = archive.stem().string();
+      auto clips = [&](const std::string& path) {
+        std::vector<fs::path> found;
+        std::string key = ToLower(path), folder = key + "/";
+        for (const auto& [resource, file] : seen_) {
+          bool listed = resource == key || (resource.starts_with(folder) &&
+                                            resource.find('/', folder.size()) == std::string::npos);
+          std::string ext = fs::path(file).extension().string();
+          if (listed && (ext == ".opus" || ext == ".ogg" || ext == ".wav" || ext == ".mp3"))
+            found.push_back(file);
+        }
+        std::sort(found.begin(), found.end());
+        if (found.empty()) Problem(source.string() + ": no clip " + path);
+        return found;
+      };
+      const Json copies = spec.value("copy", Json::array()), mp3s = spec.value("mp3", Json::object());
+      for (const Json& path : copies)
+        for (const fs::path& clip : clips(path.get<std::string>())) package.copies.push_back(clip);
+      for (const auto& [name, path] : mp3s.items())
+        for (const fs::path& clip : clips(path.get<std::string>())) package.mp3s[name] = clip;
+      bool stale = Newer(source, archive);
+      for (const fs::path& clip : package.copies) stale = stale || Newer(clip, archive);
+      for (const auto& [name, clip] : package.mp3s) stale = stale || Newer(clip, archive);
+      if (!stale) continue;
+      std::string error;
+      if (!pack::WriteSoundPackage(package, o_.output.parent_path() / "sound-staging", archive, error)) {
+        Problem(source.string() + ": " + error);
+        continue;
+      }
+      std::cout << fmt::format("sound package {} ({} clips)\n", archive.filename().string(),
+                               package.copies.size() + package.mp3s.size());
     }
   }
 
@@ -863,6 +915,7 @@ class Pack {
   std::vector<std::pair<std::string, Json>> specs_;
   std::vector<std::pair<std::string, Json>> pictureSpecs_;
   std::vector<std::pair<fs::path, fs::path>> serverFiles_;
+  std::vector<std::pair<fs::path, fs::path>> soundPackages_;  // the package's description -> its archive
   Json bundleCrcs_ = Json::object();
   Json iconSet_;
   bool iconSetRead_ = false;
