@@ -2,8 +2,11 @@
 // templates (kept active, off to the side) and the level's own setting.
 local wg = import 'wg.libsonnet';
 local gap = 2.3;
+// Round r's places in one row; round 4's in two rows of two, since the level sets the third and fourth
+// animals a little below their places, which only widens the gap between the rows.
 local row(r, y) = wg.obj('AnimalPos' + r, pos=[0, y], children=[
-  wg.obj('Pos' + (k + 1), pos=[(k - (r - 1) / 2) * gap, 0])
+  wg.obj('Pos' + (k + 1), pos=if r == 4 then [(k % 2 - 0.5) * gap, if k < 2 then 0.9 else -0.9]
+  else [(k - (r - 1) / 2) * gap, 0])
   for k in std.range(0, r - 1)
 ]);
 local templates(animals, size, extra=[]) = [

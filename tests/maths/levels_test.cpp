@@ -1,7 +1,11 @@
 // The counting levels played by touch from the map, counting what is on screen.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "core/global_variable.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "maths/level/level_scene.h"
 #include "support/play.h"
@@ -36,6 +40,26 @@ bool Shows(Play& play, const std::string& text) {
   return false;
 }
 
+// Round 4 sets its third and fourth animals 0.2 units below their places; the others stand on theirs.
+void ExpectRoundFourPlaces(Play& play) {
+  Object* group = play.GetEngine().Current()->Find("AnimalPos4");
+  ASSERT_NE(group, nullptr);
+  int seen = 0;
+  for (const auto& child : group->Children()) {
+    const std::string& name = child->Name();
+    if (name.starts_with("Pos") || name.empty() || !std::isdigit(static_cast<unsigned char>(name.back())))
+      continue;
+    int k = name.back() - '0';
+    Object* marker = group->Find("Pos" + std::to_string(k));
+    ASSERT_NE(marker, nullptr) << name;
+    glm::vec2 offset = child->Position() - marker->Position();
+    EXPECT_NEAR(offset.y, k >= 3 ? -0.2f : 0.0f, 1e-4) << name;
+    EXPECT_NEAR(offset.x, 0.0f, 1e-4) << name;
+    ++seen;
+  }
+  EXPECT_EQ(seen, 4);
+}
+
 void OpenLevel(Play& play, int level) {
   play.GetEngine().Prefs().SetInt(GlobalVariable::prex_SaveLearnMath1_flag, level);
   ASSERT_TRUE(play.AwaitScene("EarlyEdu_Home", 10));
@@ -66,6 +90,7 @@ TEST_P(TapLevels, CountingEachGroupByTouchWinsAndOpensTheNextLevel) {
     if (round == 1) {
       EXPECT_GT(Count(play, "Bubble"), 0);
     }
+    if (round == 4) ExpectRoundFourPlaces(play);
     for (size_t i = 0; i < animals.size(); ++i) {
       std::string at =
           std::to_string(animals[i]["x"].get<double>()) + " " + std::to_string(animals[i]["y"].get<double>());

@@ -56,10 +56,18 @@ TEST(MathsMap, FreshStartDrivesToStopOneAndOnlyLevelOneOpens) {
   EXPECT_FALSE(ObjectAt(play, "k2/Lock").is_null());
   EXPECT_TRUE(ObjectAt(play, "trophyOne1").is_null());
 
-  // A locked stop only bounces; the open one starts level 1 through the zip loading scene.
+  // A locked stop is no mistake: it clicks and swells to half as large again, and nothing opens.
+  double restWidth = ObjectAt(play, "ProcessBar/k2")["w"].get<double>();
+  play.sounds.clear();
   ASSERT_TRUE(play.Tap("k2"));
-  play.Wait(1);
+  play.Wait(0.3);
+  EXPECT_NEAR(ObjectAt(play, "ProcessBar/k2")["w"].get<double>() / restWidth, 1.5, 0.05);
+  play.Wait(0.7);
+  EXPECT_NEAR(ObjectAt(play, "ProcessBar/k2")["w"].get<double>() / restWidth, 1.0, 0.02);
+  EXPECT_TRUE(play.Heard("btnClick"));
+  EXPECT_FALSE(play.Heard("_wrong"));
   EXPECT_EQ(play.scene, "LearnMath1_Map");
+  // The open one starts level 1 through the zip loading scene.
   ASSERT_TRUE(play.Tap("k1"));
   play.Wait(0.1);
   ASSERT_TRUE(play.Tap("k1"));  // the impatient second tap starts nothing more

@@ -37,7 +37,9 @@ constexpr float kRoundFade = 1.2f;   // a full group goes; round 4's takes a lit
 constexpr float kRoundFade4 = 1.4f;
 constexpr float kNextRoundAfter = 1.4f;  // from the group starting to go
 constexpr float kPopDelay = 0.3f;
-constexpr int kTipRounds = 2;        // rounds whose animals wear the tap tip
+constexpr int kTipRounds = 2;     // rounds whose animals wear the tap tip
+constexpr int kLoweredRound = 4;  // in this round the third and fourth animals sit a little lower
+constexpr float kLowered = 0.2f;
 constexpr float kBubbleEvery = 2;    // seconds between two waves of bubbles
 constexpr float kBubbleRise = 6.5f;  // units a bubble rises while it shrinks
 constexpr float kBubbleSeconds = 3;
@@ -273,7 +275,9 @@ void LearnMath1_NetSceneControl::Create_GameRound1() {
     Object* animal = GetScene().Copy(*animalTemplate_, group);
     if (!animal || !marker) continue;
     animal->SetName(animalTemplate_->Name() + std::to_string(k + 1));
-    animal->SetPosition(marker->Position());
+    glm::vec2 at = marker->Position();
+    if (currentGameRound == kLoweredRound && (k == 2 || k == 3)) at.y -= kLowered;
+    animal->SetPosition(at);
     animal->SetLocalScale(0.0f);
     animal->SetActive(true);
     core::GameUtility_GameMaker::CreateClickBtn_HasSprite(*animal);

@@ -28,6 +28,8 @@ constexpr float kTrophyGap = 130;  // design pixels between trophies on the shel
 constexpr float kStopStep = 200;   // design pixels between stops, also the scroll step
 constexpr float kScrollStart = 200;
 constexpr int kScrollFromLevel = 3;  // the first three stops are in view at the start
+constexpr float kStopBounce = 1.5f;  // a tapped stop swells to this and back, open or not
+constexpr float kStopBounceSeconds = 0.3f;
 }  // namespace
 
 void LearnMath1_MapControl::Describe(Schema<LearnMath1_MapControl>& s) {
@@ -201,12 +203,12 @@ void LearnMath1_MapControl::LevelClick(const std::string& levelText) {
   core::PlayEffect(engine, "EffectSounds/btnClick");
   engine.Tweening().KillTarget(*stop);
   stop->SetLocalScale(1.0f);
-  engine.Tweening().Scale(*stop, 1.3f, 0.3f).Loops(2, LoopType::Yoyo);
+  engine.Tweening().Scale(*stop, kStopBounce, kStopBounceSeconds).Loops(2, LoopType::Yoyo);
   if (IsOpen(level)) {
     engine.StartRoutine(*this, GoToLevel(0.5f, level));
     return;
   }
-  core::PlayEffect(engine, "EffectSounds/_wrong", 0.6f);
+  // A stop that is not open yet is no mistake: the click and the bounce are all.
   canLevelBtn = true;
 }
 
