@@ -1,9 +1,13 @@
 // The alphabet board, the word-card branch's home and the word-card list, played by touches.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
 #include "alphabet_play.h"
 #include "core/global_variable.h"
 #include "engine/engine.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/scroll_pane.h"
@@ -34,6 +38,53 @@ TEST(AlphabetBoard, APressedLetterIsSaidOnceAndTheRaccoonListens) {
   EXPECT_TRUE(Shown(play, "Raccoon1"));
   ASSERT_TRUE(play.Tap("BtnBack"));
   EXPECT_TRUE(play.AwaitScene("ZizizEZA_Map", 20));
+}
+
+// The pictures drawn over a letter button, not part of it, whose rectangles meet it: "letter under picture".
+std::vector<std::string> Covering(AlphabetPlay& play) {
+  struct Drawn {
+    std::string path;
+    int layer = 0, order = 0;
+  };
+  std::map<std::string, Drawn> drawn;
+  play.GetEngine().Current()->ForEach([&](Object& o) {
+    auto* sprite = o.Get<Sprite>();
+    if (o.Active() && sprite && sprite->Enabled() && sprite->color.a > 0)
+      drawn[o.Path()] = {o.Path(), o.Layer(), sprite->order};
+  });
+  std::map<std::string, nlohmann::json> box;
+  nlohmann::json tree = play.Do("tree");
+  for (const nlohmann::json& o : tree["objects"]) box[o.value("path", "")] = o;
+  auto meet = [](const nlohmann::json& a, const nlohmann::json& b) {
+    if (b["w"].get<double>() <= 0 || b["h"].get<double>() <= 0) return false;  // shrunk away
+    auto apart = [&](const char* c, const char* size) {
+      return std::abs(a[c].get<double>() - b[c].get<double>()) >=
+             (a[size].get<double>() + b[size].get<double>()) / 2;
+    };
+    return !apart("x", "w") && !apart("y", "h");
+  };
+  std::vector<std::string> found;
+  for (const auto& [path, letter] : drawn) {
+    if (!path.starts_with("Letter_") || path.find('/') != std::string::npos) continue;
+    for (const auto& [other, d] : drawn) {
+      if (other.starts_with("Letter_")) continue;  // a letter button and its own letter
+      bool above = std::pair(d.layer, d.order) > std::pair(letter.layer, letter.order);
+      if (above && meet(box[path], box[other])) found.push_back(path + " under " + other);
+    }
+  }
+  return found;
+}
+
+// Nothing is drawn over a letter, with the raccoon at rest or listening.
+TEST(AlphabetBoard, NoPictureCoversALetter) {
+  AlphabetPlay play("ZizizEZA_Alphabet");
+  ASSERT_TRUE(play.AwaitScene("ZizizEZA_Alphabet", 30));
+  play.Wait(2);
+  ASSERT_TRUE(Shown(play, "Raccoon1"));
+  EXPECT_EQ(Covering(play), std::vector<std::string>{});
+  ASSERT_TRUE(play.Tap("Letter_u"));
+  ASSERT_TRUE(Shown(play, "Raccoon2/Note"));
+  EXPECT_EQ(Covering(play), std::vector<std::string>{});
 }
 
 TEST(AlphabetWordCards, TheMapLeadsToTheListWhoseCardsSpeak) {

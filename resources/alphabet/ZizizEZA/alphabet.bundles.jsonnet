@@ -120,27 +120,28 @@ local marks(name, at) = wg.obj(name, children=[wg.obj('P' + (i + 1), pos=at[i]) 
                       ] + [abc.sprite(x.l + '_upper', abc.upperPicture(x.l)) for x in abc.letters]
                       + [abc.sprite(x.l + '_lower', abc.letterPicture(x.l)) for x in abc.letters],
 
-  // The board: 26 places in rows, the raccoon at rest and listening, and the letter button.
+  // The board: 26 places in rows, clear of the back button; the raccoon, at rest and listening, stands in the
+  // corner that the short last row leaves free, so it covers no letter.
   ZizizEZA_Alphabet: [
     abc.template('ZizizEZA_Alphabet', wg.obj('ZizizEZA_Alphabet', children=[
-      wg.obj('Board', pos=[-0.5, -0.15], components=[wg.sprite('Look/panel', -700, { mode: 'sliced', size: [11.0, 7.0] })]),
+      wg.obj('Board', pos=[-0.25, 0.05], components=[wg.sprite('Look/panel', -700, { mode: 'sliced', size: [11.0, 6.4] })]),
     ] + [
       wg.obj(abc.letters[i].l,
-             pos=[-5.0 + 1.5 * (i % 7), 2.35 - 1.65 * std.floor(i / 7)],
-             components=[wg.sprite('Look/dot', 5, { size: [1.2, 1.2], color: look.grey_light })])
+             pos=[-4.6 + 1.45 * (i % 7), 2.3 - 1.5 * std.floor(i / 7)],
+             components=[wg.sprite('Look/dot', 5, { size: [1.1, 1.1], color: look.grey_light })])
       for i in std.range(0, 25)
     ] + [
-      wg.obj('Raccoon1', pos=[5.4, -1.0], components=[wg.sprite('Noto/raccoon', 20, { size: [2.4, 2.4] })]),
-      wg.obj('Raccoon2', pos=[5.4, -0.8], rot=-10, components=[wg.sprite('Noto/raccoon', 20, { size: [2.7, 2.7] })], children=[
-        wg.obj('Note', pos=[-0.9, 1.3], components=[wg.sprite('Noto/musical-note', 21, { size: [0.8, 0.8] })]),
+      wg.obj('Raccoon1', pos=[4.4, -2.55], components=[wg.sprite('Noto/raccoon', 20, { size: [2.3, 2.3] })]),
+      wg.obj('Raccoon2', pos=[4.4, -2.6], rot=-8, components=[wg.sprite('Noto/raccoon', 20, { size: [2.1, 2.1] })], children=[
+        wg.obj('Note', pos=[-1.1, 0.7], components=[wg.sprite('Noto/musical-note', 21, { size: [0.6, 0.6] })]),
       ]),
     ])),
     abc.template('LetterBtn', wg.obj('LetterBtn', components=[
-      wg.sprite('Look/button_round', 10, { size: [1.4, 1.4] }),
+      wg.sprite('Look/button_round', 10, { size: [1.3, 1.3] }),
       wg.collider(),
       { type: 'TouchItem', onDown: 'ZizizEZA_AlphabetBtn.OnClickDown', onUp: 'ZizizEZA_AlphabetBtn.OnUp' },
       { type: 'ZizizEZA_AlphabetBtn' },
-    ], children=[wg.obj('Letter', pos=[0, 0.03], scale=0.72, components=[wg.sprite('ZizizEZA/Board/a', 11)])])),
+    ], children=[wg.obj('Letter', pos=[0, 0.03], scale=0.67, components=[wg.sprite('ZizizEZA/Board/a', 11)])])),
     abc.sprite('letter_shadow', 'Look/button_round'),
     abc.sprite('letter_select', 'Look/button_round_yellow'),
   ] + [abc.sprite(x.l, 'ZizizEZA/Board/' + x.l) for x in abc.letters],
