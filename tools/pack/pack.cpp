@@ -31,6 +31,7 @@ extern "C" {
 #include "engine/engine.h"
 #include "engine/text/text.h"
 #include "font_cut.h"
+#include "maths/level/level_check.h"
 #include "picture_file.h"
 #include "sound_package.h"
 #include "word_check.h"
@@ -852,6 +853,40 @@ class Pack {
         for (const auto& [name, t] : json["templates"].items()) object(t);
       if (json.contains("components")) object(json);  // a template file
     }
+    CheckMathLevels(registry);
+  }
+
+  // Every level of the maths table must be playable: its tree and data in its package, and a component of
+  // the level scene that plays it with what its data sets.
+  void CheckMathLevels(const wg::Registry& registry) {
+    const Json* table = nullptr;
+    const Json* levelScene = nullptr;
+    for (const auto& [file, json] : scenes_) {
+      if (file.ends_with("/LearnMath1Scenes.jsonnet")) table = &json;
+      if (file.ends_with("/Scenes/LearnMath1_L1.jsonnet")) levelScene = &json;
+    }
+    if (!table || !levelScene) return;  // a content set without the maths family
+    auto folder = [this](const std::string& zip, const std::string& level) -> std::optional<fs::path> {
+      auto it = zipDirs_.find(zip);
+      if (it == zipDirs_.end()) return std::nullopt;
+      for (const fs::path& dir : it->second)
+        if (dir.filename() == level) return dir;
+      return std::nullopt;
+    };
+    wg::maths::LevelSources sources{
+        [&](const std::string& zip, const std::string& level) -> std::optional<Json> {
+          std::optional<fs::path> dir = folder(zip, level);
+          if (!dir) return std::nullopt;
+          Json data = Json::parse(ReadFile(*dir / (level + "_data.json")), nullptr, false);
+          if (data.is_discarded()) return std::nullopt;
+          return data;
+        },
+        [&](const std::string& zip, const std::string& level) {
+          std::optional<fs::path> dir = folder(zip, level);
+          return dir && fs::exists(*dir / "templates" / (level + ".jsonnet"));
+        }};
+    for (const std::string& fault : wg::maths::CheckLevels(registry, *table, *levelScene, sources))
+      Problem(fault);
   }
 
   void CheckComponent(const wg::Registry& registry, const Json& c, const std::string& where) {

@@ -118,6 +118,14 @@ ContentRoute Routes::LearnMath1_Level(Engine& engine, int level) {
   return route;
 }
 
+int Routes::LearnMath1_LevelCount(Engine& engine) {
+  std::optional<Json> table = engine.Assets().LoadJson(GlobalVariable_Flashcard::LearnMath1_scenes_data);
+  if (!table || !table->is_object()) return GlobalVariable::max_LearnMath1_Level;
+  int count = 0;
+  while (table->contains("LearnMath1_L" + std::to_string(count + 1))) ++count;
+  return count > 0 ? count : GlobalVariable::max_LearnMath1_Level;
+}
+
 void Routes::HandOver(const ContentRoute& r) {
   GlobalVariable_Flashcard::Setting_NetLoadingData(r.crc, r.bundleUrl, r.prevScene, r.nextScene, r.zipName,
                                                    r.zipUrl, r.zipCrc, r.bundles);

@@ -40,6 +40,9 @@ class Routes {
   // A counting level from the maths map: every level plays in "LearnMath1_L1", levels 1 to 5 from the first
   // package and the rest from the second.
   static ContentRoute LearnMath1_Level(Engine& engine, int level);
+  // How many counting levels the maths table holds: its "LearnMath1_L" + n entries from 1 up to the first
+  // missing one (the built-in number when the table cannot be read).
+  static int LearnMath1_LevelCount(Engine& engine);
   // Hands the route over to the loading scenes.
   static void HandOver(const ContentRoute& route);
   // What was handed over last.

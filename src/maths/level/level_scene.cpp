@@ -99,6 +99,7 @@ void LearnMath1_NetSceneControl::Describe(Schema<LearnMath1_NetSceneControl>& s)
 }
 
 void LearnMath1_NetSceneControl::Awake() {
+  GlobalVariable::max_LearnMath1_Level = core::Routes::LearnMath1_LevelCount(GetEngine());
   auto* loader = GetScene().FindComponent<SpawnGameObjects_CountClick>();
   if (!loader) {
     log::Warn("not found the level loader");

@@ -1,9 +1,12 @@
 #include "maths/levels/button_levels.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <random>
 
 #include "core/game_manager.h"
+#include "core/global_variable.h"
 #include "core/kit/drag_and_snap.h"
 #include "core/kit/guide_hand.h"
 #include "engine/base/log.h"
@@ -16,7 +19,8 @@
 
 namespace wg::maths {
 
-// How a level shows its animals, asks and answers; everything else is the same for all seven.
+// How a level shows its animals, asks and answers; everything else is the same for all of them. Read from
+// the level data's "ButtonLevel".
 struct ButtonLevelSetting {
   enum class Show { Wave, AtOnce, OneByOne, Truck };
   enum class Voice { FirstTwoRounds, FirstTwoRoundsWithWord, EveryRoundWithAnimal };
@@ -24,7 +28,6 @@ struct ButtonLevelSetting {
     std::string marker;
     int from, to;
   };
-  int level;
   std::vector<int> answers;  // shuffled once; round r asks entry r
   std::vector<Row> rows;     // the answer cards
   float step;                // between two cards of a row
@@ -40,110 +43,105 @@ struct ButtonLevelSetting {
 namespace {
 using Show = ButtonLevelSetting::Show;
 using Voice = ButtonLevelSetting::Voice;
+using Json = nlohmann::ordered_json;
 
-std::vector<int> Range(int from, int to) {
-  std::vector<int> out;
-  for (int n = from; n <= to; ++n) out.push_back(n);
-  return out;
-}
-std::vector<int> Twice(int from, int to) {
-  std::vector<int> out = Range(from, to);
-  std::vector<int> again = Range(from, to);
-  out.insert(out.end(), again.begin(), again.end());
-  return out;
-}
+// The level data's setting, or the first fault found in it.
+struct SettingRead {
+  std::optional<ButtonLevelSetting> setting;
+  std::string fault;
+};
 
-const std::vector<ButtonLevelSetting>& Settings() {
-  static const std::vector<ButtonLevelSetting> table = {
-      {4,
-       Range(1, 10),
-       {{"AnswerBtnPos", 1, 10}},
-       1.12f,
-       false,
-       Show::Wave,
-       {"AnimalPos1", "AnimalPos2"},
-       0,
-       Voice::FirstTwoRounds,
-       0,
-       2},
-      {7,
-       Twice(11, 15),
-       {{"AnswerBtnPos", 11, 15}},
-       1.5f,
-       true,
-       Show::AtOnce,
-       {"AnimalPos1", "AnimalPos2", "AnimalPos3", "AnimalPos4", "AnimalPos5"},
-       1,
-       Voice::FirstTwoRoundsWithWord,
-       0,
-       0.1f},
-      {8,
-       Twice(11, 15),
-       {{"AnswerBtnPos", 11, 15}},
-       1.5f,
-       true,
-       Show::Truck,
-       {},
-       2,
-       Voice::EveryRoundWithAnimal,
-       0,
-       0.1f},
-      {10,
-       Twice(16, 20),
-       {{"AnswerBtnPos", 16, 20}},
-       1.5f,
-       true,
-       Show::AtOnce,
-       {"AnimalPos1"},
-       0,
-       Voice::FirstTwoRounds,
-       0,
-       1},
-      {11,
-       Range(11, 20),
-       {{"AnswerBtnPos", 11, 20}},
-       1.14f,
-       true,
-       Show::AtOnce,
-       {"AnimalPos1"},
-       0.2f,
-       Voice::EveryRoundWithAnimal,
-       0,
-       1},
-      {12,
-       Range(1, 20),
-       {{"AnswerBtnPos1", 1, 10}, {"AnswerBtnPos2", 11, 20}},
-       1.14f,
-       false,
-       Show::OneByOne,
-       {"AnimalPos1"},
-       0.5f,
-       Voice::FirstTwoRounds,
-       0,
-       1},
-      {13,
-       Range(6, 20),
-       {{"AnswerBtnPos1", 1, 10}, {"AnswerBtnPos2", 11, 20}},
-       1.14f,
-       false,
-       Show::Truck,
-       {},
-       2,
-       Voice::EveryRoundWithAnimal,
-       0.72f,
-       0.1f},
+SettingRead ReadSetting(const Json& data) {
+  auto fail = [](const std::string& why) { return SettingRead{std::nullopt, "\"ButtonLevel\": " + why}; };
+  if (!data.is_object() || !data.contains("ButtonLevel")) return fail("missing");
+  const Json& b = data["ButtonLevel"];
+  if (!b.is_object()) return fail("not an object");
+  auto number = [&](const char* key, float& out) {
+    if (!b.contains(key) || !b[key].is_number()) return false;
+    out = b[key].get<float>();
+    return true;
   };
-  return table;
+  auto whole = [](const Json& o, const char* key, int& out) {
+    if (!o.is_object() || !o.contains(key) || !o[key].is_number_integer()) return false;
+    out = o[key].get<int>();
+    return true;
+  };
+  auto oneOf = [&](const char* key, std::initializer_list<const char*> names, int& out) {
+    if (!b.contains(key) || !b[key].is_string()) return false;
+    int i = 0;
+    for (const char* name : names) {
+      if (b[key] == name) {
+        out = i;
+        return true;
+      }
+      ++i;
+    }
+    return false;
+  };
+  ButtonLevelSetting s{};
+  int from = 0, to = 0, times = 0;
+  const Json answers = b.value("answers", Json());
+  if (!whole(answers, "from", from) || !whole(answers, "to", to) || !whole(answers, "times", times) ||
+      from < 1 || to < from || times < 1)
+    return fail("\"answers\" needs whole numbers \"from\" <= \"to\" and \"times\" >= 1");
+  for (int t = 0; t < times; ++t)
+    for (int n = from; n <= to; ++n) s.answers.push_back(n);
+  if (!b.contains("cards") || !b["cards"].is_array() || b["cards"].empty())
+    return fail("\"cards\" needs at least one row");
+  for (const Json& row : b["cards"]) {
+    ButtonLevelSetting::Row r;
+    if (!row.is_object() || !row.contains("row") || !row["row"].is_string() || !whole(row, "from", r.from) ||
+        !whole(row, "to", r.to) || r.from < 1 || r.to < r.from)
+      return fail("each of \"cards\" needs a \"row\" and whole numbers \"from\" <= \"to\"");
+    r.marker = row["row"].get<std::string>();
+    s.rows.push_back(r);
+  }
+  for (int n : s.answers) {
+    bool shown = false;
+    for (const auto& r : s.rows) shown = shown || (n >= r.from && n <= r.to);
+    if (!shown) return fail("the answer " + std::to_string(n) + " has no card");
+  }
+  int show = 0, voice = 0, answerOn = 0;
+  if (!oneOf("show", {"Wave", "AtOnce", "OneByOne", "Truck"}, show))
+    return fail("\"show\" is one of Wave, AtOnce, OneByOne, Truck");
+  if (!oneOf("voice", {"FirstTwoRounds", "FirstTwoRoundsWithWord", "EveryRoundWithAnimal"}, voice))
+    return fail("\"voice\" is one of FirstTwoRounds, FirstTwoRoundsWithWord, EveryRoundWithAnimal");
+  if (!oneOf("answerOn", {"press", "release"}, answerOn)) return fail("\"answerOn\" is press or release");
+  s.show = Show(show);
+  s.voice = Voice(voice);
+  s.answerOnRelease = answerOn == 1;
+  if (!number("step", s.step) || !number("numberRise", s.numberRise) || !number("copyScale", s.copyScale) ||
+      !number("appearancePause", s.appearancePause))
+    return fail("\"step\", \"numberRise\", \"copyScale\" and \"appearancePause\" are numbers");
+  if (b.contains("slotGroups")) {
+    if (!b["slotGroups"].is_array()) return fail("\"slotGroups\" is a list of names");
+    for (const Json& g : b["slotGroups"]) {
+      if (!g.is_string()) return fail("\"slotGroups\" is a list of names");
+      s.slotGroups.push_back(g.get<std::string>());
+    }
+  }
+  if (s.slotGroups.empty() && s.show != Show::Truck)
+    return fail("\"slotGroups\" names where the animals stand");
+  return {s, ""};
 }
 
 constexpr float kStepPause = 1;
 constexpr float kAppearStep = 0.2f;  // level 12: between two animals
 }  // namespace
 
+std::string CheckButtonLevelData(const nlohmann::ordered_json& data) {
+  return ReadSetting(data).fault;
+}
+
+ButtonLevelLogic::ButtonLevelLogic(int level) : level_(level) {}
+ButtonLevelLogic::~ButtonLevelLogic() = default;
+
 const ButtonLevelSetting& ButtonLevelLogic::Setting() const {
-  for (const ButtonLevelSetting& s : Settings())
-    if (s.level == level_) return s;
-  return Settings().front();
+  return *setting_;
+}
+
+bool ButtonLevelLogic::IsLastLevel() const {
+  return level_ == core::GlobalVariable::max_LearnMath1_Level;
 }
 
 void ButtonLevelLogic::Awake() {
@@ -157,6 +155,12 @@ void ButtonLevelLogic::SceceInitObjects_Finish() {
   Object* root = spawn_ ? spawn_->dataSceneRoot.Get() : nullptr;
   if (!root || root->Name() != "LearnMath1_L" + std::to_string(level_)) return;
   log::Trace("SceceInitObjects_Finish");
+  SettingRead read = ReadSetting(spawn_->levelData);
+  if (!read.setting) {
+    log::Error("level " + std::to_string(level_) + " cannot be played: " + read.fault);
+    return;
+  }
+  setting_ = std::make_unique<ButtonLevelSetting>(std::move(*read.setting));
   const ButtonLevelSetting& setting = Setting();
   dataSceneRoot = root;
   animalNames = spawn_->animalNames;
@@ -196,7 +200,7 @@ void ButtonLevelLogic::SceceInitObjects_Finish() {
     for (const auto& wheel : truckRoot->Find("truckWheels")->Children())
       if (!wheel->Get<core::Wheel_Control>()) wheel->Add<core::Wheel_Control>();
   }
-  if (level_ == 13) {
+  if (IsLastLevel()) {
     trophy = GetScene().Find("Trophy");
     if (trophy) trophy->SetLocalScale(0.0f);
   }
@@ -538,7 +542,7 @@ Routine ButtonLevelLogic::Truck_Process() {
   }
   co_await Seconds(0);
   scene_->SaveLevelProcess();
-  if (level_ == 13) {
+  if (IsLastLevel()) {
     if (trophy) {
       Engine& engine = GetEngine();
       Ref<Object> cup = trophy;

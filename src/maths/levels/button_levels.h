@@ -1,9 +1,13 @@
 #pragma once
 // The number-button levels: a round's animals are shown, the child taps the number card that tells how many
 // there are, the number is shown and spoken and a star lights; ten rounds make a level. One mechanism for
-// seven levels, each its own setting of the table in the source: level 4 hides its animals under a wave,
-// levels 7, 10 and 11 show them at once, level 12 one by one, and levels 8 and 13 bring them on a truck.
+// seven levels, each set up by the "ButtonLevel" of its level data: level 4 hides its animals under a wave,
+// levels 7, 10 and 11 show them at once, level 12 one by one, and levels 8 and 13 bring them on a truck. The
+// last level of the scene table ends with the trophy.
 #include <glm/vec2.hpp>
+#include <nlohmann/json.hpp>
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -18,10 +22,15 @@ class LearnMath1_NetSceneControl;
 class SpawnGameObjects_CountClick;
 struct ButtonLevelSetting;
 
+// Empty when a level's data holds a "ButtonLevel" setting that a number-button level can play; else what is
+// wrong with it.
+std::string CheckButtonLevelData(const nlohmann::ordered_json& data);
+
 class ButtonLevelLogic : public Component {
  public:
   static constexpr int kRounds = 10;
-  explicit ButtonLevelLogic(int level) : level_(level) {}
+  explicit ButtonLevelLogic(int level);
+  ~ButtonLevelLogic() override;
 
   Ref<Object> dataSceneRoot, answerBtnsRoot, current_Wheels, truckRoot, waveObject, trophy;
   std::vector<std::string> animalNames;
@@ -55,7 +64,9 @@ class ButtonLevelLogic : public Component {
   void Wave_Move(const std::string& to, float moveTime);
   void TruckWheels(bool turn);
   const ButtonLevelSetting& Setting() const;
+  bool IsLastLevel() const;
   int level_;
+  std::unique_ptr<ButtonLevelSetting> setting_;  // from the level data, once the level is placed
   LearnMath1_NetSceneControl* scene_ = nullptr;
   SpawnGameObjects_CountClick* spawn_ = nullptr;  // the level data, through its loader
   std::string roundAnimal_;

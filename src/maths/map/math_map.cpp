@@ -77,6 +77,7 @@ bool LearnMath1_MapControl::IsOpen(int level) const {
 
 void LearnMath1_MapControl::InitData() {
   Scene& scene = GetScene();
+  GlobalVariable::max_LearnMath1_Level = Routes::LearnMath1_LevelCount(GetEngine());
   Object* content = pane ? pane->Find("Content") : nullptr;
   Object* map = content ? scene.Instantiate("LearnMath1_Map", content) : nullptr;
   if (!map) {
@@ -91,7 +92,7 @@ void LearnMath1_MapControl::InitData() {
   if (Object* bubble = map->Find("paopao1 (2)")) bubble->SetActive(false);
   buttonsRoot = Ref<Object>(map->Find("ProcessBar"));
   car_ = Ref<Object>(map->Find("car"));
-  for (int n = 1; n <= kLevels; ++n)
+  for (int n = 1; n <= GlobalVariable::max_LearnMath1_Level; ++n)
     if (!Stop(n)) {
       log::Error("the map lacks stop k" + std::to_string(n));
       return;
@@ -102,7 +103,8 @@ void LearnMath1_MapControl::InitData() {
   }
 
   storage::Preferences& prefs = GetEngine().Prefs();
-  int process = std::clamp(prefs.GetInt(GlobalVariable::prex_SaveLearnMath1_flag, 1), 1, kLevels);
+  int process = std::clamp(prefs.GetInt(GlobalVariable::prex_SaveLearnMath1_flag, 1), 1,
+                           GlobalVariable::max_LearnMath1_Level);
   int flag = prefs.GetInt(GlobalVariable::carMoveLearnMath1_flag, 0);
   ShowLocks(process);
   PlaceCar(process, flag);
@@ -111,7 +113,7 @@ void LearnMath1_MapControl::InitData() {
 
 void LearnMath1_MapControl::ShowLocks(int process) {
   bool all = GetEngine().Prefs().GetInt(GlobalVariable::LevelUpFinish_flag, 0) == 1;
-  for (int n = 1; n <= kLevels; ++n)
+  for (int n = 1; n <= GlobalVariable::max_LearnMath1_Level; ++n)
     if (Object* lock = Stop(n)->Find("Lock")) lock->SetActive(!all && n > process);
 }
 

@@ -19,7 +19,6 @@ class LearnMath1_MapControl : public Component {
  public:
   static constexpr const char* kTypeName = "LearnMath1_MapControl";
   static void Describe(Schema<LearnMath1_MapControl>& s);
-  static constexpr int kLevels = 13;
   static constexpr int kMaxTrophies = 20;
 
   Ref<Object> pane;  // the scroll pane whose "Content" holds the map tree
