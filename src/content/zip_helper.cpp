@@ -28,11 +28,49 @@ zip::Callbacks UnpackCallbacks(Callback* callback) {
   return c;
 }
 
+// A failure is logged where it happened: `error` is empty when a step has logged it already.
 template <class Callback>
 bool Report(Callback* callback, bool ok, const std::string& where, const std::string& error) {
-  if (!ok) log::Warn(where + error);
+  if (!ok && !error.empty()) log::Warn(where + error);
   if (callback) callback->OnFinished(ok);
   return ok;
+}
+
+// A parent path inside the archive as the writer takes it: empty, or ending in "/".
+std::string Below(const std::string& parent) {
+  return parent.empty() || parent.back() == '/' ? parent : parent + "/";
+}
+
+// One step of Zip: a folder with everything below it, or a file.
+template <class Callback>
+bool Step(bool folder, const std::string& path, const std::string& parent, zip::Writer& writer,
+          Callback* callback, const std::string& where) {
+  std::string error;
+  zip::Callbacks callbacks = PackCallbacks(callback);
+  bool ok = folder ? writer.AddFolder(path, Below(parent), callbacks, error)
+                   : writer.AddFile(path, Below(parent), callbacks, error);
+  if (!ok) log::Warn(where + error);
+  return ok;
+}
+
+// Zip of both facades: each item through the facade's own steps, at the top of the archive.
+template <class Facade, class Callback>
+bool ZipItems(const std::vector<std::string>& items, const std::string& archive,
+              const zip::PackOptions& options, Callback* callback, const std::string& where) {
+  std::string error;
+  zip::Writer writer(archive, options);
+  bool ok = writer.Open(error);
+  std::error_code ec;
+  for (size_t i = 0; ok && i < items.size(); ++i) {
+    if (fs::is_directory(items[i], ec))
+      ok = Facade::ZipDirectory(items[i], "", writer, callback);
+    else if (fs::is_regular_file(items[i], ec))
+      ok = Facade::ZipFile(items[i], "", writer, callback);
+    else
+      ok = false, error = "no file or folder " + items[i];
+  }
+  ok = ok && writer.Finish(error);
+  return Report(callback, ok, where, error);
 }
 
 // The wrapper's output path is text that entry names are appended to: its folder part and the rest.
@@ -40,10 +78,6 @@ void SplitOutput(const std::string& output, fs::path& folder, zip::UnpackOptions
   size_t slash = output.find_last_of('/');
   folder = slash == std::string::npos ? fs::path(".") : fs::path(output.substr(0, slash + 1));
   options.namePrefix = slash == std::string::npos ? output : output.substr(slash + 1);
-}
-
-std::vector<fs::path> Paths(const std::vector<std::string>& items) {
-  return {items.begin(), items.end()};
 }
 
 std::string_view View(std::span<const std::byte> bytes) {
@@ -54,12 +88,20 @@ std::string_view View(std::span<const std::byte> bytes) {
 
 bool ZipWrapper::Zip(const std::vector<std::string>& items, const std::string& archive,
                      const std::string& password, ZipCallback* callback) {
-  std::string error;
   zip::PackOptions options;
   options.password = password;
   options.skipMeta = true;
-  bool ok = !archive.empty() && zip::Pack(Paths(items), archive, PackCallbacks(callback), error, options);
-  return Report(callback, ok, "[ZipUtility.Zip]: ", archive.empty() ? "no archive path" : error);
+  return ZipItems<ZipWrapper>(items, archive, options, callback, "[ZipUtility.Zip]: ");
+}
+
+bool ZipWrapper::ZipFile(const std::string& filePathName, const std::string& parentRelPath,
+                         zip::Writer& writer, ZipCallback* callback) {
+  return Step(false, filePathName, parentRelPath, writer, callback, "[ZipUtility.ZipFile]: ");
+}
+
+bool ZipWrapper::ZipDirectory(const std::string& path, const std::string& parentRelPath, zip::Writer& writer,
+                              ZipCallback* callback) {
+  return Step(true, path, parentRelPath, writer, callback, "[ZipUtility.ZipDirectory]: ");
 }
 
 bool ZipWrapper::UnzipFile(const std::string& archive, const std::string& output, const std::string& password,
@@ -89,12 +131,20 @@ bool ZipWrapper::UnzipBytes(std::span<const std::byte> bytes, const std::string&
 
 bool ZipHelper::Zip(const std::vector<std::string>& items, const std::string& archive,
                     const std::string& password, ZipCallback* callback, int level) {
-  std::string error = "no archive path";
   zip::PackOptions options;
   options.password = password;
   options.level = level;
-  bool ok = !archive.empty() && zip::Pack(Paths(items), archive, PackCallbacks(callback), error, options);
-  return Report(callback, ok, "[ZipDirectory]: ", error);
+  return ZipItems<ZipHelper>(items, archive, options, callback, "[ZipDirectory]: ");
+}
+
+bool ZipHelper::ZipFile(const std::string& filePathName, const std::string& parentRelPath,
+                        zip::Writer& writer, ZipCallback* callback) {
+  return Step(false, filePathName, parentRelPath, writer, callback, "[ZipUtility.ZipFile]: ");
+}
+
+bool ZipHelper::ZipDirectory(const std::string& path, const std::string& parentRelPath, zip::Writer& writer,
+                             ZipCallback* callback) {
+  return Step(true, path, parentRelPath, writer, callback, "[ZipDirectory]: ");
 }
 
 bool ZipHelper::UnzipFile(const std::string& archive, const std::string& output, const std::string& password,

@@ -35,6 +35,12 @@ class ZipWrapper {
                         UnzipCallback* callback, const zip::UnpackLimits& limits = {});
   static bool UnzipBytes(std::span<const std::byte> bytes, const std::string& output,
                          const std::string& password, UnzipCallback* callback);
+  // The steps of Zip: a file, or a folder with everything below it, under `parentRelPath` inside the archive
+  // ("" for the top, "a/b" below folders). False, and logged, when it cannot be read or written.
+  static bool ZipFile(const std::string& filePathName, const std::string& parentRelPath, zip::Writer& writer,
+                      ZipCallback* callback);
+  static bool ZipDirectory(const std::string& path, const std::string& parentRelPath, zip::Writer& writer,
+                           ZipCallback* callback);
 };
 
 class ZipHelper {
@@ -63,6 +69,11 @@ class ZipHelper {
                         UnzipCallback* callback);
   static bool UnzipBytes(std::span<const std::byte> bytes, const std::string& output,
                          const std::string& password, UnzipCallback* callback);
+  // The steps of Zip, as the wrapper's; here a parent path below a folder already ends in "/".
+  static bool ZipFile(const std::string& filePathName, const std::string& parentRelPath, zip::Writer& writer,
+                      ZipCallback* callback);
+  static bool ZipDirectory(const std::string& path, const std::string& parentRelPath, zip::Writer& writer,
+                           ZipCallback* callback);
   // The folder's own name + "/"; empty when the path is not a folder.
   static std::string GetDirName(const std::string& folder);
 };

@@ -77,6 +77,32 @@ TEST_F(Zips, OurArchivesPassUnzipTestAndUnpackTheSameWithTheirFolderFirst) {
   EXPECT_EQ(ReadAll(listing), "Pkg/\nPkg/a.txt\n");
 }
 
+// The steps of Zip put a file or a folder under a parent path inside an archive being written: the wrapper
+// takes the parent as a folder path, the helper as the prefix it already is below a folder.
+TEST_F(Zips, ZipFileAndZipDirectoryPutAnItemUnderItsParentPath) {
+  fs::path archive = dir_ / "steps.zip";
+  std::string file = (dir_ / "in/Pkg/a.txt").string(), folder = (dir_ / "in/Pkg").string();
+  zip::Writer writer(archive);
+  Recorder refusing;
+  refusing.refuse = "w/Pkg/sub/";
+  EXPECT_TRUE(content::ZipWrapper::ZipFile(file, "", writer, nullptr));
+  EXPECT_TRUE(content::ZipWrapper::ZipFile(file, "top/inner", writer, nullptr));
+  EXPECT_TRUE(content::ZipHelper::ZipFile(file, "top/", writer, nullptr));
+  EXPECT_TRUE(content::ZipWrapper::ZipDirectory(folder, "w", writer, &refusing));
+  EXPECT_TRUE(content::ZipHelper::ZipDirectory(folder, "h/", writer, nullptr));
+  EXPECT_FALSE(content::ZipHelper::ZipFile((dir_ / "none.txt").string(), "", writer, nullptr));
+  EXPECT_FALSE(content::ZipWrapper::ZipDirectory((dir_ / "none").string(), "", writer, nullptr));
+  std::string error;
+  ASSERT_TRUE(writer.Finish(error)) << error;
+  EXPECT_EQ(refusing.results, std::vector<bool>{});  // a step is no run: the end report is Zip's
+  std::string listing = dir_.string() + "/list.txt";
+  Shell("unzip -Z1 '" + archive.string() + "' > '" + listing + "'");
+  EXPECT_EQ(ReadAll(listing),
+            "a.txt\ntop/inner/a.txt\ntop/a.txt\nw/Pkg/\nw/Pkg/a.txt\nw/Pkg/skip.meta\n"
+            "h/Pkg/\nh/Pkg/a.txt\nh/Pkg/skip.meta\nh/Pkg/sub/\nh/Pkg/sub/b.txt\n");
+  EXPECT_FALSE(writer.Open(error));  // a finished archive takes no more
+}
+
 TEST_F(Zips, InfoZipArchivesUnpackWithEitherFacade) {
   ASSERT_EQ(Shell("cd '" + (dir_ / "in").string() + "' && zip -qr ../info.zip Pkg"), 0);
   ASSERT_TRUE(

@@ -25,69 +25,10 @@ using ZipPtr = std::unique_ptr<zip_t, ZipDiscard>;
 
 constexpr size_t kCopyBlock = 64 * 1024;
 
-class Packer {
- public:
-  Packer(zip_t* zip, const Callbacks& callbacks, const PackOptions& options, std::string& error)
-      : zip_(zip), callbacks_(callbacks), options_(options), error_(error) {}
-
-  bool Folder(const fs::path& folder, const std::string& parent) {
-    Entry entry{parent + folder.filename().string() + "/", false, 0, Now()};
-    if (callbacks_.before && !callbacks_.before(entry)) return true;  // the folder and all below it
-    zip_int64_t at = zip_dir_add(zip_, entry.name.c_str(), ZIP_FL_ENC_UTF_8);
-    if (at < 0) return Fail("cannot add " + entry.name);
-    zip_file_set_mtime(zip_, zip_uint64_t(at), time_t(entry.mtime), 0);
-    std::vector<fs::path> files, folders;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(folder, ec))
-      (e.is_directory() ? folders : files).push_back(e.path());
-    if (ec) return Fail("cannot list " + folder.string() + ": " + ec.message());
-    std::sort(files.begin(), files.end());
-    std::sort(folders.begin(), folders.end());
-    for (const fs::path& file : files) {
-      if (options_.skipMeta && file.extension() == ".meta") {
-        log::Warn(file.string() + " not to zip");
-        continue;
-      }
-      if (!File(file, entry.name)) return false;
-    }
-    for (const fs::path& sub : folders)
-      if (!Folder(sub, entry.name)) return false;
-    if (callbacks_.after) callbacks_.after(entry);
-    return true;
-  }
-
-  bool File(const fs::path& file, const std::string& parent) {
-    std::error_code ec;
-    Entry entry{parent + file.filename().string(), true, uint64_t(fs::file_size(file, ec)), Now()};
-    if (ec) return Fail("cannot read " + file.string());
-    if (callbacks_.before && !callbacks_.before(entry)) return true;
-    zip_source_t* source = zip_source_file(zip_, file.c_str(), 0, -1);
-    if (!source) return Fail("cannot read " + file.string());
-    zip_int64_t at = zip_file_add(zip_, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-    if (at < 0) {
-      zip_source_free(source);
-      return Fail("cannot add " + entry.name);
-    }
-    zip_set_file_compression(zip_, zip_uint64_t(at), ZIP_CM_DEFLATE, zip_uint32_t(options_.level));
-    zip_file_set_mtime(zip_, zip_uint64_t(at), time_t(entry.mtime), 0);
-    if (!options_.password.empty() &&
-        zip_file_set_encryption(zip_, zip_uint64_t(at), ZIP_EM_TRAD_PKWARE, options_.password.c_str()) != 0)
-      return Fail(std::string("cannot encrypt ") + entry.name + ": " + zip_strerror(zip_));
-    if (callbacks_.after) callbacks_.after(entry);
-    return true;
-  }
-
- private:
-  int64_t Now() const { return options_.mtime >= 0 ? options_.mtime : int64_t(std::time(nullptr)); }
-  bool Fail(const std::string& why) {
-    error_ = why;
-    return false;
-  }
-  zip_t* zip_;
-  const Callbacks& callbacks_;
-  const PackOptions& options_;
-  std::string& error_;
-};
+bool Fail(std::string& error, const std::string& why) {
+  error = why;
+  return false;
+}
 
 bool UnpackOpen(zip_t* zip, const fs::path& folder, const Callbacks& callbacks, std::string& error,
                 const UnpackOptions& options) {
@@ -204,41 +145,114 @@ bool SafeName(const std::string& name, const UnpackLimits& limits) {
   return body.back() != '/';
 }
 
-bool Pack(const std::vector<fs::path>& items, const fs::path& archive, const Callbacks& callbacks,
-          std::string& error, const PackOptions& options) {
-  if (archive.empty()) {
-    error = "no archive path";
-    return false;
-  }
+struct Writer::Impl {
+  ZipPtr zip;
+  fs::path archive;
+  PackOptions options;
+  std::string openError;
+  int64_t Now() const { return options.mtime >= 0 ? options.mtime : int64_t(std::time(nullptr)); }
+};
+
+Writer::Writer(const fs::path& archive, PackOptions options) : impl_(std::make_unique<Impl>()) {
+  impl_->archive = archive;
+  impl_->options = std::move(options);
   int code = 0;
-  ZipPtr zip(zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code));
-  if (!zip) {
-    error = "cannot create " + archive.string();
-    return false;
-  }
-  Packer packer(zip.get(), callbacks, options, error);
+  if (archive.empty())
+    impl_->openError = "no archive path";
+  else if (impl_->zip.reset(zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code)); !impl_->zip)
+    impl_->openError = "cannot create " + archive.string();
+}
+
+Writer::~Writer() = default;
+
+bool Writer::Open(std::string& error) const {
+  if (impl_->zip) return true;
+  return Fail(error, impl_->openError.empty() ? "the archive is finished" : impl_->openError);
+}
+
+bool Writer::AddFolder(const fs::path& folder, const std::string& parent, const Callbacks& callbacks,
+                       std::string& error) {
+  if (!Open(error)) return false;
+  zip_t* zip = impl_->zip.get();
+  Entry entry{parent + folder.filename().string() + "/", false, 0, impl_->Now()};
+  if (callbacks.before && !callbacks.before(entry)) return true;  // the folder and all below it
+  std::vector<fs::path> files, folders;
   std::error_code ec;
-  for (const fs::path& item : items) {
-    bool ok = fs::is_directory(item, ec)      ? packer.Folder(item, "")
-              : fs::is_regular_file(item, ec) ? packer.File(item, "")
-                                              : (error = "no file or folder " + item.string(), false);
-    if (!ok) return false;
+  for (const auto& e : fs::directory_iterator(folder, ec))
+    (e.is_directory() ? folders : files).push_back(e.path());
+  if (ec) return Fail(error, "cannot list " + folder.string() + ": " + ec.message());
+  zip_int64_t at = zip_dir_add(zip, entry.name.c_str(), ZIP_FL_ENC_UTF_8);
+  if (at < 0) return Fail(error, "cannot add " + entry.name);
+  zip_file_set_mtime(zip, zip_uint64_t(at), time_t(entry.mtime), 0);
+  std::sort(files.begin(), files.end());
+  std::sort(folders.begin(), folders.end());
+  for (const fs::path& file : files) {
+    if (impl_->options.skipMeta && file.extension() == ".meta") {
+      log::Warn(file.string() + " not to zip");
+      continue;
+    }
+    if (!AddFile(file, entry.name, callbacks, error)) return false;
   }
+  for (const fs::path& sub : folders)
+    if (!AddFolder(sub, entry.name, callbacks, error)) return false;
+  if (callbacks.after) callbacks.after(entry);
+  return true;
+}
+
+bool Writer::AddFile(const fs::path& file, const std::string& parent, const Callbacks& callbacks,
+                     std::string& error) {
+  if (!Open(error)) return false;
+  zip_t* zip = impl_->zip.get();
+  const PackOptions& options = impl_->options;
+  std::error_code ec;
+  Entry entry{parent + file.filename().string(), true, uint64_t(fs::file_size(file, ec)), impl_->Now()};
+  if (ec) return Fail(error, "cannot read " + file.string());
+  if (callbacks.before && !callbacks.before(entry)) return true;
+  zip_source_t* source = zip_source_file(zip, file.c_str(), 0, -1);
+  if (!source) return Fail(error, "cannot read " + file.string());
+  zip_int64_t at = zip_file_add(zip, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+  if (at < 0) {
+    zip_source_free(source);
+    return Fail(error, "cannot add " + entry.name);
+  }
+  zip_set_file_compression(zip, zip_uint64_t(at), ZIP_CM_DEFLATE, zip_uint32_t(options.level));
+  zip_file_set_mtime(zip, zip_uint64_t(at), time_t(entry.mtime), 0);
+  if (!options.password.empty() &&
+      zip_file_set_encryption(zip, zip_uint64_t(at), ZIP_EM_TRAD_PKWARE, options.password.c_str()) != 0)
+    return Fail(error, std::string("cannot encrypt ") + entry.name + ": " + zip_strerror(zip));
+  if (callbacks.after) callbacks.after(entry);
+  return true;
+}
+
+bool Writer::Finish(std::string& error) {
+  if (!Open(error)) return false;
+  ZipPtr zip = std::move(impl_->zip);
   if (zip_get_num_entries(zip.get(), 0) == 0) {
     // libzip writes nothing for an empty archive; an empty archive is still a file.
     zip.reset();
-    std::ofstream out(archive, std::ios::binary | std::ios::trunc);
+    std::ofstream out(impl_->archive, std::ios::binary | std::ios::trunc);
     static const char kEmpty[22] = {'P', 'K', 5, 6};
     out.write(kEmpty, sizeof kEmpty);
-    if (!out) error = "cannot write " + archive.string();
-    return bool(out);
+    return out ? true : Fail(error, "cannot write " + impl_->archive.string());
   }
-  if (zip_close(zip.get()) != 0) {
-    error = std::string("cannot write the archive: ") + zip_strerror(zip.get());
-    return false;
-  }
+  if (zip_close(zip.get()) != 0)
+    return Fail(error, std::string("cannot write the archive: ") + zip_strerror(zip.get()));
   (void)zip.release();  // zip_close freed it
   return true;
+}
+
+bool Pack(const std::vector<fs::path>& items, const fs::path& archive, const Callbacks& callbacks,
+          std::string& error, const PackOptions& options) {
+  Writer writer(archive, options);
+  if (!writer.Open(error)) return false;
+  std::error_code ec;
+  for (const fs::path& item : items) {
+    bool ok = fs::is_directory(item, ec)      ? writer.AddFolder(item, "", callbacks, error)
+              : fs::is_regular_file(item, ec) ? writer.AddFile(item, "", callbacks, error)
+                                              : Fail(error, "no file or folder " + item.string());
+    if (!ok) return false;
+  }
+  return writer.Finish(error);
 }
 
 bool Unpack(const fs::path& archive, const fs::path& folder, const Callbacks& callbacks, std::string& error,

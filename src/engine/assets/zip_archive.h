@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,30 @@ struct UnpackOptions {
   // first).
   bool needFolderEntries = true;
   UnpackLimits limits;
+};
+
+// An archive being written, item by item: the steps of Pack for callers that add each item themselves.
+// Nothing is written before Finish, and an unfinished writer leaves the file as it was.
+class Writer {
+ public:
+  Writer(const std::filesystem::path& archive, PackOptions options = {});
+  ~Writer();
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+  // False with the reason when the archive cannot be created, or once it is finished.
+  bool Open(std::string& error) const;
+  // A folder goes in as `parent` + "<name>/" with everything below it, a file as `parent` + its name;
+  // `parent` is empty or ends in "/". False with the reason when it cannot be read or added.
+  bool AddFolder(const std::filesystem::path& folder, const std::string& parent, const Callbacks& callbacks,
+                 std::string& error);
+  bool AddFile(const std::filesystem::path& file, const std::string& parent, const Callbacks& callbacks,
+               std::string& error);
+  // Writes the archive, an empty one too.
+  bool Finish(std::string& error);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 // Each item goes in at the top: a folder as "<name>/" with everything below it, a file under its own name.
