@@ -213,12 +213,7 @@ void ButtonLevelLogic::SceceInitObjects_Finish() {
     std::shuffle(animalPos_Array.begin(), animalPos_Array.end(), engine.Random());
   }
   if (!CreateAnswerBtns()) return;
-  if (setting.show == Show::Wave)
-    engine.StartRoutine(*this, Wave_Process());
-  else if (setting.show == Show::Truck)
-    engine.StartRoutine(*this, Truck_Process());
-  else
-    engine.StartRoutine(*this, Game_Process());
+  engine.StartRoutine(*this, Game_Process());
 }
 
 bool ButtonLevelLogic::CreateAnswerBtns() {
@@ -360,60 +355,6 @@ bool ButtonLevelLogic::Create_GameRound(float& lastAppears) {
   return true;
 }
 
-Routine ButtonLevelLogic::Game_Process() {
-  const ButtonLevelSetting& setting = Setting();
-  Object* anchor = dataSceneRoot->Find("PlaceNum");
-  Ref<Object> placeNum(anchor);
-  AllAnswerBtnsCanOrNotClick(false);
-  scene_->currentGameRound = 1;
-  co_await Seconds(0);
-  for (int i = 0; i < kRounds; ++i) {
-    scene_->ShowNumActionForCenter("");
-    scene_->Show_RabbtitNormal();
-    co_await Seconds(kStepPause);
-    float appears = 0;
-    bool firstTwo = i <= 1;
-    if (setting.show == Show::OneByOne) {
-      spawn_->PlayLevelEffect("L6_L7_L9_Show");
-      if (firstTwo) spawn_->PlayGameFirstSound("", false);
-      if (!Create_GameRound(appears)) co_return;
-      co_await Seconds(appears);
-    } else {
-      if (!Create_GameRound(appears)) co_return;
-      if (level_ != 7) spawn_->PlayLevelEffect("L6_L7_L9_Show");
-      if (setting.voice == Voice::EveryRoundWithAnimal)
-        spawn_->PlayGameFirstSound(roundAnimal_, false);
-      else if (firstTwo)
-        spawn_->PlayGameFirstSound(setting.voice == Voice::FirstTwoRoundsWithWord ? "OneKey" : "", false);
-    }
-    AllAnswerBtnsCanOrNotClick(true);
-    float pause = setting.appearancePause;
-    co_await Seconds(pause);
-    co_await Until([this] { return canGoToNextRound; });
-    spawn_->PlayLevelEffect("ef_LearnMath1_Place");
-    glm::vec2 at = placeNum ? placeNum->Position() : glm::vec2{0, 0};
-    at.y += setting.numberRise;
-    float spoken = scene_->ShowNumActionForCenter(std::to_string(current_answer), at) + 0.3f;
-    co_await Seconds(spoken);
-    scene_->ShowFinishStar(scene_->currentGameRound, true);
-    AllAnswerBtnsCanOrNotClick(false);
-    log::Trace("GameRound One End");
-    scene_->currentGameRound += 1;
-    co_await Seconds(kStepPause);
-    scene_->InitNextFinishStar(scene_->currentGameRound);
-    if (i < kRounds - 1) {
-      CleanWheels();
-      SetAnswerBtnsScale();
-      if (level_ == 7) scene_->ShowNumActionForCenter("");
-    }
-    float after = level_ == 7 ? 1.1f : 1.0f;
-    co_await Seconds(after);
-  }
-  co_await Seconds(0);
-  scene_->SaveLevelProcess();
-  GetEngine().StartRoutine(*this, scene_->GoToMap());
-}
-
 void ButtonLevelLogic::Wave_Move(const std::string& to, float moveTime) {
   if (!waveObject) return;
   glm::vec2 target = waveTopPos;
@@ -423,38 +364,6 @@ void ButtonLevelLogic::Wave_Move(const std::string& to, float moveTime) {
   engine.Sound().Stop(voice_);
   voice_ = spawn_->PlayLevelEffect("L4_Wave", 0.5f);
   engine.Tweening().Move(*waveObject, target, moveTime);
-}
-
-Routine ButtonLevelLogic::Wave_Process() {
-  AllAnswerBtnsCanOrNotClick(false);
-  co_await Seconds(0);
-  for (int i = 0; i < kRounds; ++i) {
-    scene_->Show_RabbtitNormal();
-    co_await Seconds(kStepPause);
-    float appears = 0;
-    if (!Create_GameRound(appears)) co_return;
-    Wave_Move("WaveDown", 2);
-    AllAnswerBtnsCanOrNotClick(true);
-    co_await Seconds(2);
-    GetEngine().Sound().Stop(voice_);
-    if (i <= 1) spawn_->PlayGameFirstSound("", false);
-    co_await Until([this] { return canGoToNextRound; });
-    scene_->ShowNumActionForCenter(std::to_string(current_answer));
-    scene_->ShowFinishStar(scene_->currentGameRound, true);
-    AllAnswerBtnsCanOrNotClick(false);
-    log::Trace("GameRound One End");
-    scene_->currentGameRound += 1;
-    co_await Seconds(kStepPause);
-    scene_->InitNextFinishStar(scene_->currentGameRound);
-    Wave_Move("WaveUp", 2);
-    co_await Seconds(2);
-    scene_->ShowNumActionForCenter("");
-    GetEngine().Sound().Stop(voice_);
-    SetAnswerBtnsScale();
-  }
-  co_await Seconds(0);
-  scene_->SaveLevelProcess();
-  GetEngine().StartRoutine(*this, scene_->GoToMap());
 }
 
 void ButtonLevelLogic::TruckWheels(bool turn) {
@@ -498,47 +407,109 @@ void ButtonLevelLogic::Truck_MoveOut() {
   });
 }
 
-Routine ButtonLevelLogic::Truck_Process() {
-  Ref<Object> placeNum(truckRoot->Find("PlaceNum"));
+// One routine for every way of showing: the wave level keeps the controller's round count and shows the
+// number above the centre without waiting; the truck drives in before the question and out after the star.
+Routine ButtonLevelLogic::Game_Process() {
+  const ButtonLevelSetting& setting = Setting();
+  const bool wave = setting.show == Show::Wave;
+  const bool truck = setting.show == Show::Truck;
+  Object* anchor = wave ? nullptr : truck ? truckRoot->Find("PlaceNum") : dataSceneRoot->Find("PlaceNum");
+  Ref<Object> placeNum(anchor);
   AllAnswerBtnsCanOrNotClick(false);
-  scene_->currentGameRound = 1;
+  if (!wave) scene_->currentGameRound = 1;
   co_await Seconds(0);
   for (int i = 0; i < kRounds; ++i) {
-    scene_->ShowNumActionForCenter("");
+    const bool last = i == kRounds - 1;
+    const bool firstTwo = i <= 1;
+    if (!wave) scene_->ShowNumActionForCenter("");
     scene_->Show_RabbtitNormal();
     co_await Seconds(kStepPause);
+
+    // The animals appear and the question is asked.
     float appears = 0;
-    if (!Create_GameRound(appears)) co_return;
-    Truck_MoveToCenter();
-    float drive = truckMoveTime;
-    co_await Seconds(drive);
-    GetEngine().Sound().Stop(voice_);
-    voice_ = spawn_->PlayLevelEffect("L6_L7_L9_Show");
-    spawn_->PlayGameFirstSound(roundAnimal_, false);
-    AllAnswerBtnsCanOrNotClick(true);
-    co_await Seconds(0.1f);
+    float pause = setting.appearancePause;
+    if (wave) {
+      if (!Create_GameRound(appears)) co_return;
+      Wave_Move("WaveDown", 2);
+      AllAnswerBtnsCanOrNotClick(true);  // a tap during the descent already counts
+      co_await Seconds(pause);
+      GetEngine().Sound().Stop(voice_);
+      if (firstTwo) spawn_->PlayGameFirstSound("", false);
+    } else if (truck) {
+      if (!Create_GameRound(appears)) co_return;
+      Truck_MoveToCenter();
+      float drive = truckMoveTime;
+      co_await Seconds(drive);
+      GetEngine().Sound().Stop(voice_);
+      voice_ = spawn_->PlayLevelEffect("L6_L7_L9_Show");
+      spawn_->PlayGameFirstSound(roundAnimal_, false);
+      AllAnswerBtnsCanOrNotClick(true);
+      co_await Seconds(pause);
+    } else {
+      if (setting.show == Show::OneByOne) {
+        spawn_->PlayLevelEffect("L6_L7_L9_Show");
+        if (firstTwo) spawn_->PlayGameFirstSound("", false);
+        if (!Create_GameRound(appears)) co_return;
+        co_await Seconds(appears);
+      } else {
+        if (!Create_GameRound(appears)) co_return;
+        if (level_ != 7) spawn_->PlayLevelEffect("L6_L7_L9_Show");
+        if (setting.voice == Voice::EveryRoundWithAnimal)
+          spawn_->PlayGameFirstSound(roundAnimal_, false);
+        else if (firstTwo)
+          spawn_->PlayGameFirstSound(setting.voice == Voice::FirstTwoRoundsWithWord ? "OneKey" : "", false);
+      }
+      AllAnswerBtnsCanOrNotClick(true);
+      co_await Seconds(pause);
+    }
     co_await Until([this] { return canGoToNextRound; });
-    spawn_->PlayLevelEffect("ef_LearnMath1_Place");
-    glm::vec2 at = placeNum ? placeNum->Position() : glm::vec2{0, 0};
-    at.y += Setting().numberRise;
-    float spoken = scene_->ShowNumActionForCenter(std::to_string(current_answer), at) + 0.3f;
-    co_await Seconds(spoken);
+
+    // The number is shown and spoken, and the star lights.
+    if (wave) {
+      scene_->ShowNumActionForCenter(std::to_string(current_answer));
+    } else {
+      spawn_->PlayLevelEffect("ef_LearnMath1_Place");
+      glm::vec2 at = placeNum ? placeNum->Position() : glm::vec2{0, 0};
+      at.y += setting.numberRise;
+      float spoken = scene_->ShowNumActionForCenter(std::to_string(current_answer), at) + 0.3f;
+      co_await Seconds(spoken);
+    }
     scene_->ShowFinishStar(scene_->currentGameRound, true);
     AllAnswerBtnsCanOrNotClick(false);
     log::Trace("GameRound One End");
     scene_->currentGameRound += 1;
     co_await Seconds(kStepPause);
-    bool last = i == kRounds - 1;
-    if (!last) {
-      Truck_MoveOut();
-      co_await Seconds(drive);
-    }
-    scene_->InitNextFinishStar(scene_->currentGameRound);
-    if (!last) {
-      CleanWheels();
+
+    // The round is cleared away.
+    if (wave) {
+      scene_->InitNextFinishStar(scene_->currentGameRound);
+      Wave_Move("WaveUp", 2);  // after the last round too
+      co_await Seconds(2);
+      scene_->ShowNumActionForCenter("");
+      GetEngine().Sound().Stop(voice_);
       SetAnswerBtnsScale();
+    } else if (truck) {
+      if (!last) {
+        Truck_MoveOut();
+        float drive = truckMoveTime;
+        co_await Seconds(drive);
+      }
+      scene_->InitNextFinishStar(scene_->currentGameRound);
+      if (!last) {
+        CleanWheels();
+        SetAnswerBtnsScale();
+      }
+      co_await Seconds(0.1f);
+    } else {
+      scene_->InitNextFinishStar(scene_->currentGameRound);
+      if (!last) {
+        CleanWheels();
+        SetAnswerBtnsScale();
+        if (level_ == 7) scene_->ShowNumActionForCenter("");
+      }
+      float after = level_ == 7 ? 1.1f : 1.0f;
+      co_await Seconds(after);
     }
-    co_await Seconds(0.1f);
   }
   co_await Seconds(0);
   scene_->SaveLevelProcess();

@@ -58,9 +58,7 @@ class ButtonLevelLogic : public Component {
   void AnswerClicked(Object& card);
   // The round's animals; false (with the reason in the log) when the tree lacks what the round needs.
   bool Create_GameRound(float& lastAppears);
-  Routine Game_Process();
-  Routine Wave_Process();
-  Routine Truck_Process();
+  Routine Game_Process();  // the ten rounds
   void Wave_Move(const std::string& to, float moveTime);
   void TruckWheels(bool turn);
   const ButtonLevelSetting& Setting() const;
