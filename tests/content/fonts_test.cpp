@@ -1,9 +1,11 @@
 // The Chinese fonts that travel with the content are cut to the characters of its texts: every one of them,
-// in both scripts and both weights, must draw exactly as the full system fonts draw it.
+// in both scripts and both weights, must draw exactly as the full system fonts draw it, and a text from
+// outside with characters beyond them is drawn whole by the full fonts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "engine/base/log.h"
@@ -63,6 +65,33 @@ TEST(CutFonts, DrawEveryCharacterOfTheContentAsTheFullFontsDo) {
       for (size_t i = 0; i < full.pixels.size(); ++i) differing += full.pixels[i] != cut.pixels[i];
       EXPECT_EQ(differing, 0u) << (script == wg::text::Script::Simplified ? "SC" : "TC")
                                << (bold ? " bold" : "");
+    }
+  EXPECT_TRUE(wg::log::TakeErrors().empty());
+}
+
+// A name from the store sign-in, with two characters that no text of the content holds.
+TEST(CutFonts, ANameWithCharactersBeyondThemIsDrawnByTheFullFonts) {
+  std::ifstream list(kCut / "characters.txt");
+  ASSERT_TRUE(list);
+  std::set<std::string> cut;
+  for (std::string hex; std::getline(list, hex);) cut.insert(hex);
+  const std::string name = "张鑫璇 Zhang";
+  for (const char* beyond : {"946b", "7487"})  // 鑫, 璇
+    ASSERT_EQ(cut.count(beyond), 0u) << beyond;
+  for (auto script : {wg::text::Script::Simplified, wg::text::Script::Traditional})
+    for (bool bold : {false, true}) {
+      wg::text::Style style;
+      style.size = 26;
+      style.script = script;
+      style.bold = bold;
+      wg::text::UseFontFolders(kFull);
+      const wg::text::Image full = wg::text::Render(name, style);
+      wg::text::UseChineseFontsFrom(kCut);
+      const wg::text::Image shown = wg::text::Render(name, style);
+      EXPECT_EQ(shown.unknownGlyphs, 0);
+      EXPECT_EQ(full.unknownGlyphs, 0);
+      ASSERT_EQ(shown.pixels.size(), full.pixels.size());
+      EXPECT_TRUE(shown.pixels == full.pixels) << (bold ? "bold" : "regular");
     }
   EXPECT_TRUE(wg::log::TakeErrors().empty());
 }

@@ -214,19 +214,46 @@ TEST(Text, EachScriptPicksItsFace) {
   EXPECT_EQ(Differing(Render("Hello", latin), Render("Hello", traditional)), 0);
 }
 
-TEST(Text, OnlyTheGivenFoldersAreSearched) {
+TEST(Text, OnlyTheGivenFoldersAndTheSystemsChineseFontsAreSearched) {
   Style simplified = Plain(64);
   simplified.script = Script::Simplified;
   const Image withCjk = Render("骨", simplified);
   log::TakeErrors();
-  // The machine may have CJK fonts of its own; none of them may stand in for ours.
+  // The machine's other fonts never stand in for ours: only DejaVu draws Hebrew here.
+  EXPECT_GT(Render("א", Plain()).unknownGlyphs, 0);
   UseFontFolders({"/usr/share/fonts/truetype/andika", "/no/such/folder"});
   EXPECT_EQ(log::TakeErrors().size(), 1u);
-  const Image without = Render("骨", simplified);
-  EXPECT_GT(Differing(withCjk, without), 100);
+  EXPECT_GT(Render("א", Plain()).unknownGlyphs, 0);
+  // Chinese that the given folders lack comes from the system's full Noto Sans CJK.
+  const Image fallen = Render("骨", simplified);
+  EXPECT_EQ(fallen.unknownGlyphs, 0);
+  EXPECT_EQ(Differing(withCjk, fallen), 0);
   EXPECT_EQ(Differing(Render("Hello", Plain()), Render("Hello", Plain())), 0);
   UseFontFolders({"/usr/share/fonts/truetype/andika", "/usr/share/fonts/opentype/noto"});
   EXPECT_EQ(Differing(withCjk, Render("骨", simplified)), 0);
+}
+
+// A name longer than its room ends in an ellipsis there; one that fits is drawn as without a limit.
+TEST(Text, ALongLineIsCutToItsWidthWithAnEllipsis) {
+  for (Script script : {Script::Latin, Script::Simplified}) {
+    for (Align align : {Align::Left, Align::Center}) {
+      Style style = Plain(26);
+      style.script = script, style.align = align, style.bold = true;
+      const char* name = script == Script::Latin ? "Maximiliana Wolkenstein-Oberhausen"
+                                                 : "欧阳鑫璇小朋友的妈妈和爸爸还有爷爷奶奶";
+      const Image whole = Render(name, style);
+      style.ellipsizeWidth = 200;
+      const Image cut = Render(name, style);
+      ASSERT_GT(whole.logicalWidth, 300) << name;
+      EXPECT_LE(cut.logicalWidth, 200 + 2 * 4) << name;  // the width and the image's margins
+      EXPECT_GT(cut.logicalWidth, 150) << name;
+      EXPECT_LT(cut.logicalHeight, 1.5f * whole.logicalHeight) << name;  // one line
+      style.ellipsizeWidth = int(whole.logicalWidth);
+      const Image fits = Render(name, style);
+      ASSERT_EQ(fits.pixels.size(), whole.pixels.size()) << name;
+      EXPECT_TRUE(fits.pixels == whole.pixels) << name;
+    }
+  }
 }
 
 TEST(Text, RendersFromSeveralThreads) {

@@ -667,6 +667,7 @@ TEST_F(Account, RequestsCarryTheProtocolsFieldsAndHeaders) {
   ASSERT_TRUE(WaitFor([&] { return SignedIn(); }));
   std::vector<BadServer::Call> calls = recorder.Calls();
   std::vector<std::string> what;
+  what.reserve(calls.size());
   for (const auto& c : calls) what.push_back(c.what);
   std::vector<std::string> expected = {"GET /store/auth/parent@example.org", "POST /store/customers",
                                        "POST /store/auth/token", "POST /store/logout/",
@@ -707,6 +708,40 @@ TEST_F(Account, WithoutAStoreIdentityRegisteringStillEndsSignedIn) {
   Do("wait 0.5");
   EXPECT_TRUE(Do("state")["dialog"].is_null());
   EXPECT_TRUE(Shown("win_TipUserRegister/Content"));
+}
+
+// A store name longer than its row, with characters that no text of the app holds, ends in an ellipsis inside
+// its row, on the store's button and in the account centre alike.
+TEST_F(Account, ALongStoreNameEndsInsideItsRow) {
+  struct Box {
+    float left, right, top, bottom;
+  };
+  auto box = [&](const Json& tree, const std::string& name) {
+    Json o = ObjectByPath(tree, name);
+    EXPECT_FALSE(o.is_null()) << name;
+    if (o.is_null()) return Box{};
+    float x = o["x"], y = o["y"], w = o["w"], h = o["h"];
+    return Box{x - w / 2, x + w / 2, y - h / 2, y + h / 2};
+  };
+  const std::string twenty = "欧阳鑫璇的妈妈和爸爸还有爷爷奶奶外公外婆";
+  Start("ParentZone_V1");
+  SignInToTheStore();
+  GetEngine().Prefs().SetString(GlobalVariable::accountInfo_save_DisplayName_flag, twenty + "和小狗");
+  Start("ParentZone_V1");
+  Json tree = Do("tree");
+  EXPECT_EQ(ObjectByPath(tree, "Btn_Regsiter/title").value("text", ""), twenty + "...");
+  Box title = box(tree, "Btn_Regsiter/title"), row = box(tree, "Btn_Regsiter");
+  EXPECT_GT(title.right - title.left, 0.6f * (row.right - title.left)) << "the name is not drawn";
+  EXPECT_LE(title.right, row.right - (row.right - row.left) * 0.04f);  // clear of the row's end
+  EXPECT_GE(title.top, row.top);
+  EXPECT_LE(title.bottom, row.bottom);
+
+  Register(kEmail, "Garden2024");
+  ASSERT_TRUE(WaitFor([&] { return SignedIn(); })) << TextOf("Text_Warn_Email");
+  tree = Do("tree");
+  Box user = box(tree, "txt_huawei_user"), rowBelow = box(tree, "Btn_ResetPwd");
+  EXPECT_GT(user.right - user.left, 0.6f * (rowBelow.right - user.left)) << "the name is not drawn";
+  EXPECT_LE(user.right, rowBelow.right);  // in the column of the rows
 }
 
 }  // namespace

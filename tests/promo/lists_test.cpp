@@ -196,6 +196,28 @@ TEST_F(Lists, ALongListScrollsUnderAFingerOnEveryScreenShape) {
   }
 }
 
+// A served name of twenty characters, two of them beyond the app's own texts, keeps its size and ends in an
+// ellipsis inside its card, clear of the card's arrow.
+TEST_F(Lists, ALongServedNameEndsInsideItsCard) {
+  const std::string name = "欧阳鑫璇的妈妈和爸爸还有爷爷奶奶外公外婆";
+  Json list = {{"Ver", "2"},
+               {"Config", {{"Page_OurMoreApps_List", {"long", "short"}}}},
+               {"long", {{"app_icon", "1"}, {"title-sc", name}, {"appId", "org.example.long"}}},
+               {"short", {{"app_icon", "1"}, {"title-sc", "描字乐园"}, {"appId", "org.example.short"}}}};
+  ContentServer server;
+  server.Reply("/applist_v1/a/hw_applist_v1.json", 200, list.dump());
+  Open("Btn_MoreApps", "AppList_V1", server.Url());
+  Json longName = Object("item0/txt_App_Name"), shortName = Object("item1/txt_App_Name");
+  Json card = Object("item0"), arrow = Object("item0/Chevron");
+  ASSERT_FALSE(longName.is_null() || shortName.is_null() || card.is_null() || arrow.is_null());
+  EXPECT_EQ(longName["text"], name);
+  auto left = [](const Json& o) { return o["x"].get<float>() - o["w"].get<float>() / 2; };
+  auto right = [](const Json& o) { return o["x"].get<float>() + o["w"].get<float>() / 2; };
+  EXPECT_LE(right(longName), left(arrow));
+  EXPECT_GT(right(longName), left(arrow) - 0.15f * card["w"].get<float>()) << "cut far too short";
+  EXPECT_GE(longName["h"].get<float>(), shortName["h"].get<float>()) << "drawn smaller";
+}
+
 TEST_F(Lists, ThePlainListShowsTheCardsInsideTheAppWhateverTheServerSays) {
   const std::vector<std::string> order = {"数数小火车（示例）", "小小音乐家（示例）", "描字乐园（示例）",
                                           "颜色小画家（示例）"};

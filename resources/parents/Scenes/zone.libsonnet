@@ -13,9 +13,10 @@ local look = wg.look;
       { type: 'ParentsText', sc: sc, tc: tc },
     ]),
 
-  // A plain label whose text the controller sets.
-  slot(name, pos, size=28, color=look.text_dark, bold=false, pivot=[0, 0.5])::
-    wg.obj(name, pos=pos, components=[wg.label('', size, color, 40, 'sc', { bold: bold, pivot: pivot, align: 'left' })]),
+  // A plain label whose text the controller sets; a name from outside is cut at `ellipsize` pixels.
+  slot(name, pos, size=28, color=look.text_dark, bold=false, pivot=[0, 0.5], ellipsize=0)::
+    wg.obj(name, pos=pos, components=[wg.label('', size, color, 40, 'sc', { bold: bold, pivot: pivot, align: 'left' }
+                                                                        + (if ellipsize > 0 then { ellipsizeWidth: ellipsize } else {}))]),
 
   backdrop():: wg.obj('Backdrop', components=[{ type: 'Rect', fillScreen: true, color: $.cream, order: -1000 }]),
 

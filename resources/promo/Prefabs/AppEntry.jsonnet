@@ -10,7 +10,7 @@ wg.obj('AppEntry', components=[
 ], children=[
   wg.obj('AppIcon', pos=[-196, 0], components=[wg.sprite('Promo/Icons/placeholder', 22, { size: [120, 120] }), { type: 'Net_GLoader' }]),
   wg.obj('txt_App_Name', pos=[-118, -34], components=[
-    wg.label('', 28, look.text_dark, 23, 'sc', { bold: true, pivot: [0, 0.5], align: 'left', fitWidth: 330 }),
+    wg.label('', 28, look.text_dark, 23, 'sc', { bold: true, pivot: [0, 0.5], align: 'left', ellipsizeWidth: 330 }),
   ]),
   wg.obj('txt_App_Desc', pos=[-118, 22], components=[
     wg.label('', 20, look.text_soft, 23, 'sc', { pivot: [0, 0.5], align: 'left', wrapWidth: 340 }),

@@ -34,6 +34,7 @@ void Label::Describe(Schema<Label>& s) {
   s.Field("rich", &Label::rich);
   s.Field("wrapWidth", &Label::wrapWidth);
   s.Field("fitWidth", &Label::fitWidth);
+  s.Field("ellipsizeWidth", &Label::ellipsizeWidth);
   s.Field("order", &Label::order);
   s.Field("pivot", &Label::pivot);
 }
@@ -54,7 +55,7 @@ void Label::Layout(float zoom) const {
   // Plain text is laid out in white and tinted; rich text keeps its own colours, so its colour is laid out
   // too.
   glm::vec4 base = rich ? glm::vec4(glm::vec3(color), 1) : glm::vec4(1);
-  LaidOut key{text, script, align, fontSize, wrapWidth, zoom, fitWidth, bold, rich, base};
+  LaidOut key{text, script, align, fontSize, wrapWidth, zoom, fitWidth, ellipsizeWidth, bold, rich, base};
   if (key == laidOut_) return;
   laidOut_ = std::move(key);
   text::Style style;
@@ -70,6 +71,7 @@ void Label::Layout(float zoom) const {
                 : align == "right" ? text::Align::Right
                                    : text::Align::Center;
   style.wrapWidth = int(wrapWidth);
+  style.ellipsizeWidth = int(ellipsizeWidth);
   image_ = text::Render(text, style, zoom);
   if (fitWidth > 0 && image_.logicalWidth > fitWidth) {
     style.size *= fitWidth / image_.logicalWidth;

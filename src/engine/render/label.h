@@ -27,6 +27,9 @@ class Label : public Component, public Tinted, public Drawable {
   bool rich = false;
   float wrapWidth = 0;  // design pixels; 0: no wrapping
   float fitWidth = 0;   // design pixels; a longer line is drawn smaller until it fits (0: never)
+  // Design pixels; a longer unwrapped line is cut there and ends in "…" (0: never). For texts that come from
+  // outside, such as names, whose length the layout cannot know.
+  float ellipsizeWidth = 0;
   int order = 0;
   glm::vec2 pivot{0.5f, 0.5f};
 
@@ -47,7 +50,7 @@ class Label : public Component, public Tinted, public Drawable {
   // What the cached picture was laid out from; compared field by field, every frame, so kept cheap.
   struct LaidOut {
     std::string text, script, align;
-    float fontSize = -1, wrapWidth = -1, zoom = -1, fitWidth = -1;
+    float fontSize = -1, wrapWidth = -1, zoom = -1, fitWidth = -1, ellipsizeWidth = -1;
     bool bold = false, rich = false;
     glm::vec4 base{-1};
     bool operator==(const LaidOut&) const = default;

@@ -89,19 +89,24 @@ std::vector<std::filesystem::path>& Folders() {
   return folders;
 }
 
-// The user's map, made again when the folders changed; its lock is held.
-PangoFontMap* FontMap(FontUser user) {
-  std::vector<std::filesystem::path> folders;
-  {
-    std::lock_guard lock(foldersMutex);
-    folders = Folders();
-  }
+std::vector<std::filesystem::path> CurrentFolders() {
+  std::lock_guard lock(foldersMutex);
+  return Folders();
+}
+
+// The user's map on these folders, made on first use; its lock is held.
+PangoFontMap* FontMapOn(FontUser user, const std::vector<std::filesystem::path>& folders) {
   Fonts& set = fonts[int(user)][folders];
   if (!set.map)
     set = MakeFonts(folders);
   else if (FcConfigGetCurrent() != set.config.get())
     FcConfigSetCurrent(set.config.get());
   return set.map.get();
+}
+
+// The user's map, made again when the folders changed; its lock is held.
+PangoFontMap* FontMap(FontUser user) {
+  return FontMapOn(user, CurrentFolders());
 }
 
 void InsertAttribute(PangoAttrList* list, PangoAttribute* attribute, size_t start, size_t end) {
@@ -142,8 +147,10 @@ void ContextUnref::operator()(PangoContext* context) const {
   g_object_unref(context);
 }
 
-ContextPtr NewContext(Script script, FontUser user) {
-  ContextPtr owned(pango_font_map_create_context(FontMap(user)));
+namespace {
+
+ContextPtr ContextOn(PangoFontMap* map, Script script) {
+  ContextPtr owned(pango_font_map_create_context(map));
   PangoContext* context = owned.get();
   // Unhinted metrics: one layout serves every scale, and nothing moves when the window is zoomed.
   std::unique_ptr<cairo_font_options_t, FontOptionsDestroy> options(cairo_font_options_create());
@@ -154,6 +161,20 @@ ContextPtr NewContext(Script script, FontUser user) {
   pango_context_set_round_glyph_positions(context, FALSE);
   pango_context_set_language(context, pango_language_from_string(LanguageFor(script)));
   return owned;
+}
+
+// A context on the system's full fonts for a text that the fonts in use cannot draw whole, or none when those
+// are the fonts in use. Only such texts are laid out on it: with the full fonts always in reach, fontconfig
+// would take them over the content's own for every text.
+ContextPtr FallbackContext(Script script) {
+  if (CurrentFolders() == defaultFolders) return nullptr;
+  return ContextOn(FontMapOn(FontUser::Labels, defaultFolders), script);
+}
+
+}  // namespace
+
+ContextPtr NewContext(Script script, FontUser user) {
+  return ContextOn(FontMap(user), script);
 }
 
 void ConvertPixels(cairo_surface_t* surface, Image& image) {
@@ -365,16 +386,13 @@ void UseChineseFontsFrom(const std::filesystem::path& folder) {
   UseFontFolders({latinFolder, folder});
 }
 
-Image Render(std::string_view utf8, const Style& style, float scale) {
-  Image image;
-  if (utf8.empty() || !(scale > 0)) return image;
-  std::unique_ptr<char, GFree> valid(g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size())));
-  MarkedText marked = style.rich ? ParseMarkup(valid.get()) : MarkedText{valid.get()};
-  if (marked.text.empty()) return image;
+namespace {
 
-  auto lock = LockFonts();
-  ContextPtr context = NewContext(style.script);
-  std::unique_ptr<PangoLayout, GObjectUnref> layout(pango_layout_new(context.get()));
+using LayoutPtr = std::unique_ptr<PangoLayout, GObjectUnref>;
+
+// The text laid out on a context in the style, before any cut.
+LayoutPtr Lay(PangoContext* context, const MarkedText& marked, const Style& style) {
+  LayoutPtr layout(pango_layout_new(context));
   std::unique_ptr<PangoFontDescription, FontDescriptionFree> font(pango_font_description_new());
   pango_font_description_set_family(font.get(), FamilyFor(style.script));
   pango_font_description_set_absolute_size(font.get(), style.size * PANGO_SCALE);
@@ -409,14 +427,46 @@ Image Render(std::string_view utf8, const Style& style, float scale) {
     InsertAttribute(attributes.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), link.start, link.end);
   }
   pango_layout_set_attributes(layout.get(), attributes.get());
-  // A character that no font of ours draws would show as a box: say so, once per text.
-  if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0) {
+  return layout;
+}
+
+}  // namespace
+
+Image Render(std::string_view utf8, const Style& style, float scale) {
+  Image image;
+  if (utf8.empty() || !(scale > 0)) return image;
+  std::unique_ptr<char, GFree> valid(g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size())));
+  MarkedText marked = style.rich ? ParseMarkup(valid.get()) : MarkedText{valid.get()};
+  if (marked.text.empty()) return image;
+
+  auto lock = LockFonts();
+  ContextPtr context = NewContext(style.script);
+  LayoutPtr layout = Lay(context.get(), marked, style);
+  int unknown = pango_layout_get_unknown_glyphs_count(layout.get());
+  if (unknown > 0)
+    if (ContextPtr full = FallbackContext(style.script)) {
+      LayoutPtr again = Lay(full.get(), marked, style);
+      if (const int left = pango_layout_get_unknown_glyphs_count(again.get()); left < unknown) {
+        layout = std::move(again);
+        unknown = left;
+      }
+    }
+  image.unknownGlyphs = unknown;
+  // A character that no font in reach draws shows as a box: say so, once per text.
+  if (unknown > 0) {
     static std::set<std::string> told;
     if (told.insert(marked.text).second) log::Warn("text has characters that no font draws: " + marked.text);
   }
 
   PangoRectangle ink, logical;
   pango_layout_get_extents(layout.get(), &ink, &logical);
+  // A text that fits is laid out as it always is; only a longer one is cut.
+  if (style.ellipsizeWidth > 0 && style.wrapWidth <= 0 &&
+      logical.width > style.ellipsizeWidth * PANGO_SCALE) {
+    pango_layout_set_width(layout.get(), style.ellipsizeWidth * PANGO_SCALE);
+    pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+    pango_layout_get_extents(layout.get(), &ink, &logical);
+  }
   auto units = [](int v) { return static_cast<float>(v) / PANGO_SCALE; };
   // Equal padding on opposite sides keeps the text's logical centre at the image's centre.
   const float padX = basePadding + std::max({0.f, units(logical.x - ink.x),

@@ -1,8 +1,10 @@
 #pragma once
 // Text laid out by Pango and drawn by Cairo into an image that the renderer caches as a texture.
 // Only our own fonts are used: Andika for Latin and pinyin (ligatures off), Noto Sans CJK SC or TC for
-// Chinese. Rich text takes a small markup: <font color=#rrggbb size=N> (quotes and spaces around '='
-// optional), <b>, <u>, <br/> and </br>, <a href="data">; anything else is shown as written. Sizes are pixels.
+// Chinese. A text with a character that the Chinese fonts in use lack (a name typed elsewhere) is laid out
+// on the system's full Noto Sans CJK instead. Rich text takes a small markup: <font color=#rrggbb size=N>
+// (quotes and spaces around '=' optional), <b>, <u>, <br/> and </br>, <a href="data">; anything else is shown
+// as written. Sizes are pixels.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -21,6 +23,8 @@ struct Style {
   bool bold = false;
   Align align = Align::Center;
   int wrapWidth = 0;  // pixels; 0 = one line per paragraph
+  // Pixels; an unwrapped line that is longer is cut to this width and ends in "…" (0: never).
+  int ellipsizeWidth = 0;
   bool rich = false;  // parse the markup above
   float lineSpacing = 1.0f;
 };
@@ -37,6 +41,7 @@ struct Image {
   // sides, so that accents and descenders are never cut and a centred image centres its text.
   float logicalWidth = 0, logicalHeight = 0;
   std::vector<LinkArea> links;
+  int unknownGlyphs = 0;  // characters that no font in reach draws, shown as boxes
 };
 
 // Fonts are looked up only in these folders (fontconfig is told of no others).
