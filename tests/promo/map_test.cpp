@@ -202,5 +202,40 @@ TEST_F(AppsMap, TheNewAppButtonComesWithItsBundleAndAsksTheGate) {
   }
 }
 
+// Frame by frame through the opening and the new-app button's slide, on both screen shapes: no two targets
+// that a finger can act on overlap; a tap on "All apps" in the middle of the slide opens the app categories.
+TEST_F(AppsMap, TheNewAppButtonSlidesInOverNoOtherButton) {
+  ContentServer server;
+  for (auto [scene, w, h] :
+       {std::tuple{"OurAdsPage-Phone", 1280, 720}, std::tuple{"OurAdsPage", 1024, 768}}) {
+    SCOPED_TRACE(scene);
+    Launch(scene, server.Url(), w, h);
+    bool slid = false;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+      Json state = Do("state");
+      const Json& targets = state["touchables"];
+      for (size_t i = 0; i < targets.size(); ++i) {
+        slid = slid || targets[i]["name"] == "NewAppBtn";
+        for (size_t j = i + 1; j < targets.size(); ++j) {
+          const Json &a = targets[i], &b = targets[j];
+          bool apart = std::abs(a["x"].get<double>() - b["x"].get<double>()) * 2 >=
+                           a["w"].get<double>() + b["w"].get<double>() ||
+                       std::abs(a["y"].get<double>() - b["y"].get<double>()) * 2 >=
+                           a["h"].get<double>() + b["h"].get<double>();
+          EXPECT_TRUE(apart) << a["name"] << " over " << b["name"] << " at frame " << frame;
+        }
+      }
+      Do("wait 0.0166667");
+    }
+    EXPECT_TRUE(slid);
+  }
+  Launch("OurAdsPage-Phone", server.Url());
+  Do("wait 2.3");  // the page has been open 2.5 s: the new-app button is on its way
+  Tap("Btn_AppCategory");
+  EXPECT_TRUE(opened.empty());
+  EXPECT_FALSE(DialogOpen());
+  EXPECT_TRUE(Do("until AppCategory 10")["ok"].get<bool>());
+}
+
 }  // namespace
 }  // namespace wg::test
