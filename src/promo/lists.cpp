@@ -108,41 +108,64 @@ void LayOutCards(Object& list, size_t count, const std::function<Object*(size_t 
   }
 }
 
-void ShowEntries(Component& owner, Object& list, const std::vector<Entry>& entries) {
-  Scene& scene = owner.GetScene();
-  Engine& engine = owner.GetEngine();
-  LayOutCards(list, entries.size(), [&](size_t k, Object& parent) -> Object* {
-    const Entry& e = entries[k];
-    Object* item = scene.Instantiate("Prefabs/AppEntry", &parent);
-    if (!item) return nullptr;
-    item->SetName("item" + std::to_string(k));
-    SetLabel(item->Find("txt_App_Name"), e.title);
-    SetLabel(item->Find("txt_App_Desc"), e.desc);
-    if (Object* icon = item->Find("AppIcon")) {
-      Sprite* sprite = icon->Get<Sprite>();
-      if (sprite && e.iconPicture)
-        sprite->SetPicture(e.iconPicture);
-      else if (sprite && !e.iconResource.empty())
-        sprite->SetPicture(e.iconResource);
-      else if (auto* loader = icon->Get<Net_GLoader>(); loader && !e.iconUrl.empty())
-        loader->SetUrl(e.iconUrl);
-    }
-    if (auto* button = item->Get<Button>()) {
-      Engine* at = &engine;
-      std::string appId = e.appId, hwID = e.hwID;
-      button->onClick.event.Add(
-          [at, appId, hwID] {
-            std::string id = core::GlobalVariable_Android::IsHuawei() ? hwID : appId;
-            if (id.empty()) return;
-            std::string link = ListEntryPage(appId, hwID);
-            log::Trace(link);
-            at->Platform().Open(link);
-          },
-          item);
-    }
-    return item;
+void AppsList_Item::Describe(Schema<AppsList_Item>& s) {
+  s.Handler("OnClick", &AppsList_Item::OnClick);
+}
+
+void AppsList_Item::Awake() {
+  pic = Ref<Object>(GetObject().Find("AppIcon"));
+  appTitle = Ref<Object>(GetObject().Find("txt_App_Name"));
+  appDesc = Ref<Object>(GetObject().Find("txt_App_Desc"));
+}
+
+void AppsList_Item::InitData(const Entry& e, Click gameContrl) {
+  appId = e.appId;
+  hwID = e.hwID;
+  gameContrl_ = std::move(gameContrl);
+  SetLabel(appTitle.Get(), e.title);
+  SetLabel(appDesc.Get(), e.desc);
+  if (!pic) return;
+  Sprite* sprite = pic->Get<Sprite>();
+  if (sprite && e.iconPicture)
+    sprite->SetPicture(e.iconPicture);
+  else if (sprite && !e.iconResource.empty())
+    sprite->SetPicture(e.iconResource);
+  else if (auto* loader = pic->Get<Net_GLoader>(); loader && !e.iconUrl.empty())
+    loader->SetUrl(e.iconUrl);
+}
+
+void AppsList_Item::OnClick() {
+  Ref<AppsList_Item> self(this);
+  GetEngine().Tweening().Scale(GetObject(), kPressScale, kPressSeconds).OnComplete([self] {
+    if (!self) return;
+    self->GetEngine().Tweening().Scale(self->GetObject(), 1.0f, kPressSeconds);
+    if (self->gameContrl_) self->gameContrl_(self->appId, self->hwID);
   });
 }
+
+void ShowEntries(Component& owner, Object& list, const std::vector<Entry>& entries,
+                 const AppsList_Item::Click& click) {
+  Scene& scene = owner.GetScene();
+  LayOutCards(list, entries.size(), [&](size_t k, Object& parent) -> Object* {
+    Object* card = scene.Instantiate("Prefabs/AppEntry", &parent);
+    auto* item = card ? card->Get<AppsList_Item>() : nullptr;
+    if (!item) return card;
+    card->SetName("item" + std::to_string(k));
+    item->InitData(entries[k], click);
+    return card;
+  });
+}
+
+namespace {
+// The page of a tapped entry, when the entry names the app for this channel.
+void OpenEntryPage(Engine& engine, const std::string& appId, const std::string& hwID) {
+  std::string id = core::GlobalVariable_Android::IsHuawei() ? hwID : appId;
+  if (id.empty()) return;
+  std::string link = ListEntryPage(appId, hwID);
+  log::Trace(link);
+  engine.Platform().Open(link);
+}
+}  // namespace
 
 // ---- the more-apps page
 
@@ -268,7 +291,8 @@ void AppList_V1_Control::Init_OurMoreApps() {
     if (icon != "1" && e.iconUrl.empty()) e.iconResource = kPlaceholderIcon;
     entries.push_back(e);
   }
-  ShowEntries(*this, *list, entries);
+  ShowEntries(*this, *list, entries,
+              [this](const std::string& appId, const std::string& hwID) { AppBtn_Click(appId, hwID); });
 }
 
 void AppList_V1_Control::HideMessage() {
@@ -276,7 +300,7 @@ void AppList_V1_Control::HideMessage() {
 }
 
 void AppList_V1_Control::AppBtn_Click(const std::string& appId, const std::string& hwID) {
-  GetEngine().Platform().Open(ListEntryPage(appId, hwID));
+  OpenEntryPage(GetEngine(), appId, hwID);
 }
 
 void AppList_V1_Control::GoToAppHomeScene() {
@@ -435,12 +459,14 @@ bool AppsList_Control::Init_Data(Bundle& bundle) {
   if (title)
     if (auto* sprite = title->Get<Sprite>())
       if (Picture picture = bundle.LoadPicture("title" + suffix)) sprite->SetPicture(picture);
-  if (list) ShowEntries(*this, *list, entries);
+  if (list)
+    ShowEntries(*this, *list, entries,
+                [this](const std::string& appId, const std::string& hwID) { AppItem_Click(appId, hwID); });
   return true;
 }
 
 void AppsList_Control::AppItem_Click(const std::string& appId, const std::string& hwID) {
-  GetEngine().Platform().Open(ListEntryPage(appId, hwID));
+  OpenEntryPage(GetEngine(), appId, hwID);
 }
 
 void AppsList_Control::GoToHome() {

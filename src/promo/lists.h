@@ -39,12 +39,34 @@ struct Entry {
   Picture iconPicture;       // a picture of a bundle
 };
 
+// One entry of the lists, on the template "Prefabs/AppEntry": it shows its app, and a tap dips the card,
+// brings it back and hands the app to the list that made it.
+class AppsList_Item : public Component {
+ public:
+  static constexpr const char* kTypeName = "AppsList_Item";
+  static void Describe(Schema<AppsList_Item>& s);
+  static constexpr float kPressScale = 0.98f, kPressSeconds = 0.1f;
+  // What the owning list does with a tapped app.
+  using Click = std::function<void(const std::string& appId, const std::string& hwID)>;
+
+  Ref<Object> pic, appTitle, appDesc;  // the children "AppIcon", "txt_App_Name" and "txt_App_Desc"
+  std::string appId, hwID;
+
+  void Awake() override;
+  void InitData(const Entry& entry, Click gameContrl);
+  void OnClick();
+
+ private:
+  Click gameContrl_;
+};
+
 // Lays `count` cards out two a row in the scrolled view `list` (a ScrollPane on the UI layer), so that a
 // finger moves a list longer than the screen; `make` builds card k under the parent it is given.
 void LayOutCards(Object& list, size_t count, const std::function<Object*(size_t k, Object& parent)>& make);
 
-// The entries as cards made from the template "Prefabs/AppEntry".
-void ShowEntries(Component& owner, Object& list, const std::vector<Entry>& entries);
+// The entries as cards made from the template "Prefabs/AppEntry"; a tapped card's app goes to `click`.
+void ShowEntries(Component& owner, Object& list, const std::vector<Entry>& entries,
+                 const AppsList_Item::Click& click);
 
 class AppList_V1_Control : public Component {
  public:

@@ -20,6 +20,7 @@ void RegisterPromoComponents(Registry& registry) {
   registry.Register<AppsListLinks>();
   registry.Register<AppList_V1_Control>();
   registry.Register<AppsList_Control>();
+  registry.Register<AppsList_Item>();
   registry.Register<AppsList_NetControl>();
   registry.Register<AppsMapNet_Loading>();
   registry.Register<AppsMapNet_LoadNetData>();

@@ -158,6 +158,35 @@ TEST_F(Lists, TheAppsListTakesOnlyAWholeAnnouncedBundle) {
   EXPECT_TRUE(Do("until ParentsZone-Phone")["ok"].get<bool>());
 }
 
+// A tapped entry clicks and dips to 0.98; only when it is down does its app go to the list, which opens the
+// page; then it is back at its size. Both lists take their entries this way.
+TEST_F(Lists, ATappedEntryDipsAndThenOpensItsApp) {
+  struct Case {
+    const char* row;
+    const char* scene;
+    const char* item;
+  };
+  for (const Case& c :
+       {Case{"Btn_AppsList", "AppsList", "item1"}, Case{"Btn_MoreApps", "AppList_V1", "item0"}}) {
+    SCOPED_TRACE(c.scene);
+    Fresh();
+    Open(c.row, c.scene, Offline());
+    double rest = Touchable(c.item)["w"].get<double>();
+    Json tap = Do(std::string("tap ") + c.item);
+    EXPECT_NE(tap.dump().find("EffectSounds/btnClick"), std::string::npos);
+    EXPECT_TRUE(opened.empty());
+    double least = 1;
+    for (int frame = 0; frame < 15; ++frame) {
+      Do("wait 0.0166667");
+      least = std::min(least, Touchable(c.item)["w"].get<double>() / rest);
+    }
+    EXPECT_NEAR(least, 0.98, 0.003);
+    EXPECT_NEAR(Touchable(c.item)["w"].get<double>() / rest, 1.0, 0.001);
+    EXPECT_EQ(opened.size(), 1u);
+    opened.clear();
+  }
+}
+
 TEST_F(Lists, ALongListScrollsUnderAFingerOnEveryScreenShape) {
   const int kApps = 9;
   Json list = {{"Ver", "2"}, {"Config", {{"Page_OurMoreApps_List", Json::array()}}}};

@@ -1,12 +1,13 @@
 // One entry of the lists of other apps: a card with the icon, the name and a line about the app; the whole
-// card opens the app's page. It lives in a scrolled view on the UI layer: y down.
+// card opens the app's page, once it has dipped. It lives in a scrolled view on the UI layer: y down.
 local wg = import 'wg.libsonnet';
 local look = wg.look;
 
 wg.obj('AppEntry', components=[
   wg.sprite('Look/panel', 20, { mode: 'sliced', size: [560, 170] }),
   wg.collider([560, 170]),
-  { type: 'Button', pressScale: 0.97 },
+  { type: 'Button', onClick: 'AppsList_Item.OnClick', pressScale: 1 },
+  { type: 'AppsList_Item' },
 ], children=[
   wg.obj('AppIcon', pos=[-196, 0], components=[wg.sprite('Promo/Icons/placeholder', 22, { size: [120, 120] }), { type: 'Net_GLoader' }]),
   wg.obj('txt_App_Name', pos=[-118, -34], components=[
