@@ -3,6 +3,8 @@
 // inside the app, the engine's cache, the content server), the network probe, the dialogs with their way out,
 // the parent gate, and the hand-over memory. The loading scenes add the bar, dots and lights (LoadingScreen);
 // the asset loaders add their cover and lists (net_asset.h).
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,6 +35,10 @@ class HandOverMemory {
   inline static std::optional<std::string> scene_;
   inline static core::ContentRoute last_;
 };
+
+// A zip package as it may arrive and unpack: many times the largest the content build makes
+// (docs/content-limits.md gives the figures), and far from what a disk or a main-thread unpack would notice.
+inline constexpr uint64_t kMaxPackageBytes = 16ull << 20;
 
 // A name from downloaded data used as one file name: no folders, nothing that leaves where it is put.
 bool PlainFileName(const std::string& name);
@@ -75,6 +81,9 @@ class NetContent : public Component {
   void ShowMessage(const std::string& title, const std::string& message, const std::string& button,
                    bool localise);
   void CheckNetWiFiStatus(const std::string& url, const std::string& crc);
+  // The question before a download off Wi-Fi: yes calls `proceed` (only while this component lives), any
+  // other answer leaves.
+  void AskViaCellular(std::function<void()> proceed);
   // Sends the network probe, with its own time limit; answers the request's id.
   uint64_t StartProbe(double timeoutSeconds);
   // The parent gate; `leaveFirst` goes "Home" before the settings page opens.
@@ -123,7 +132,11 @@ class LoadingScreen : public NetContent, public LoadingLights {
 
  protected:
   template <class T>
-  static void DescribeScreen(Schema<T>& s);
+  static void DescribeScreen(Schema<T>& s) {
+    DescribeLights(s);
+    s.Handler("Back", &T::Back);
+    s.Handler("ForParentsClick_OpenAppSetting", &T::ForParentsClick_OpenAppSetting);
+  }
   void StartScreen();
   void DownloadEnded() override { isFinish = true; }
 };
@@ -176,42 +189,6 @@ class NetLoading_Zip : public LoadingScreen {
 
  private:
   void Fail(const std::string& why);
-  uint64_t request_ = 0;
-};
-
-// "NetLoadingAll": the bulk tool. At start it fetches the sound package and copies its sounds into the sound
-// folder; DownLoadBundles makes every bundle of the card and English tables present and writes their sounds
-// there as WAV files.
-class NetLoading_Control_All : public LoadingScreen {
- public:
-  static constexpr const char* kTypeName = "NetLoading_Control_All";
-  static void Describe(Schema<NetLoading_Control_All>& s);
-  Ref<Object> bundleTextObject;
-  std::map<std::string, std::string> bundle_Dict;  // bundle file name -> CRC text, in name order
-  std::vector<std::string> key_array;
-  int bundle_count = 0, current_bundle_idx = 0;
-  std::string downloadDataUrl, crc;
-  std::string downFileName = "FD_SoundsTest";
-  std::string zipPath, exportPath, tempFolder, moveTargetPath;
-  NetLoading_Control_All() { readyPause = NetLoading_Control::kFullBarPause; }
-
-  void Start() override;
-  void OnDestroy() override;
-  void ReadConfigData(const std::string& sceneConfigBundle);
-  Routine DownloadFile();
-  void AndroidUnZip(const std::string& zipFilePath, const std::string& unzipFilePath);
-  void ProcessFiles(const std::string& tempFileFolder, const std::string& moveFilesTargetPath);
-  void PlayMp3Test();
-  void DownLoadBundles();
-  void DownLoadBundleOne();
-  void CreateScenesObjects(Bundle& bundle);
-  void GoToNextBundle();
-
- protected:
-  void BundleReady(std::shared_ptr<Bundle> bundle, bool local) override;
-
- private:
-  void Status(const std::string& text);
   uint64_t request_ = 0;
 };
 

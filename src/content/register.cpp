@@ -1,5 +1,6 @@
 #include "content/register.h"
 
+#include "content/bulk_download.h"
 #include "content/net_asset.h"
 #include "content/net_content.h"
 #include "content/remote_config.h"
@@ -10,6 +11,7 @@ namespace wg::content {
 void RegisterContentComponents(Registry& registry) {
   RegisterRemoteConfigs(registry);
   RegisterLoadingScenes(registry);
+  RegisterBulkDownload(registry);
   RegisterAssetLoaders(registry);
   RegisterZipTestScenes(registry);
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "archives.h"
+#include "content/bulk_download.h"
 #include "content/net_asset.h"
 #include "content/net_content.h"
 #include "content/zip_helper.h"
@@ -492,6 +493,21 @@ TEST_F(Delivery, HostsOffWiFiAreAskedFirstAndNewerHostsOfferTheParentGate) {
     Do("press " + Text(yes ? "AskViaCellular_Yes" : "AskViaCellular_No"));
     Do("until Home 10");
     EXPECT_EQ(E().Bundles().IsCached(url, 1), yes);
+  }
+  // A zip package is asked for the same way.
+  std::string zipCrc = MakePackage(false);
+  for (bool yes : {false, true}) {
+    fs::remove_all(dir_ / "data");
+    Launch(nginx.Url());
+    E().Platform().answers.wifi = false;
+    HandOverZip(nginx.Url() + "AND/V2/" + kPackage + ".zip", zipCrc);
+    Go("NetLoading_Zip");
+    Json question = AwaitDialog(5);
+    ASSERT_FALSE(question.is_null());
+    EXPECT_EQ(question["message"], Text("AskViaCellular"));
+    Do("press " + Text(yes ? "AskViaCellular_Yes" : "AskViaCellular_No"));
+    Do("until Home 20");
+    EXPECT_EQ(fs::exists(Assets() / "AB" / kPackage / "B1"), yes);
   }
 
   std::string refused = "http://127.0.0.1:" + std::to_string(FreePort()) + "/";
