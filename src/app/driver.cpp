@@ -235,7 +235,12 @@ std::string Driver::Execute(const std::string& line) {
   out["scene"] = engine.Current() ? engine.Current()->Name() : "";
   out["time"] = engine.Now();
   for (auto& [key, value] : answer.items()) out[key] = value;
-  out["sounds"] = engine.Sound().TakeStartedNames();
+  out["sounds"] = Json::array();
+  out["volumes"] = Json::array();
+  for (const audio::Mixer::Started& started : engine.Sound().TakeStarted()) {
+    out["sounds"].push_back(started.name);
+    out["volumes"].push_back(started.volume);
+  }
   out["opened"] = engine.Platform().TakeOpened();
   out["errors"] = log::TakeErrors();
   if (engine.QuitRequested()) out["quit"] = true;

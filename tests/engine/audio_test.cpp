@@ -187,8 +187,13 @@ TEST_P(MixerTiming, StartedNamesBusesAndMutesKeepTiming) {
   Voice word = mixer.Play(Tone(0.5, 8000, 1, "apple"), {.bus = Bus::Voice, .muted = true});
   Voice click = mixer.Play(Tone(0.5, 8000, 2, "click"), {.volume = 0.3f});
   Voice song = mixer.Play(Tone(0.5, 8000, 1, "song"), {.bus = Bus::Music, .loop = true});
-  EXPECT_EQ(mixer.TakeStartedNames(), (std::vector<std::string>{"apple", "click", "song"}));
-  EXPECT_TRUE(mixer.TakeStartedNames().empty());
+  std::vector<Mixer::Started> started = mixer.TakeStarted();
+  ASSERT_EQ(started.size(), 3u);
+  EXPECT_EQ(started[0].name, "apple");
+  EXPECT_EQ(started[1].name, "click");
+  EXPECT_FLOAT_EQ(started[1].volume, 0.3f);
+  EXPECT_EQ(started[2].name, "song");
+  EXPECT_TRUE(mixer.TakeStarted().empty());
   mixer.SetBusMuted(Bus::Music, true);
   EXPECT_TRUE(mixer.BusMuted(Bus::Music));
   EXPECT_FALSE(mixer.BusMuted(Bus::Effect));

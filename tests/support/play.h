@@ -29,6 +29,7 @@ class Play {
   Json Do(const std::string& command) {
     Json answer = run_.Execute(command);
     for (const Json& s : answer.value("sounds", Json::array())) sounds.push_back(s.get<std::string>());
+    for (const Json& v : answer.value("volumes", Json::array())) volumes.push_back(v.get<float>());
     for (const Json& e : answer.value("errors", Json::array())) errors.push_back(e.get<std::string>());
     scene = answer.value("scene", "");
     return answer;
@@ -82,7 +83,17 @@ class Play {
     return false;
   }
 
+  // The volume the last start of a clip was asked for; -1 when it was not heard.
+  float VolumeOf(const std::string& clip) const {
+    if (volumes.size() < sounds.size()) return -1;
+    size_t cleared = volumes.size() - sounds.size();  // tests clear `sounds` alone
+    for (size_t i = sounds.size(); i-- > 0;)
+      if (sounds[i].find(clip) != std::string::npos) return volumes[cleared + i];
+    return -1;
+  }
+
   std::vector<std::string> sounds, errors;
+  std::vector<float> volumes;  // of every sound heard, in order; its tail matches `sounds`
   std::string scene;
 
  private:

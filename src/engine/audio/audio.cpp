@@ -340,7 +340,7 @@ struct Mixer::Impl {
   std::vector<Slot> slots;
   std::vector<uint32_t> freeSlots;
   std::array<bool, 3> busMuted{};
-  std::vector<std::string> started;
+  std::vector<Started> started;
   bool paused = false;
 
   // The device is opened on a thread of its own while the window comes up; it is waited for at first use.
@@ -513,7 +513,7 @@ Voice Mixer::Play(const Clip& clip, const PlayOptions& options) {
   } else {
     slot.waiting = clip;
   }
-  impl_->started.push_back(clip.Name());
+  impl_->started.push_back({clip.Name(), slot.volume});
   return {index, slot.generation};
 }
 
@@ -587,8 +587,14 @@ void Mixer::Advance(double seconds) {
   impl_->DropUnusedBuffers();
 }
 
-std::vector<std::string> Mixer::TakeStartedNames() {
+std::vector<Mixer::Started> Mixer::TakeStarted() {
   return std::exchange(impl_->started, {});
+}
+
+std::vector<std::string> Mixer::TakeStartedNames() {
+  std::vector<std::string> names;
+  for (Started& started : TakeStarted()) names.push_back(std::move(started.name));
+  return names;
 }
 
 }  // namespace wg::audio

@@ -101,8 +101,13 @@ class Mixer {
   // Game clock: ends sounds whose time ran out. Paused time (minimised window) is not advanced: a step of 0
   // pauses the device's sources where they are, and the next real step resumes them.
   void Advance(double seconds);
-  // Names of the clips started since the last call, for the headless player.
-  std::vector<std::string> TakeStartedNames();
+  // The clips started since the last call, with the volume each was asked for, for the headless player.
+  struct Started {
+    std::string name;
+    float volume = 1;
+  };
+  std::vector<Started> TakeStarted();
+  std::vector<std::string> TakeStartedNames();  // the same, names only
 
  private:
   struct Impl;
