@@ -46,13 +46,14 @@ local wg = import 'wg.libsonnet';
     },
   },
 
-  // The silhouette scene: each animal, and under it its name card (hidden until the animal is placed).
+  // The silhouette scene: each animal, and under it its name card (hidden until the animal is placed), light
+  // so that the brown name reads on it.
   root(name)::
     wg.obj('Zoo_Puzzle1_' + name + '_Root', children=[
       wg.obj(a.key, pos=a.at, components=[wg.sprite('Zoo/Animals/' + a.key, 30, { size: [2.6, 2.03] })], children=[
         wg.obj('Card',
                pos=[0, -1.45],
-               components=[wg.sprite('Look/button_pill', 31, { mode: 'sliced', size: [1.9, 0.62] })],
+               components=[wg.sprite('Look/button_pill_grey', 31, { mode: 'sliced', size: [1.9, 0.62], color: [1, 0.96, 0.86, 1] })],
                children=[wg.obj('text1', components=[wg.label(a.en, 30, wg.look.text_dark, 32, 'latin', { bold: true })])]),
       ])
       for a in $.categories[name].animals

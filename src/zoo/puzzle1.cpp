@@ -11,6 +11,7 @@
 #include "core/kit/guide_hand.h"
 #include "core/kit/rewards.h"
 #include "core/kit/voices.h"
+#include "core/sprite_tools.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -245,6 +246,7 @@ void Zoo_Puzzle1_Control::InitData() {
       if (auto* label = text->Get<Label>()) {
         label->text = Text(animal, english ? "en" : simplified ? "cn_sc" : "cn_tc");
         label->script = english ? "latin" : simplified ? "sc" : "tc";
+        label->color = core::StringArrayToColor(english ? color_en : color_cn);
       }
     }
     auto& speaker = card->Add<Zoo_Puzzle1_Card>();

@@ -85,6 +85,7 @@ class Zoo_Puzzle1_Control : public Component {
   Ref<Object> partPanel;
   std::string animalSelectPuzzlePrefab = "AnimalPiece";
   std::string clickParticle;  // the burst of a tap on a finished animal; empty: none
+  std::string color_en = "129|79|30", color_cn = "129|79|30";  // the names on the cards, "r|g|b"
   std::vector<std::string> animal_keys;
   std::vector<Ref<Object>> animal_nodes;
   int gameRound = 0;

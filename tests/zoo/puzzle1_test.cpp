@@ -8,6 +8,8 @@
 #include "core/global_variable.h"
 #include "core/kit/guide_hand.h"
 #include "engine/engine.h"
+#include "engine/assets/resources.h"
+#include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/render/view.h"
 #include "engine/scene/scene.h"
@@ -163,6 +165,22 @@ TEST(ZooPuzzle1, AnImpatientSecondChoiceOpensAWholePuzzle) {
   EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_Bundles, "Zoo_Puzzle2_" + animal);
   EXPECT_FALSE(play.Piece().is_null()) << animal;
   EXPECT_TRUE(play.errors.empty()) << play.errors.front();
+}
+
+TEST(ZooPuzzle1, TheNamesOnTheCardsAreBrown) {
+  Silhouettes play("Pet", true);
+  ASSERT_EQ(play.scene, "Zoo_Puzzle1");
+  std::vector<zoo::Zoo_Puzzle1_Card*> cards =
+      play.GetEngine().Current()->FindComponents<zoo::Zoo_Puzzle1_Card>();
+  ASSERT_EQ(cards.size(), 4u);
+  for (zoo::Zoo_Puzzle1_Card* card : cards) {
+    Object* text = card->GetObject().Find("text1");
+    ASSERT_TRUE(text && text->Get<Label>()) << card->key;
+    glm::vec4 color = text->Get<Label>()->color;
+    EXPECT_NEAR(color.r, 129 / 255.0f, 0.006f) << card->key;
+    EXPECT_NEAR(color.g, 79 / 255.0f, 0.006f) << card->key;
+    EXPECT_NEAR(color.b, 30 / 255.0f, 0.006f) << card->key;
+  }
 }
 
 TEST(ZooPuzzle1, CloseLeadsBackToTheMap) {
