@@ -399,9 +399,8 @@ Routine Zoo_Puzzle1_Control::GoToScene(std::string animal, float delay) {
     co_return;
   }
   if (GlobalVariable::CheckTimeUpForEyeMode(engine, GetScene().Name(), true)) co_return;
-  leaving = true;
-  // Another animal may have been tapped while this one said its name: the puzzle that opens is the one
-  // handed over here.
+  // Every tapped animal routes once its name is said; a route that comes while the scene is still fading
+  // out hands over again, so the last one is the puzzle that opens.
   GlobalVariable_Flashcard::Zoo_puzzle2_animal = animal;
   core::Routes::Go(engine, *route);
 }

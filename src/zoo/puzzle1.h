@@ -89,7 +89,7 @@ class Zoo_Puzzle1_Control : public Component {
   std::vector<std::string> animal_keys;
   std::vector<Ref<Object>> animal_nodes;
   int gameRound = 0;
-  bool leaving = false;
+  bool leaving = false;  // the close button was tapped: the animals route no more
   Ref<Object> dataSceneRoot;
 
   void Awake() override;

@@ -151,19 +151,33 @@ TEST(ZooPuzzle1, ComingBackShowsTheAnimalsAsButtons) {
   EXPECT_EQ(GlobalVariable_Flashcard::Zoo_puzzle2_animal, "Panda");
 }
 
-// A second animal tapped while the first says its name: the puzzle that opens is whole, and it is the one
-// the road handed over.
+// A second animal tapped while the first says its name: each routes once its own name is said, and a route
+// that comes while the scene is still fading out hands over again, so the later one opens, whole.
 TEST(ZooPuzzle1, AnImpatientSecondChoiceOpensAWholePuzzle) {
+  constexpr float kApart = 0.2f;
   Silhouettes play("Farm", true);
   ASSERT_EQ(play.scene, "Zoo_Puzzle1");
-  ASSERT_TRUE(play.Tap("Cow"));
-  play.Wait(0.1);
-  ASSERT_TRUE(play.Tap("Sheep"));
+  // Two animals whose second route comes well after the first and well inside the first fade-out.
+  auto said = [&](const std::string& key) {
+    return play.GetEngine().Assets().LoadClip(zoo::ZooVoicePath("Zoo/Sounds", key)).Length();
+  };
+  std::string first, second;
+  for (std::string a : {"Cow", "Sheep", "Rabbit", "Pig"})
+    for (std::string b : {"Cow", "Sheep", "Rabbit", "Pig"})
+      if (float later = kApart + said(b) - said(a);
+          a != b && first.empty() && later > 0.05f && later < 0.3f) {
+        first = a;
+        second = b;
+      }
+  ASSERT_FALSE(first.empty());
+  ASSERT_TRUE(play.Tap(first));
+  play.Wait(kApart);
+  ASSERT_TRUE(play.Tap(second));
   ASSERT_TRUE(play.AwaitScene("Zoo_Puzzle2", 30));
   play.Wait(2);
-  std::string animal = GlobalVariable_Flashcard::Zoo_puzzle2_animal;
-  EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_Bundles, "Zoo_Puzzle2_" + animal);
-  EXPECT_FALSE(play.Piece().is_null()) << animal;
+  EXPECT_EQ(GlobalVariable_Flashcard::Zoo_puzzle2_animal, second) << first << " then " << second;
+  EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_Bundles, "Zoo_Puzzle2_" + second);
+  EXPECT_FALSE(play.Piece().is_null()) << second;
   EXPECT_TRUE(play.errors.empty()) << play.errors.front();
 }
 
