@@ -12,6 +12,9 @@
 namespace wg::content {
 class LoadNetAsset_GetBundleForZip;
 }
+namespace wg::core {
+class VoiceBar;
+}
 
 namespace wg::zoo {
 
@@ -38,6 +41,10 @@ class Zoo_Home : public Component {
   void Start() override;
   void LoadedNetDataComplete();
   void FGUI_DataInit();
+  // Makes the scene's voice bubbles the zoo's: each tap runs LanguageButton_OnClick.
+  void InitLanguageButtons();
+  // Clicks, nods the bubble, and then chooses and stores its voice for every zoo scene that follows.
+  void LanguageButton_OnClick(Object& button);
   void GoToHome();
   // The card's road: tests the entry first (a closed or missing one leaves the map up and tappable), covers
   // and disposes the map, asks the time-limit gate, then routes.
@@ -46,6 +53,7 @@ class Zoo_Home : public Component {
 
  private:
   Ref<content::LoadNetAsset_GetBundleForZip> loadNetAsset_;
+  Ref<core::VoiceBar> languageBar_;
 };
 
 // A category card of the map.

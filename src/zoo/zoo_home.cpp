@@ -3,12 +3,15 @@
 #include "content/net_asset.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
+#include "core/kit/voices.h"
+#include "core/sprite_tools.h"
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "zoo/zoo.h"
 
 namespace wg::zoo {
@@ -16,6 +19,13 @@ namespace wg::zoo {
 using core::GameUtility;
 using core::GlobalVariable;
 using core::GlobalVariable_Flashcard;
+
+namespace {
+constexpr const char* kPageSound = "ZizizEZA_EffectSounds/Common/Letters_Page";
+constexpr float kPageVolume = 0.2f;
+constexpr float kPressedScale = 0.9f;  // of a voice bubble at the bottom of its nod
+constexpr float kNodSeconds = 0.1f;
+}  // namespace
 
 std::optional<core::ContentRoute> ZooRoute(Engine& engine, const std::string& root, const std::string& key,
                                            const std::string& prevScene, const std::string& nextScene) {
@@ -87,15 +97,47 @@ void Zoo_Home::FGUI_DataInit() {
         .MoveLocal(*cloudsRoot, at - glm::vec2{cloudDrift, 0}, cloudSeconds)
         .Ease(Ease::Linear);
   }
-  if (!list) return;
-  for (const std::string& category : Icon_Array) {
-    Object* card = list->Find(category);
-    Zoo_HomeBtn* button = card ? card->Get<Zoo_HomeBtn>() : nullptr;
-    if (button)
-      button->InitData(category, *this);
-    else
-      log::Warn("the zoo map has no card " + category);
+  if (list) {
+    for (const std::string& category : Icon_Array) {
+      Object* card = list->Find(category);
+      Zoo_HomeBtn* button = card ? card->Get<Zoo_HomeBtn>() : nullptr;
+      if (button)
+        button->InitData(category, *this);
+      else
+        log::Warn("the zoo map has no card " + category);
+    }
   }
+  InitLanguageButtons();
+}
+
+void Zoo_Home::InitLanguageButtons() {
+  auto* bar = GetScene().FindComponent<core::VoiceBar>();
+  if (!bar) return;
+  languageBar_ = bar;
+  for (const std::string& voice : bar->voices) {
+    Object* bubble = bar->GetObject().Find(voice);
+    auto* press = bubble ? bubble->Get<Button>() : nullptr;
+    if (!press) continue;
+    // The bubble's own nod and click are LanguageButton_OnClick's.
+    press->sound.clear();
+    press->pressScale = 1;
+  }
+  bar->onTap = [this](Object& bubble) { LanguageButton_OnClick(bubble); };
+}
+
+void Zoo_Home::LanguageButton_OnClick(Object& button) {
+  Engine& engine = GetEngine();
+  core::PlayButtonSound_PathVolume(engine, kPageSound, kPageVolume);
+  Ref<Object> bubble = &button;
+  Ref<core::VoiceBar> bar = languageBar_;
+  engine.Tweening().KillTarget(button);
+  button.SetLocalScale({1, 1});
+  engine.Tweening()
+      .Scale(button, kPressedScale, kNodSeconds)
+      .Loops(2, LoopType::Yoyo)
+      .OnComplete([bubble, bar] {
+        if (bubble && bar) bar->Choose(bubble->Name());
+      });
 }
 
 void Zoo_Home::GoToHome() {

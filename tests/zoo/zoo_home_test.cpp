@@ -38,7 +38,8 @@ TEST(ZooHome, EachCardRoutesToItsCategoryThroughTheZipLoader) {
     play.Wait(0.05);
     ASSERT_TRUE(play.Tap(c.category == "Farm" ? "Pet" : "Farm"));  // an impatient second card changes nothing
     play.Wait(0.5);
-    EXPECT_TRUE(play.Heard("_BackBtn"));
+    EXPECT_FLOAT_EQ(play.VolumeOf("ZizizEZA_EffectSounds/Common/Letters_BackBtn"), 1) << c.category;
+    EXPECT_FALSE(play.Heard("EffectSounds/_BackBtn")) << c.category;
     EXPECT_EQ(GlobalVariable_Flashcard::Zoo_puzzle1_type, c.category);
     EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_PrevScene, "Zoo_Home");
     EXPECT_EQ(GlobalVariable_Flashcard::NetLoading_NextScene, "Zoo_Puzzle1");
@@ -60,10 +61,15 @@ TEST(ZooHome, ACategoryWithoutARoadLeavesTheMapUp) {
   EXPECT_TRUE(play.AwaitScene("Zoo_Puzzle1", 20));
 }
 
+// A bubble turns the page quietly and nods; the voice is chosen once the nod is over.
 TEST(ZooHome, TheVoiceBarChoosesAndStoresTheZooVoice) {
   ZooMap play;
   ASSERT_TRUE(play.Tap("Ca"));
-  play.Wait(0.3);
+  play.Wait(0.1);
+  EXPECT_FLOAT_EQ(play.VolumeOf("ZizizEZA_EffectSounds/Common/Letters_Page"), 0.2f);
+  EXPECT_FALSE(play.Heard("btnClick"));
+  EXPECT_NE(core::FamilyVoice("Zoo"), core::VoiceLang::Ca);
+  play.Wait(0.2);
   EXPECT_EQ(core::FamilyVoice("Zoo"), core::VoiceLang::Ca);
   EXPECT_EQ(play.Do("pref FirstSound_Zoo")["value"], "Ca");
   ASSERT_TRUE(play.Tap("En"));

@@ -7,7 +7,7 @@ wg.scene(wg.cameras() + [
     { type: 'VoiceBar', family: 'Zoo', spacing: 110, order: 800 },
     wg.anchor('UpperRight', [250, 70]),
   ]),
-  wg.backButton('Zoo_Home.GoToHome'),
+  wg.backButton('Zoo_Home.GoToHome', sound='ZizizEZA_EffectSounds/Common/Letters_BackBtn'),
   wg.loaderRig('LoadNetAsset_GetBundleForZip'),
   wg.fadeInOut(),
 ])

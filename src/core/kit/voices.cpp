@@ -144,7 +144,15 @@ void VoiceBar::Start() {
     button.Add<Collider>();
     auto& press = button.Add<Button>();
     std::string name = voices[i];
-    press.clicked.Add([this, name](const Finger&) { Choose(name); }, this);
+    Ref<Object> bubble = &button;
+    press.clicked.Add(
+        [this, name, bubble](const Finger&) {
+          if (onTap && bubble)
+            onTap(*bubble);
+          else
+            Choose(name);
+        },
+        this);
     Object& text = button.CreateChild("Text");
     text.SetLayer(bar.Layer());
     auto& label = text.Add<Label>();

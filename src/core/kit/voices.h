@@ -2,6 +2,7 @@
 // The three voices of the app (English, Mandarin, Cantonese): one look-up from a key to its clip, the bar of
 // three speech-bubble buttons that chooses a family's voice, and the arrow-stepped list that shows a window
 // of items and moves it by the arrows.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,12 +48,13 @@ class VoiceBar : public Component {
   std::string pictureOn = "Look/bubble_voice_on";
   Signal onChanged;
   Event<VoiceLang> changed;
+  // When set, a tap hands its bubble here, and the owner chooses when it will.
+  std::function<void(Object& bubble)> onTap;
 
   void Choose(const std::string& voiceName);
   VoiceLang Chosen() const { return FamilyVoice(family); }
   void Start() override;
-
- private:
+  // Lights the bubble of the chosen voice.
   void Light();
 };
 

@@ -24,7 +24,7 @@ local spots = [[-0.75, 0.45], [0.75, 0.45], [-0.75, -0.95], [0.75, -0.95]];
 local card(c, i) = wg.obj(c.name, pos=[-4.3 + 4.3 * i, -0.4], components=[
   wg.sprite('Look/panel', 20, { mode: 'sliced', size: [3.7, 4.3] }),
   wg.collider([3.7, 4.3]),
-  { type: 'Button', onClick: 'Zoo_HomeBtn.Click_Action', sound: 'EffectSounds/_BackBtn' },
+  { type: 'Button', onClick: 'Zoo_HomeBtn.Click_Action', sound: 'ZizizEZA_EffectSounds/Common/Letters_BackBtn' },
   { type: 'Zoo_HomeBtn', iconName: c.name },
 ], children=[
   wg.obj('Icon', pos=[0, 1.45], components=[wg.sprite(c.home, 22, { size: [1.3, 1.3] })]),
