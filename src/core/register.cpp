@@ -7,6 +7,7 @@
 #include "core/kit/drag_and_snap.h"
 #include "core/kit/game_maker.h"
 #include "core/kit/guide_hand.h"
+#include "core/kit/pane_arrows.h"
 #include "core/kit/rewards.h"
 #include "core/kit/voices.h"
 #include "core/scene_components.h"
@@ -50,6 +51,7 @@ void RegisterCoreComponents(Registry& registry) {
   registry.Register<Wheel_Control>();
   registry.Register<VoiceBar>();
   registry.Register<ArrowStepper>();
+  registry.Register<PaneArrows>();
   registry.Register<SceneContainSpriteList>();
   registry.Register<GameEnd_Award>();
   registry.Register<StarBurst>();

@@ -1,7 +1,7 @@
 #pragma once
-// The zoo map "Zoo_Home": three category cards (farm, wild, pets) built from the zoo's zip package, the
-// voice bar, drifting clouds and the way back to the early-education home. Every hop between zoo scenes is
-// one route through the zip loading scene.
+// The zoo map "Zoo_Home": three category cards (farm, wild, pets) built from the zoo's zip package, one in
+// view at a time between two arrows, the voice bar, drifting clouds and the way back to the early-education
+// home. Every hop between zoo scenes is one route through the zip loading scene.
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,12 +35,14 @@ class Zoo_Home : public Component {
   std::vector<std::string> Icon_Array{"Farm", "Wild", "Pet"};
   float cloudDrift = 3;  // units the clouds drift over `cloudSeconds`
   float cloudSeconds = 480;
-  bool leaving = false;  // a card or the back button was tapped: no second tap
+  float moveCardOffset = 620;  // design pixels an arrow press moves the cards
+  bool leaving = false;        // a card or the back button was tapped: no second tap
 
   void Awake() override;
   void Start() override;
   void LoadedNetDataComplete();
   void FGUI_DataInit();
+  void RenderListItem(int index, Object& item);
   // Makes the scene's voice bubbles the zoo's: each tap runs LanguageButton_OnClick.
   void InitLanguageButtons();
   // Clicks, nods the bubble, and then chooses and stores its voice for every zoo scene that follows.

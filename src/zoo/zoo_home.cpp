@@ -3,6 +3,7 @@
 #include "content/net_asset.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
+#include "core/kit/pane_arrows.h"
 #include "core/kit/voices.h"
 #include "core/sprite_tools.h"
 #include "engine/assets/resources.h"
@@ -12,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_pane.h"
 #include "zoo/zoo.h"
 
 namespace wg::zoo {
@@ -53,6 +55,7 @@ void Zoo_Home::Describe(Schema<Zoo_Home>& s) {
   s.Field("Icon_Array", &Zoo_Home::Icon_Array);
   s.Field("cloudDrift", &Zoo_Home::cloudDrift);
   s.Field("cloudSeconds", &Zoo_Home::cloudSeconds);
+  s.Field("moveCardOffset", &Zoo_Home::moveCardOffset);
   s.Handler("GoToHome", &Zoo_Home::GoToHome);
   s.Handler("LoadedNetDataComplete", &Zoo_Home::LoadedNetDataComplete);
 }
@@ -97,17 +100,28 @@ void Zoo_Home::FGUI_DataInit() {
         .MoveLocal(*cloudsRoot, at - glm::vec2{cloudDrift, 0}, cloudSeconds)
         .Ease(Ease::Linear);
   }
-  if (list) {
-    for (const std::string& category : Icon_Array) {
-      Object* card = list->Find(category);
-      Zoo_HomeBtn* button = card ? card->Get<Zoo_HomeBtn>() : nullptr;
-      if (button)
-        button->InitData(category, *this);
-      else
-        log::Warn("the zoo map has no card " + category);
+  if (auto* pane = list ? list->Get<List>() : nullptr) {
+    pane->itemRenderer = [this](int index, Object& item) { RenderListItem(index, item); };
+    pane->SetCount(int(Icon_Array.size()));
+    Object* left = view->Find("LeftBtn");
+    Object* right = view->Find("RightBtn");
+    if (left && right) {
+      auto* arrows = list->Get<core::PaneArrows>();
+      if (!arrows) arrows = &list->Add<core::PaneArrows>();
+      arrows->moveCardOffset = moveCardOffset;
+      arrows->Bind(*left, *right);
     }
+  } else {
+    log::Warn("the zoo map has no list");
   }
   InitLanguageButtons();
+}
+
+void Zoo_Home::RenderListItem(int index, Object& item) {
+  if (index < 0 || index >= int(Icon_Array.size())) return;
+  auto* button = item.Get<Zoo_HomeBtn>();
+  if (!button) button = &item.Add<Zoo_HomeBtn>();
+  button->InitData(Icon_Array[size_t(index)], *this);
 }
 
 void Zoo_Home::InitLanguageButtons() {
@@ -191,6 +205,13 @@ void Zoo_HomeBtn::Describe(Schema<Zoo_HomeBtn>& s) {
 void Zoo_HomeBtn::InitData(const std::string& category, Zoo_Home& home) {
   iconName = category;
   gameContrl = &home;
+  // Named after its category, so that the card can be told apart wherever the list has put it.
+  GetObject().SetName(category);
+  if (Object* icon = GetObject().Find("Icon"))
+    for (size_t i = 0; i < icon->ChildCount(); ++i) {
+      Object& face = *icon->Child(i);
+      face.SetActive(face.Name() == category + "Icon");
+    }
 }
 
 void Zoo_HomeBtn::Click_Action() {

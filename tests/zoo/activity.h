@@ -23,6 +23,15 @@ inline std::string At(Play& play, const std::string& name) {
   return "";
 }
 
+// Pages the zoo map with its right arrow until the card of `category` is the one in view.
+inline bool ShowCard(Play& play, const std::string& category) {
+  for (int press = 0; press < 3 && play.Find(category).is_null(); ++press) {
+    if (!play.Tap("RightBtn")) return false;
+    play.Wait(0.6);  // the cards glide for 0.3 s after the arrow's 0.1 s press
+  }
+  return !play.Find(category).is_null();
+}
+
 template <class T>
 T* Find(Play& play) {
   return play.GetEngine().Current() ? play.GetEngine().Current()->FindComponent<T>() : nullptr;

@@ -5,10 +5,11 @@
 
 #include <cstdlib>
 
+#include "activity.h"
 #include "core/global_variable.h"
 #include "core/kit/guide_hand.h"
-#include "engine/engine.h"
 #include "engine/assets/resources.h"
+#include "engine/engine.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/render/view.h"
@@ -27,6 +28,7 @@ struct Silhouettes : Play {
     GlobalVariable_Flashcard::Zoo_puzzle1_type = category;
     EXPECT_TRUE(AwaitScene("Zoo_Home"));
     Wait(6);
+    EXPECT_TRUE(zoo_play::ShowCard(*this, category));
     EXPECT_TRUE(Tap(category));
     GlobalVariable_Flashcard::finishPuzzle1 = finished;  // as when coming back from the later puzzles
     if (settle) {

@@ -68,6 +68,7 @@ TEST(ZooRoad, EveryCategoryAnimalAndActivityByTouchesInEachVoice) {
     play.Wait(3);
     ASSERT_TRUE(play.Tap(c.voice)) << c.name;
     play.Wait(0.5);
+    ASSERT_TRUE(zoo_play::ShowCard(play, c.name)) << c.name;
     ASSERT_TRUE(play.Tap(c.name)) << c.name;
     ASSERT_TRUE(play.AwaitScene("Zoo_Puzzle1", 30)) << c.name;
     play.Wait(1);

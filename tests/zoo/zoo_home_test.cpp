@@ -1,10 +1,14 @@
-// The zoo map played by touches: reached through the zip loading scene, its cards route to the category's
-// silhouettes, the voice bar chooses the zoo's voice, and a card without a road leaves the map up.
+// The zoo map played by touches: reached through the zip loading scene, the arrows page through its cards,
+// each card routes to the category's silhouettes, the voice bar chooses the zoo's voice, and a card without a
+// road leaves the map up.
 #include <gtest/gtest.h>
 
+#include "activity.h"
 #include "core/global_variable.h"
 #include "core/kit/voices.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/scroll_pane.h"
 #include "support/play.h"
 #include "zoo/zoo.h"
 
@@ -20,6 +24,14 @@ struct ZooMap : Play {
     Wait(6);  // the package is unpacked and its one bundle loaded
   }
   zoo::Zoo_Home* Home() { return GetEngine().Current()->FindComponent<zoo::Zoo_Home>(); }
+  float Scroll() { return Home()->list->Get<List>()->Scroll(); }
+  Object& Arrow(const std::string& name) { return *Home()->mainView->Find(name); }
+  bool Dimmed(const std::string& name) { return Arrow(name).Get<Sprite>()->color.a < 0.5f; }
+  // Presses an arrow and lets the cards come to rest.
+  void Press(const std::string& arrow) {
+    EXPECT_TRUE(Tap(arrow)) << arrow;
+    Wait(0.6);
+  }
 };
 
 TEST(ZooHome, EachCardRoutesToItsCategoryThroughTheZipLoader) {
@@ -34,9 +46,11 @@ TEST(ZooHome, EachCardRoutesToItsCategoryThroughTheZipLoader) {
     ZooMap play;
     ASSERT_TRUE(play.Home()) << c.category;
     EXPECT_FALSE(GlobalVariable_Flashcard::finishPuzzle1);  // a new zoo visit
+    ASSERT_TRUE(zoo_play::ShowCard(play, c.category)) << c.category;
+    play.sounds.clear();
     ASSERT_TRUE(play.Tap(c.category)) << c.category;
     play.Wait(0.05);
-    ASSERT_TRUE(play.Tap(c.category == "Farm" ? "Pet" : "Farm"));  // an impatient second card changes nothing
+    ASSERT_TRUE(play.Tap(c.category));  // an impatient second tap changes nothing
     play.Wait(0.5);
     EXPECT_FLOAT_EQ(play.VolumeOf("ZizizEZA_EffectSounds/Common/Letters_BackBtn"), 1) << c.category;
     EXPECT_FALSE(play.Heard("EffectSounds/_BackBtn")) << c.category;
@@ -48,6 +62,48 @@ TEST(ZooHome, EachCardRoutesToItsCategoryThroughTheZipLoader) {
     EXPECT_FALSE(GlobalVariable_Flashcard::NetLoading_ZipCrc.empty());
     EXPECT_TRUE(play.AwaitScene("Zoo_Puzzle1", 20)) << c.category;
   }
+}
+
+// One card shows at a time; the arrows page through the three, and the one with nowhere to go is dimmed, and
+// when pressed anyway it clicks and stays pressed.
+TEST(ZooHome, TheArrowsPageThroughTheThreeCards) {
+  ZooMap play;
+  ASSERT_TRUE(play.Home() && play.Home()->mainView);
+  ASSERT_TRUE(play.Home()->mainView->Find("LeftBtn") && play.Home()->mainView->Find("RightBtn"));
+  EXPECT_FALSE(play.Find("Farm").is_null());
+  EXPECT_TRUE(play.Find("Wild").is_null());
+  EXPECT_TRUE(play.Dimmed("LeftBtn"));
+  EXPECT_FALSE(play.Dimmed("RightBtn"));
+
+  play.Press("LeftBtn");
+  EXPECT_FLOAT_EQ(play.VolumeOf("ZizizEZA_EffectSounds/Common/Letters_Page"), 0.2f);
+  EXPECT_FLOAT_EQ(play.Scroll(), 0);
+  EXPECT_NEAR(play.Arrow("LeftBtn").LocalScale().x, 0.9f, 1e-3f);
+
+  struct Step {
+    const char* arrow;
+    float scroll;
+    const char* card;
+    bool leftDimmed, rightDimmed;
+  } steps[] = {
+      {"RightBtn", 620, "Wild", false, false}, {"RightBtn", 1240, "Pet", false, true},
+      {"RightBtn", 1240, "Pet", false, true},  // at the end: no move
+      {"LeftBtn", 620, "Wild", false, false},  {"LeftBtn", 0, "Farm", true, false},
+  };
+  for (const Step& step : steps) {
+    play.sounds.clear();
+    play.Press(step.arrow);
+    SCOPED_TRACE(std::string(step.arrow) + " to " + step.card);
+    EXPECT_TRUE(play.Heard("Letters_Page"));
+    EXPECT_FLOAT_EQ(play.Scroll(), step.scroll);
+    EXPECT_FALSE(play.Find(step.card).is_null());
+    EXPECT_EQ(play.Dimmed("LeftBtn"), step.leftDimmed);
+    EXPECT_EQ(play.Dimmed("RightBtn"), step.rightDimmed);
+  }
+  // A press that moved the cards grows its arrow back; the one at the end stayed pressed until then.
+  EXPECT_NEAR(play.Arrow("LeftBtn").LocalScale().x, 1, 1e-3f);
+  EXPECT_NEAR(play.Arrow("RightBtn").LocalScale().x, 0.9f, 1e-3f);
+  EXPECT_TRUE(play.errors.empty()) << play.errors.front();
 }
 
 TEST(ZooHome, ACategoryWithoutARoadLeavesTheMapUp) {
