@@ -353,18 +353,31 @@ Routine Member_BackEnd_Api::Authorization(std::string token, Reply<bool> reply) 
   Answer(reply, accepted);
 }
 
-Routine Member_BackEnd_Api::UserLogout(Reply<bool> reply) {
+Routine Member_BackEnd_Api::UserLogout(Reply<LogoutResult> reply) {
   net::RequestId id =
       Send("POST", "/store/logout/", Body(UserLogoutData{LoadAccessTokenId()}), LoadAccessToken(), true);
   WG_AWAIT_REQUEST(id, response);
-  bool loggedOut = false;
-  if (Classify(response) == Outcome::Answer)
-    if (std::optional<ResponseData> reply = ReadResponseData(response->body))
-      loggedOut = reply->message == std::optional<std::string>("Successfully logged out");
-  if (loggedOut) SaveAccessToken("", "");
-  log::Info(std::string("account: log out -> ") + (loggedOut ? "done" : "failed, still logged in"));
-  OnUserLogoutFinish.Raise(loggedOut);
-  Answer(reply, loggedOut);
+  LogoutResult result = LogoutResult::ServerError;
+  switch (Classify(response)) {
+    case Outcome::NoConnection:
+      result = LogoutResult::NoConnection;
+      break;
+    case Outcome::HttpError:
+      if (response->status == 401) result = LogoutResult::SessionEnded;
+      break;
+    case Outcome::Answer:
+      if (std::optional<ResponseData> data = ReadResponseData(response->body);
+          data && data->message == std::optional<std::string>("Successfully logged out"))
+        result = LogoutResult::LoggedOut;
+      break;
+  }
+  const bool signedOut = result == LogoutResult::LoggedOut || result == LogoutResult::SessionEnded;
+  if (signedOut) SaveAccessToken("", "");
+  static constexpr const char* kSaid[] = {"done", "the session had ended, signed out here",
+                                          "no connection, still logged in", "refused, still logged in"};
+  log::Info(std::string("account: log out -> ") + kSaid[int(result)]);
+  OnUserLogoutFinish.Raise(signedOut);
+  Answer(reply, result);
 }
 
 Routine Member_BackEnd_Api::UserChangePwd(std::string currentPwd, std::string newPwd,

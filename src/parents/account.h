@@ -57,6 +57,10 @@ class Member_BackEnd_Api : public Component {
     std::optional<std::string> message;
   };
 
+  // How a logout ended. The service refuses a token it no longer knows (401): that session has ended already,
+  // so the member is signed out here too.
+  enum class LogoutResult { LoggedOut, SessionEnded, NoConnection, ServerError };
+
   // Said instead of a server's message when a password call gets no answer.
   static constexpr const char* kNoConnection = "网络连接失败！";
 
@@ -76,7 +80,7 @@ class Member_BackEnd_Api : public Component {
   Routine UserRegsiter(UserRegsiterData user, Reply<bool> reply = {});
   Routine UserLogin(UserLoginData user, bool isFromRegsiter, Reply<bool> reply = {});
   Routine Authorization(std::string token, Reply<bool> reply = {});
-  Routine UserLogout(Reply<bool> reply = {});
+  Routine UserLogout(Reply<LogoutResult> reply = {});
   Routine UserChangePwd(std::string currentPwd, std::string newPwd, Reply<std::string> reply = {});
   Routine GetPwdResetCode(std::string email, Reply<std::string> reply = {});
   Routine VerifyPwdCode(std::string email, std::string verfiy_code, std::string new_password,

@@ -305,7 +305,7 @@ void ParentZone_V1_Control::Init_Page_MyAccount(Object* page) {
   Show(panel_AccountCenter.Get(), false);
   Show(panel_UserReadyLogin.Get(), true);
   if (Object* box = Part(page, "message_box")) box->SetActive(false);
-  if (Object* note = Part(page, "txt_logout_failed")) note->SetActive(false);
+  if (Object* note = Part(page, "txt_logout_note")) note->SetActive(false);
 
   Ref<Object> pageRef(page);
   OnClick(page, "Btn_Regsiter", [this] { Huawei_SignIn(); });
@@ -341,6 +341,7 @@ void ParentZone_V1_Control::ShowLoginedUserPanel(bool showFlag, Object* page) {
   Show(panel_AccountCenter.Get(), showFlag);
   Show(panel_UserReadyLogin.Get(), !showFlag);
   if (showFlag) {
+    Show(Part(MyAccountPage(), "txt_logout_note"), false);  // said of an earlier session
     ShowAccountCenterUserProfile(page);
     return;
   }
@@ -597,24 +598,41 @@ void ParentZone_V1_Control::UserLogout_Action(Object* panel) {
     Member_BackEnd_Api* api = member_BackEnd_Api.Get();
     Object* p = panelRef.Get();
     if (!api || !p) return;
-    Show(Part(p, "txt_logout_failed"), false);
+    Show(Part(MyAccountPage(), "txt_logout_note"), false);
     ShowHideMessageBox(p, true);
     ClearAccountFlags();
     Ref<ParentZone_V1_Control> self(this);
-    GetEngine().StartRoutine(*this, api->UserLogout([self, panelRef](bool done) {
+    using Result = Member_BackEnd_Api::LogoutResult;
+    GetEngine().StartRoutine(*this, api->UserLogout([self, panelRef](Result result) {
       ParentZone_V1_Control* zone = self.Get();
       Object* p2 = panelRef.Get();
       if (!zone || !p2) return;
-      if (done) {
+      if (result == Result::LoggedOut || result == Result::SessionEnded)
         zone->GetEngine().Prefs().SetString(GlobalVariable::accountInfo_save_Email_flag, "");
+      if (result == Result::LoggedOut) {
         GameUtility::GoToSceneName_NotAddSuffix(zone->GetEngine(), "Home", true);
         return;
       }
-      // Still logged in: the busy box goes and a line says so.
+      // The busy box goes and a line under the page's buttons says what happened.
       zone->ShowHideMessageBox(p2, false);
-      Object* note = Part(p2, "txt_logout_failed");
-      SetLabel(note, T("退出登录失败，请检查网络后再试。", "退出登錄失敗，請檢查網絡後再試。"),
-               font_color_red);
+      Object* page = zone->MyAccountPage();
+      if (result == Result::SessionEnded) zone->ShowLoginedUserPanel(false, page);
+      Object* note = Part(page, "txt_logout_note");
+      switch (result) {
+        case Result::SessionEnded:
+          SetLabel(note, T("登录已失效，已在本机退出登录。", "登錄已失效，已在本機退出登錄。"),
+                   font_color_black);
+          break;
+        case Result::NoConnection:
+          SetLabel(note, T("退出登录失败，请检查网络后再试。", "退出登錄失敗，請檢查網絡後再試。"),
+                   font_color_red);
+          break;
+        default:
+          SetLabel(note,
+                   T("退出登录失败，服务器出错，请稍后再试。", "退出登錄失敗，服務器出錯，請稍後再試。"),
+                   font_color_red);
+          break;
+      }
       Show(note, true);
     }));
   });

@@ -500,14 +500,17 @@ TEST_F(Account, WrongInputAndTheServicesRefusalsShowTheirMessages) {
 TEST_F(Account, FailedRequestsShowTheirMessagesAndNothingHangs) {
   SignedInMember("Garden2024");
   using Kind = BadServer::Kind;
+  const char* network = "退出登录失败，请检查网络后再试。";
+  const char* server = "退出登录失败，服务器出错，请稍后再试。";
   struct Case {
     const char* what;
     std::optional<Kind> kind;  // none: the stand-in, untrusted
-  } cases[] = {{"server error", Kind::ServerError},
-               {"not JSON", Kind::NotJson},
-               {"a needed field missing", Kind::MissingField},
-               {"no answer in time", Kind::Silent},
-               {"untrusted certificate", std::nullopt}};
+    const char* logoutSays;
+  } cases[] = {{"server error", Kind::ServerError, server},
+               {"not JSON", Kind::NotJson, server},
+               {"a needed field missing", Kind::MissingField, server},
+               {"no answer in time", Kind::Silent, network},
+               {"untrusted certificate", std::nullopt, network}};
   for (const Case& c : cases) {
     std::unique_ptr<BadServer> bad;
     if (c.kind) bad = std::make_unique<BadServer>(*server_, *c.kind);
@@ -529,7 +532,7 @@ TEST_F(Account, FailedRequestsShowTheirMessagesAndNothingHangs) {
       EXPECT_TRUE(Shown("message_box")) << c.what;
     }
     EXPECT_TRUE(WaitFor([&] { return !Shown("message_box"); }, 10)) << c.what;
-    EXPECT_TRUE(Shown("txt_logout_failed")) << c.what;
+    EXPECT_EQ(TextOf("txt_logout_note"), c.logoutSays) << c.what;
     EXPECT_TRUE(SignedIn()) << c.what;
     EXPECT_FALSE(Api()->LoadAccessToken().empty()) << c.what;
     EXPECT_EQ(Scene(), "ParentZone_V1") << c.what;
@@ -742,6 +745,77 @@ TEST_F(Account, ALongStoreNameEndsInsideItsRow) {
   Box user = box(tree, "txt_huawei_user"), rowBelow = box(tree, "Btn_ResetPwd");
   EXPECT_GT(user.right - user.left, 0.6f * (rowBelow.right - user.left)) << "the name is not drawn";
   EXPECT_LE(user.right, rowBelow.right);  // in the column of the rows
+}
+
+// A logout says what it ended in: a session that the service no longer knows (401) is ended here too and the
+// page says so; without a service the member stays signed in and the page blames the network. The busy box
+// and the line lie clear of every button, inside the card.
+TEST_F(Account, ALogoutSaysWhatItEndedInAndItsBoxesKeepClearOfTheButtons) {
+  struct Box {
+    float left, right, top, bottom;
+    bool Overlaps(const Box& o) const {
+      return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+    bool Inside(const Box& o) const {
+      return left >= o.left && right <= o.right && top >= o.top && bottom <= o.bottom;
+    }
+  };
+  auto box = [](const Json& o) {
+    float x = o["x"], y = o["y"], w = o["w"], h = o["h"];
+    return Box{x - w / 2, x + w / 2, y - h / 2, y + h / 2};
+  };
+  // The named box lies inside the card and over no button that a finger can reach now.
+  auto clearOfTheButtons = [&](const std::string& name, const std::string& what) {
+    Json tree = Do("tree"), o = ObjectByPath(tree, name), card = ObjectByPath(tree, "RightWhiteBg");
+    ASSERT_FALSE(o.is_null()) << what << ": no " << name;
+    Box b = box(o);
+    EXPECT_TRUE(b.Inside(box(card))) << what << ": " << name << " over the card's edge";
+    Json state = Do("state");
+    for (const Json& t : state["touchables"])
+      EXPECT_FALSE(b.Overlaps(box(t))) << what << ": " << name << " over " << t.value("name", "");
+  };
+  SignedInMember("Garden2024");
+
+  // While the service takes its time the busy box shows; then the logout is done.
+  {
+    BadServer slow(*server_, BadServer::Kind::Silent);
+    Start("ParentZone_V1", slow.Url());
+    Tap("btn_logout");
+    ASSERT_TRUE(Shown("message_box/bg"));
+    clearOfTheButtons("message_box/bg", "busy");
+    ASSERT_TRUE(WaitFor([&] { return Scene() == "Home"; }, 10));
+  }
+
+  struct Case {
+    const char* what;
+    std::string url;  // empty: the stand-in
+    const char* said;
+    bool signedIn;
+  };
+  const Case cases[] = {
+      {"no service", "https://127.0.0.1:1", "退出登录失败，请检查网络后再试。", true},
+      {"session ended", "", "登录已失效，已在本机退出登录。", false},
+  };
+  for (const Case& c : cases) {
+    Start("ParentZone_V1");
+    if (!SignedIn()) LogIn(kEmail, "Garden2024");
+    ASSERT_TRUE(WaitFor([&] { return SignedIn(); })) << c.what;
+    Start("ParentZone_V1", c.url);
+    if (c.url.empty()) Api()->SaveAccessToken("a-token-the-service-no-longer-knows", "id-0");
+    Tap("btn_logout");
+    ASSERT_TRUE(WaitForText("txt_logout_note", c.said, 10)) << c.what << ": " << TextOf("txt_logout_note");
+    EXPECT_FALSE(Shown("message_box")) << c.what;
+    EXPECT_EQ(SignedIn(), c.signedIn) << c.what;
+    EXPECT_EQ(Api()->LoadAccessToken().empty(), !c.signedIn) << c.what;
+    EXPECT_EQ(Pref(GlobalVariable::accountInfo_save_Email_flag) == "", !c.signedIn) << c.what;
+    EXPECT_EQ(Scene(), "ParentZone_V1") << c.what;
+    clearOfTheButtons("txt_logout_note", c.what);
+  }
+  // Signed out, the page offers to sign in again, and the line goes once a member is back.
+  EXPECT_TRUE(Touchable("Btn_Login"));
+  LogIn(kEmail, "Garden2024");
+  ASSERT_TRUE(WaitFor([&] { return SignedIn(); }));
+  EXPECT_FALSE(Shown("txt_logout_note"));
 }
 
 }  // namespace

@@ -91,6 +91,9 @@ local ruleLines(x, y) =
 
 local flat(list) = std.foldl(function(a, b) a + b, list, []);
 
+// The line of the account page under its last button: the busy box, then what a logout ended in.
+local note_y = -264;
+
 {
   // ---- the page (world layer of the zone, y up)
 
@@ -134,28 +137,27 @@ local flat(list) = std.foldl(function(a, b) a + b, list, []);
         { type: 'Button', pressScale: 0.96 },
       ], children=[z.slot('title', [0, 4], 30, look.text_dark, true, [0.5, 0.5])]),
     ]),
+    // The busy box lies under the logout button, clear of it and inside the card (whose lower edge is at -320).
     wg.obj('Panel_AccountCenter', active=false, children=[
-      wg.obj('Picture', pos=[0, 195], components=[wg.sprite('Noto/bust-in-silhouette', 30, { size: [100, 100] })]),
-      z.text('Heading', '已登录会员账号', '已登錄會員賬號', [0, 115], 34, look.text_dark, true),
-      z.text('UserLabel', '华为账号', '華為賬號', [-290, 50], 24, look.text_soft, false, [0, 0.5]),
-      z.slot('txt_huawei_user', [-130, 50], 26, look.text_dark, true, ellipsize=430),
-      z.text('EmailLabel', '电子邮件', '電子郵件', [-290, 5], 24, look.text_soft, false, [0, 0.5]),
-      z.slot('txt_useremail', [-130, 5], 26, look.text_dark, true, ellipsize=430),
-      z.row('Btn_ResetPwd', -85, 'Noto/key', '修改密码', '修改密碼', '输入当前密码和新的密码', '輸入當前密碼和新的密碼', '', 620),
-      wg.obj('btn_logout', pos=[0, -205], components=[
+      wg.obj('Picture', pos=[0, 215], components=[wg.sprite('Noto/bust-in-silhouette', 30, { size: [100, 100] })]),
+      z.text('Heading', '已登录会员账号', '已登錄會員賬號', [0, 135], 34, look.text_dark, true),
+      z.text('UserLabel', '华为账号', '華為賬號', [-290, 72], 24, look.text_soft, false, [0, 0.5]),
+      z.slot('txt_huawei_user', [-130, 72], 26, look.text_dark, true, ellipsize=430),
+      z.text('EmailLabel', '电子邮件', '電子郵件', [-290, 28], 24, look.text_soft, false, [0, 0.5]),
+      z.slot('txt_useremail', [-130, 28], 26, look.text_dark, true, ellipsize=430),
+      z.row('Btn_ResetPwd', -62, 'Noto/key', '修改密码', '修改密碼', '输入当前密码和新的密码', '輸入當前密碼和新的密碼', '', 620),
+      wg.obj('btn_logout', pos=[0, -172], components=[
         wg.sprite('Look/button_pill_grey', 20, { mode: 'sliced', size: [320, 88] }),
         wg.collider([320, 88]),
         { type: 'Button', pressScale: 0.96 },
       ], children=[z.text('title', '退出登录', '退出登錄', [0, 4], 28, look.text_dark, true, [0.5, 0.5], 41)]),
-      wg.obj('txt_logout_failed',
-             pos=[0, -270],
-             active=false,
-             components=[wg.label('', 22, '#990000', 40, 'sc')]),
-      wg.obj('message_box', pos=[0, -270], active=false, children=[
-        wg.obj('bg', components=[wg.sprite('Look/panel', 45, { mode: 'sliced', size: [300, 64] })]),
+      wg.obj('message_box', pos=[0, note_y], active=false, children=[
+        wg.obj('bg', components=[wg.sprite('Look/white', 45, { size: [300, 56], color: field_bg })]),
         wg.obj('text', components=[wg.label('', 24, look.text_dark, 46, 'sc')]),
       ]),
     ]),
+    // What a logout ended in; it stays when the session had ended and the page shows the signed-out panel.
+    wg.obj('txt_logout_note', pos=[0, note_y], active=false, components=[wg.label('', 22, '#990000', 40, 'sc')]),
   ],
 
   // ---- the windows (templates)
