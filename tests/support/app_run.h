@@ -17,6 +17,7 @@
 #include "app/app.h"
 #include "app/driver.h"
 #include "core/register.h"
+#include "engine/base/log.h"
 
 namespace wg::test {
 
@@ -67,6 +68,7 @@ class AppRun {
   void Start(const app::Options& options, const std::function<void(Engine&)>& prepare = {}) {
     Stop();
     ResetCoreState();
+    log::TakeErrors();  // what an earlier run or test logged is not this run's
     app_ = std::make_unique<app::App>(options, app::App::Mode::InProcess);
     if (prepare) prepare(app_->GetEngine());
     app_->Start();

@@ -47,9 +47,11 @@ void SetVerbose(bool verbose) {
   spdlog::set_level(verbose ? spdlog::level::debug : spdlog::level::info);
 }
 std::vector<std::string> TakeErrors() {
+  std::lock_guard guard(Lock());
   return std::exchange(PendingErrors(), {});
 }
 size_t ErrorCount() {
+  std::lock_guard guard(Lock());
   return TotalErrors();
 }
 
