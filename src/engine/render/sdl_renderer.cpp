@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -63,6 +64,60 @@ class SubBuffer {
   CopyFunction copy_;
 };
 
+// SDL's software renderer draws an upright textured quad as a rectangle, and cuts its corner and its size
+// to whole pixels each on its own, so two quads that share an edge (the patches of a nine patch) can leave
+// a line of pixels between them. Here the line goes to the inner quad of a row, the stretched middle of a
+// nine patch, and the quads at either end are drawn as SDL would draw them.
+void CloseSeams(std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+  struct Span {
+    float lo, hi;
+  };
+  struct Quad {
+    int corners[4];
+    Span x, y;
+  };
+  std::vector<Quad> quads;
+  for (size_t i = 0; i + 6 <= indices.size(); i += 6) {
+    const int* k = &indices[i];
+    if (k[3] != k[0] || k[4] != k[2]) continue;
+    if (std::any_of(k, k + 6, [&](int n) { return n < 0 || size_t(n) >= vertices.size(); })) return;
+    // Corners in the order the sprites give them: top left, top right, bottom right, bottom left.
+    const SDL_FPoint &a = vertices[k[0]].position, &b = vertices[k[1]].position, &c = vertices[k[2]].position,
+                     &d = vertices[k[5]].position;
+    if (a.y != b.y || b.x != c.x || c.y != d.y || d.x != a.x || !(a.x < b.x) || !(a.y < d.y)) continue;
+    quads.push_back(Quad{{k[0], k[1], k[2], k[5]}, {a.x, b.x}, {a.y, d.y}});
+  }
+  if (quads.size() < 2) return;
+  auto cut = [](float v) { return float(int(v)); };  // as SDL cuts
+  auto end = [&](Span s) { return cut(s.lo) + cut(s.hi - s.lo); };
+  auto overlap = [](Span a, Span b) { return a.lo < b.hi && b.lo < a.hi; };
+  // Where each quad's pixels begin and end along one axis (x or y).
+  auto place = [&](Span Quad::*along, Span Quad::*across) {
+    const size_t n = quads.size();
+    std::vector<int> previous(n, -1);
+    std::vector<bool> next(n, false);
+    for (size_t i = 0; i < n; ++i)
+      for (size_t j = 0; j < n; ++j)
+        if ((quads[j].*along).hi == (quads[i].*along).lo && overlap(quads[j].*across, quads[i].*across))
+          previous[i] = int(j), next[j] = true;
+    std::vector<Span> placed(n);
+    for (size_t i = 0; i < n; ++i) {
+      Span s = quads[i].*along;
+      int p = previous[i];
+      placed[i].lo = p >= 0 && previous[size_t(p)] < 0 ? end(quads[size_t(p)].*along) : cut(s.lo);
+      placed[i].hi = p >= 0 && next[i] ? cut(s.hi) : end(s);
+    }
+    return placed;
+  };
+  std::vector<Span> xs = place(&Quad::x, &Quad::y), ys = place(&Quad::y, &Quad::x);
+  for (size_t i = 0; i < quads.size(); ++i)
+    for (int corner : quads[i].corners) {
+      SDL_FPoint& p = vertices[corner].position;
+      p.x = p.x == quads[i].x.lo ? xs[i].lo : xs[i].hi;
+      p.y = p.y == quads[i].y.lo ? ys[i].lo : ys[i].hi;
+    }
+}
+
 struct TextureDeleter {
   void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 };
@@ -81,6 +136,8 @@ class SdlRenderer final : public Renderer {
               std::optional<SubBuffer> subBuffer = std::nullopt)
       : renderer_(renderer), surface_(std::move(surface)), subBuffer_(subBuffer) {
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   }
 
   glm::ivec2 OutputSize() const override {
@@ -164,6 +221,7 @@ class SdlRenderer final : public Renderer {
           SDL_Vertex{{v.position.x, v.position.y},
                      {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
                      {v.uv.x, v.uv.y}});
+    if (software_) CloseSeams(vertices_, command.indices);
     SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), int(vertices_.size()),
                        command.indices.data(), int(command.indices.size()));
   }
@@ -266,7 +324,8 @@ class SdlRenderer final : public Renderer {
   std::vector<PixelRect> reach_;  // of each command, in window pixels
   glm::ivec2 drawnSize_{0, 0};    // of the frame last drawn
   uint64_t frame_ = 0;
-  bool waiting_ = false;  // this frame left out a picture still on its way
+  bool waiting_ = false;   // this frame left out a picture still on its way
+  bool software_ = false;  // SDL's own drawing, which has seams to close
 
  public:
   ~SdlRenderer() override { textures_.clear(); }
