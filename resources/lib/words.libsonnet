@@ -42,6 +42,30 @@ local tables = [
   // voices are ("app": its controller names the app's clips; "bundle": its bundle carries them;
   // "app-controller": the app holds its whole controller, Flashcards/CardNN/VoiceController).
   facts:: [{ id: c.id, quiz: c.quiz, listedAs: c.listedAs, voices: c.voices } for c in categories],
+  // The members of a category, and what is wrong with each category, a line a fault: the content build checks
+  // categories.json against this before it builds anything, so that a fault names the file and the category.
+  categoryFields:: ['id', 'key', 'en', 'sc', 'tc', 'pinyin', 'yueSc', 'yueTc', 'jyutping', 'quiz', 'icon', 'listedAs', 'voices'],
+  voiceHomes:: ['app', 'bundle', 'app-controller'],
+  categoryFaults:: std.flattenArrays([
+    local c = categories[i];
+    local has(f) = std.objectHas(c, f);
+    local among(x, list) = [y for y in list if y == x] != [];
+    local name = 'category %d' % (i + 1) + (if has('key') then ' (%s)' % c.key else '');
+    local missing = [f for f in $.categoryFields if !has(f)];
+    local unknown = [f for f in std.objectFields(c) if !among(f, $.categoryFields)];
+    local sameListing = if has('listedAs') then [d for d in categories if std.objectHas(d, 'listedAs') && d.listedAs == c.listedAs] else [];
+    (if missing == [] then [] else [
+       name + ': no member ' + std.join(', ', missing) +
+       (if unknown == [] then '' else ' (it has ' + std.join(', ', unknown) + ', which nothing reads)'),
+     ])
+    + (if has('id') && c.id != i + 1 then [name + ': id %s at place %d' % [c.id, i + 1]] else [])
+    + (if has('quiz') && !std.isBoolean(c.quiz) then [name + ': quiz %s is neither true nor false' % [std.manifestJson(c.quiz)]] else [])
+    + (if has('voices') && !among(c.voices, $.voiceHomes) then [name + ': voices %s is none of %s' % [std.manifestJson(c.voices), std.join(', ', $.voiceHomes)]] else [])
+    + (if has('listedAs') && (!std.isNumber(c.listedAs) || c.listedAs < 1 || c.listedAs > std.length(categories) || std.length(sameListing) != 1)
+       then [name + ': listedAs %s must name one icon of the map, 1 to %d, of one category' % [std.manifestJson(c.listedAs), std.length(categories)]]
+       else [])
+    for i in std.range(0, std.length(categories) - 1)
+  ]),
   words(id):: tables[id - 1].words,
   // Where a card's picture is: an icon of the picture set, or one of our own drawings.
   picture(w)::

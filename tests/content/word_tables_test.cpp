@@ -1,5 +1,5 @@
-// The content build over a word table that a maintainer got wrong: it stops, naming the table, the word and
-// what is missing, before any scene derived from the table fails with a trace.
+// The content build over a word or category table that a maintainer got wrong: it stops, naming the table,
+// the word or category and what is wrong, before any scene derived from the table fails with a trace.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +9,16 @@ namespace wg::test {
 namespace {
 namespace fs = std::filesystem;
 
+// Two categories; in the second, `from` is replaced by `to`.
+std::string Categories(const std::string& from = "", const std::string& to = "") {
+  const std::string members =
+      R"("en": "x", "sc": "x", "tc": "x", "pinyin": "x", "yueSc": "x", "yueTc": "x", "jyutping": "x", )"
+      R"("icon": "noto:carrot", "voices": "app")";
+  std::string second = R"({"id": 2, "key": "vegetables", "quiz": true, "listedAs": 2, )" + members + "}";
+  if (!from.empty()) second.replace(second.find(from), from.size(), to);
+  return R"([{"id": 1, "key": "fruit", "quiz": true, "listedAs": 1, )" + members + "}, " + second + "]";
+}
+
 class WordTables : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -17,8 +27,11 @@ class WordTables : public ::testing::Test {
     fs::path res = dir_ / "res";
     fs::create_directories(res / "lib");
     fs::copy_file(fs::path(WG_RESOURCES) / "lib/words.libsonnet", res / "lib/words.libsonnet");
-    // A deck derived from the table, as the card scenes derive theirs.
+    // A deck derived from the table, as the card scenes derive theirs, and the facts the app reads of each
+    // category.
     WriteAll(res / "fam/Deck.jsonnet", "(import 'words.libsonnet').deck(8, 'ma')");
+    WriteAll(res / "fam/Facts.jsonnet", "(import 'words.libsonnet').facts");
+    WriteAll(res / "words/categories.json", Categories());
     for (std::string key : {"carrot", "sofa"})
       for (const std::string& clip : {"EN/" + key, "MA/" + key + "-ma", "CA/" + key + "-ca"})
         WriteAll(res / "voices/Flashcards/Card8" / (clip + ".wav"), "");
@@ -80,6 +93,36 @@ TEST_F(WordTables, AFaultyWordStopsTheBuildNamingTheTableTheWordAndWhatIsMissing
   }
   std::string said;
   EXPECT_EQ(Build(carrot + ", " + Word("sofa", "draw:sofa"), said), 0) << said;
+}
+
+TEST_F(WordTables, AFaultyCategoryStopsTheBuildNamingTheFileTheCategoryAndWhatIsWrong) {
+  struct Case {
+    std::string mistake, from, to, message;
+  } cases[] = {
+      {"a misspelt member", R"("quiz")", R"("quizz")",
+       "categories.json: category 2 (vegetables): no member quiz (it has quizz, which nothing reads)"},
+      {"a quiz flag that is text", R"("quiz": true)", R"("quiz": "yes")",
+       R"(categories.json: category 2 (vegetables): quiz "yes" is neither true nor false)"},
+      {"voices from nowhere", R"("voices": "app")", R"("voices": "bundel")",
+       R"(categories.json: category 2 (vegetables): voices "bundel" is none of app, bundle, app-controller)"},
+      {"two categories on one icon", R"("listedAs": 2)", R"("listedAs": 1)",
+       "categories.json: category 2 (vegetables): listedAs 1 must name one icon of the map, 1 to 2, of one "
+       "category"},
+      {"an id out of place", R"("id": 2)", R"("id": 3)",
+       "categories.json: category 2 (vegetables): id 3 at place 2"},
+  };
+  const std::string words = Word("carrot", "noto:carrot");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mistake);
+    WriteAll(dir_ / "res/words/categories.json", Categories(c.from, c.to));
+    std::string said;
+    EXPECT_EQ(Build(words, said), 1);
+    EXPECT_NE(said.find(c.message), std::string::npos) << said;
+    EXPECT_EQ(said.find("RUNTIME ERROR"), std::string::npos) << said;
+  }
+  WriteAll(dir_ / "res/words/categories.json", Categories());
+  std::string said;
+  EXPECT_EQ(Build(words, said), 0) << said;
 }
 
 }  // namespace

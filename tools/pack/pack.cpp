@@ -127,10 +127,11 @@ class Pack {
 
   int Run() {
     Collect();
-    // A faulty word table stops the build before the scenes derived from it fail less clearly.
+    // A faulty word or category table stops the build before the scenes derived from it fail less clearly.
     pack::WordSources words{
         [this](const std::string& path) { return seen_.count(ToLower(path)) > 0; },
         [this](const std::string& name) { return !IconSet() || !IconName(name).empty(); }};
+    for (const std::string& p : pack::CheckCategories(o_.resources)) Problem(p);
     for (const std::string& p : pack::CheckWordTables(o_.resources, words)) Problem(p);
     if (!problems.empty()) return Refuse();
     BuildAll(false);  // pictures and copies

@@ -14,12 +14,11 @@ using Json = nlohmann::json;
 namespace pack {
 namespace {
 
-// What `words.libsonnet` says the words of one table need; the error text of Jsonnet when it cannot.
-std::string Needs(const fs::path& resources, const fs::path& table, int& error) {
+// `code` evaluated beside `words.libsonnet`; the error text of Jsonnet when it cannot.
+std::string Evaluate(const fs::path& resources, const std::string& code, int& error) {
   JsonnetVm* vm = jsonnet_make();
   jsonnet_jpath_add(vm, (resources / "lib").c_str());
-  std::string code = "(import 'words.libsonnet').needs(import " + Json(table.string()).dump() + ")";
-  char* result = jsonnet_evaluate_snippet(vm, "needs", code.c_str(), &error);
+  char* result = jsonnet_evaluate_snippet(vm, "check", code.c_str(), &error);
   std::string text = result;
   jsonnet_realloc(vm, result, 0);
   jsonnet_destroy(vm);
@@ -32,7 +31,25 @@ std::string Joined(const std::vector<std::string>& items) {
   return out;
 }
 
+// What `words.libsonnet` says the words of one table need.
+std::string Needs(const fs::path& resources, const fs::path& table, int& error) {
+  return Evaluate(resources, "(import 'words.libsonnet').needs(import " + Json(table.string()).dump() + ")",
+                  error);
+}
+
 }  // namespace
+
+std::vector<std::string> CheckCategories(const fs::path& resources) {
+  std::vector<std::string> problems;
+  fs::path table = resources / "words/categories.json";
+  if (!fs::exists(resources / "lib/words.libsonnet") || !fs::exists(table)) return problems;
+  int error = 0;
+  std::string text = Evaluate(resources, "(import 'words.libsonnet').categoryFaults", error);
+  Json faults = error ? Json() : Json::parse(text, nullptr, false);
+  if (!faults.is_array()) return {table.string() + ": " + (error ? text : "not a list of categories")};
+  for (const Json& fault : faults) problems.push_back(table.string() + ": " + fault.get<std::string>());
+  return problems;
+}
 
 std::vector<std::string> CheckWordTables(const fs::path& resources, const WordSources& sources) {
   std::vector<std::string> problems;
