@@ -63,8 +63,9 @@ bool OffScreen(const Drawable& drawable, const Object& object, const View& view,
 
 // Hands the tracker one item: the vertices that it added to the list, from vertex `firstVertex` of the
 // command before `firstCommand` (a quad joins the last command when it draws the same picture) to the end.
-// Its bounds take a margin for the pixels that an edge touches; its look is everything that it draws.
-void TrackItem(DamageTracker& tracker, uint64_t key, const std::vector<DrawCommand>& list,
+// Its bounds take a margin for the pixels that an edge touches; its look is everything that it draws. The
+// commands before `start` were whole before the item came.
+void TrackItem(DamageTracker& tracker, uint64_t key, const std::vector<DrawCommand>& list, size_t start,
                size_t firstCommand, size_t firstVertex) {
   uint64_t look = 1469598103934665603ull;
   auto mixIn = [&](uint64_t v) { look = (look ^ v) * 1099511628211ull; };
@@ -105,7 +106,7 @@ void TrackItem(DamageTracker& tracker, uint64_t key, const std::vector<DrawComma
   glm::vec2 lo = glm::floor(least - kEdge), hi = glm::ceil(most + kEdge);
   constexpr float kFar = 1 << 20;  // keeps a picture far out of view in the range of an int
   lo = glm::clamp(lo, -kFar, kFar), hi = glm::clamp(hi, -kFar, kFar);
-  tracker.Add(key, PixelRect{int(lo.x), int(lo.y), int(hi.x - lo.x), int(hi.y - lo.y)}, look);
+  tracker.Add(key, PixelRect{int(lo.x), int(lo.y), int(hi.x - lo.x), int(hi.y - lo.y)}, look, start);
 }
 
 }  // namespace
@@ -562,6 +563,8 @@ bool Engine::PrepareFrame() {
         drawRanks_[item.object] = rank++;
         continue;
       }
+      // The item may join the last command, never one before it.
+      size_t start = list.empty() ? 0 : list.size() - 1;
       // A clipped run starts with an empty command so that no earlier quad of the same picture joins it.
       glm::vec4 clip = Clip::Of(object);
       if (list.empty() ? clip.z >= 0 : list.back().clip != clip)
@@ -573,13 +576,14 @@ bool Engine::PrepareFrame() {
       // Drawables live at distinct addresses, and no address has its lowest bits to itself.
       TrackItem(damageTracker_,
                 (uint64_t(reinterpret_cast<uintptr_t>(item.drawable)) << 8) | (cameraIndex & 0xff), list,
-                firstCommand, firstVertex);
+                start, firstCommand, firstVertex);
       drawRanks_[item.object] = rank++;
     }
   }
   size_t overlayCommand = list.size(), overlayVertex = list.empty() ? 0 : list.back().vertices.size();
   host_->AddOverlay(list);
-  TrackItem(damageTracker_, ~0ull, list, overlayCommand, overlayVertex);
+  TrackItem(damageTracker_, ~0ull, list, overlayCommand == 0 ? 0 : overlayCommand - 1, overlayCommand,
+            overlayVertex);
   // Compare with the last list: what shows the same is not drawn again.
   glm::ivec2 size(window);
   lastDamage_ = damageTracker_.Finish(size, redrawWhole_ || clearColor_ != trackedClear_);
@@ -598,7 +602,7 @@ bool Engine::PrepareFrame() {
 void Engine::DrawFrame() {
   if (!renderer_) return;
   if (renderer_->Render(clearColor_, drawList_, damage_)) {
-    damage_ = Damage{false, {}};
+    damage_ = Damage::None();
   } else {
     // Pictures still on their way: what was to be drawn is drawn again at the next step.
     drawDirty_ = true;

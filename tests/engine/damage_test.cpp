@@ -1,6 +1,6 @@
 // A frame draws again only what changed: the rectangles come from the items that moved, changed, came, went
 // or changed places; many collapse into a few; most of the window, a new size or the first frame is drawn
-// whole; and a frame drawn in parts has the pixels of the same frame drawn whole.
+// whole; and a frame drawn in parts, over kept layers or not, has the pixels of the same frame drawn whole.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "engine/render/damage.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/clip.h"
 #include "fixture.h"
@@ -133,7 +134,11 @@ class PartialFrameTest : public EngineFixture {
         "color": [1, 1, 0, 1], "order": 3}]},
       {"name": "Pane", "layer": 1, "pos": [640, 150], "components": [{"type": "Clip", "size": [120, 80]}],
         "children": [{"name": "Inside", "components": [{"type": "Rect", "size": [300, 30],
-          "color": [1, 1, 1, 0.9]}]}]}
+          "color": [1, 1, 1, 0.9]}]}]},
+      {"name": "Pulse", "layer": 1, "pos": [330, 330], "components": [{"type": "Sprite", "picture": "P/quad",
+        "size": [70, 70], "color": [1, 1, 1, 0.7], "order": 5}]},
+      {"name": "Cover", "layer": 1, "pos": [360, 350], "components": [{"type": "Rect", "size": [60, 60],
+        "color": [0.5, 0, 0.5, 0.5], "order": 6}]}
     ]})");
     MakeEngine();
     Open("S");
@@ -193,6 +198,82 @@ TEST_F(PartialFrameTest, AFrameDrawnInPartsEqualsTheSameFrameDrawnWhole) {
   // Nothing changed: nothing is drawn.
   engine_->MarkDrawDirty();
   EXPECT_FALSE(engine_->PrepareFrame());
+}
+
+// One item pulses in every frame, over the others and under one: what lies under it is kept as one picture
+// and copied into the changed rectangles. Each frame, and each change above, at or below that line, shows the
+// pixels of the same list drawn whole by a renderer of its own.
+TEST_F(PartialFrameTest, FramesOverKeptLayersEqualTheSameFramesDrawnWhole) {
+  std::unique_ptr<Renderer> reference = MakeSoftwareRenderer(1280, 720);
+  const glm::vec4 background = engine_->Cameras().front()->background;
+  int frame = 0;
+  // A frame in which the pulse moves on, after `change`; the number of commands taken from the kept layers.
+  auto pulse = [&](const char* what, const std::function<void()>& change) {
+    change();
+    Find("Pulse").SetPosition(Find("Pulse").Position() + glm::vec2(0.37f, 0.21f));
+    engine_->MarkDrawDirty();
+    EXPECT_TRUE(engine_->PrepareFrame()) << what;
+    EXPECT_FALSE(engine_->FrameDamage().whole) << what;
+    engine_->DrawFrame();
+    PixelData parts = Shown(), whole;
+    reference->Render(background, engine_->DrawList(), Damage{});
+    EXPECT_TRUE(reference->Capture(whole));
+    size_t differ = parts.rgba.size() == whole.rgba.size() ? 0 : whole.rgba.size();
+    for (size_t i = 0; i < std::min(parts.rgba.size(), whole.rgba.size()); ++i)
+      differ += parts.rgba[i] != whole.rgba[i];
+    EXPECT_EQ(differ, 0u) << what << ", frame " << frame;
+    ++frame;
+    return engine_->Draw()->KeptCommands();
+  };
+  // Settles: a few frames drawn in parts, and the layers under the pulse are kept.
+  auto settle = [&](const char* what) {
+    size_t kept = 0;
+    for (int i = 0; i < 10; ++i) kept = pulse(what, [] {});
+    return kept;
+  };
+  const size_t line = settle("the pulse alone");
+  ASSERT_GT(line, 0u);
+  EXPECT_LT(line, engine_->DrawList().size());
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    bool keepsLayers;
+  } changes[] = {
+      {"nothing else changes", [] {}, true},
+      {"one above the pulse changes its colour",
+       [&] {
+         Find("Cover").Get<Rect>()->SetColor({0, 0.5f, 0.5f, 0.4f});
+       },
+       true},
+      {"a picture under the pulse moves by a fraction of a pixel",
+       [&] { Find("Mover").SetPosition(Find("Mover").Position() + glm::vec2(-400.3f, 120.6f)); }, false},
+      {"the ground changes its colour",
+       [&] {
+         Find("Ground").Get<Rect>()->SetColor({0.6f, 0.5f, 0.1f, 1});
+       },
+       false},
+      {"two under the pulse change places",
+       [&] { Find("Low").Get<Rect>()->order = 2, Find("High").Get<Rect>()->order = 1; }, false},
+      {"one under the pulse goes", [&] { Find("Gone").SetActive(false); }, false},
+      {"it comes back, over the layers kept without it", [&] { Find("Gone").SetActive(true); }, true},
+      {"one moves inside a clip",
+       [&] {
+         Find("Pane/Inside").SetLocalPosition({-20.5f, 7});
+       },
+       false},
+      {"one under the pulse rises over it", [&] { Find("Low").Get<Rect>()->order = 7; }, false},
+  };
+  for (const Change& change : changes) {
+    settle(change.what);
+    size_t before = engine_->Draw()->KeptCommands();
+    ASSERT_GT(before, 0u) << change.what;
+    size_t kept = pulse(change.what, change.make);
+    if (change.keepsLayers)
+      EXPECT_EQ(kept, before) << change.what;
+    else
+      EXPECT_EQ(kept, 0u) << change.what;
+    EXPECT_GT(settle(change.what), 0u) << change.what << ": kept again once it settled";
+  }
 }
 
 }  // namespace

@@ -38,6 +38,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kOpeningSteps = 60, kPlaySteps = 300;
+// A scene in a window is left alone for its first seconds and its CPU read over the next: the share of pixels
+// that change is read in process over the same seconds, so that a hint that comes after a few idle seconds
+// counts in both.
+constexpr int kSettleSeconds = 4, kRestSeconds = 4;
+constexpr int kRestFrom = kSettleSeconds * 60, kRestTo = (kSettleSeconds + kRestSeconds) * 60;
 
 double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
@@ -121,7 +126,7 @@ double Median(std::vector<double> v) {
 void RestTable(const std::string& self, const std::string& picture, const std::string& contentDir,
                const std::string& data, const std::vector<std::string>& scenes,
                const std::map<std::string, double>& changedShare) {
-  constexpr int kRounds = 3, kBatch = 4, kSettleSeconds = 4, kRestSeconds = 4;
+  constexpr int kRounds = 3, kBatch = 4;
   std::map<std::string, std::vector<double>> cpu;
   std::vector<double> bare;
   for (int round = 0; round < kRounds; ++round)
@@ -192,7 +197,7 @@ int CheckWindow(const wg::app::Options& options, std::vector<std::string> scenes
     XDestroyImage(image);
     return pixels;
   };
-  int partial = 0;
+  int partial = 0, overLayers = 0;
   auto draw = [&] {
     SDL_Event e;
     while (SDL_PollEvent(&e))
@@ -201,11 +206,12 @@ int CheckWindow(const wg::app::Options& options, std::vector<std::string> scenes
     partial += !engine.FrameDamage().whole;
     engine.AwaitPictures();  // so that no picture on its way is left out of one frame and not the other
     engine.DrawFrame();
+    overLayers += engine.Draw()->KeptCommands() > 0;
   };
   int differing = 0;
   for (const std::string& scene : scenes) {
     wg::app::StartRoad(engine, scene);
-    partial = 0;
+    partial = overLayers = 0;
     std::string report;
     for (int i = 0; i < 6 * 60; ++i) {
       engine.Step();
@@ -220,8 +226,9 @@ int CheckWindow(const wg::app::Options& options, std::vector<std::string> scenes
       differing += differ > 0;
       report += " " + std::to_string(differ);
     }
-    std::printf("%-22s frames drawn in parts %4d, pixels that differ from whole frames:%s\n", scene.c_str(),
-                partial, report.c_str());
+    std::printf(
+        "%-22s frames drawn in parts %4d, over kept layers %4d, pixels that differ from whole frames:%s\n",
+        scene.c_str(), partial, overLayers, report.c_str());
   }
   return differing;
 }
@@ -289,24 +296,24 @@ int main(int argc, char** argv) {
         std::printf("  opening: %.2f ms (at %.6f s)\n", stall,
                     std::chrono::duration<double>(t0.time_since_epoch()).count());
       // The first second is the scene's opening, whose worst step is its stall; the next five are play, whose
-      // steps make the percentile.
+      // steps make the percentile. The changed share is read at rest, as the window table reads the CPU.
       std::vector<double> steps;
       double changed = 0;
-      for (int i = 0; i < kOpeningSteps + kPlaySteps; ++i) {
+      for (int i = 0; i < std::max(kOpeningSteps + kPlaySteps, kRestTo); ++i) {
         auto s0 = Clock::now();
         engine.Step();
         engine.PrepareFrame();
         double ms = Ms(Clock::now() - s0);
         glm::ivec2 size(engine.WindowSize());
-        // At rest: the second half of play, after the fades and entrances of the opening.
-        if (i >= kOpeningSteps + kPlaySteps / 2)
-          changed += double(engine.FrameDamage().Area(size)) / (double(size.x) * size.y) / (kPlaySteps / 2.0);
+        if (i >= kRestFrom && i < kRestTo)
+          changed +=
+              double(engine.FrameDamage().Area(size)) / (double(size.x) * size.y) / (kRestTo - kRestFrom);
         if (slowSteps && ms > 1)
           std::printf("  step %d: %.2f ms (at %.6f s)\n", i, ms,
                       std::chrono::duration<double>(s0.time_since_epoch()).count());
         if (i < kOpeningSteps)
           stall = std::max(stall, ms);
-        else
+        else if (i < kOpeningSteps + kPlaySteps)
           steps.push_back(ms);
       }
       // Six seconds of play pass in a few milliseconds here: what the scene left to the background threads

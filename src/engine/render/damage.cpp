@@ -35,11 +35,13 @@ void Damage::Add(const Damage& other, glm::ivec2 window) {
   }
   std::vector<PixelRect> both = rects;
   both.insert(both.end(), other.rects.begin(), other.rects.end());
+  size_t kept = std::min(keptCommands, other.keptCommands);
   *this = DamageTracker::Collapse(both, window);
+  if (!whole) keptCommands = kept;
 }
 
-void DamageTracker::Add(uint64_t key, PixelRect bounds, uint64_t look) {
-  next_.push_back({key, bounds, look});
+void DamageTracker::Add(uint64_t key, PixelRect bounds, uint64_t look, size_t firstCommand) {
+  next_.push_back({key, bounds, look, firstCommand});
 }
 
 namespace {
@@ -104,12 +106,22 @@ Damage DamageTracker::Finish(glm::ivec2 window, bool whole) {
         if (!inRun[k]) rects.push_back(next_[sameNew[k]].bounds);
     }
   }
+  // The commands before the first item that is not drawn as the one in its place before. When only items
+  // at the end went, the last command may have held some of theirs.
+  size_t kept = Damage::kAll;
+  auto differ = std::mismatch(next_.begin(), next_.end(), last_.begin(), last_.end());
+  if (differ.first != next_.end())
+    kept = differ.first->firstCommand;
+  else if (differ.second != last_.end())
+    kept = next_.empty() ? 0 : next_.back().firstCommand;
   window_ = window;
   known_ = true;
   last_.swap(next_);
   next_.clear();
   if (whole) return Damage{};
-  return Collapse(rects, window);
+  Damage damage = Collapse(rects, window);
+  if (!damage.whole) damage.keptCommands = kept;
+  return damage;
 }
 
 Damage DamageTracker::Collapse(const std::vector<PixelRect>& rects, glm::ivec2 window) {

@@ -1,6 +1,7 @@
 #pragma once
 // Drawing: a back end takes textured triangles in window pixels. The engine builds the draw list from the
-// cameras and renderers of the scene, and draws again only the part of a frame whose list changed.
+// cameras and renderers of the scene, and draws again only the part of a frame whose list changed; what lies
+// under the lowest command that changes may be kept as one picture.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -36,6 +37,8 @@ class Renderer {
                       const Damage& damage) = 0;
   // Reads back the last frame (for screenshots); false when it cannot.
   virtual bool Capture(PixelData& out) = 0;
+  // How many of the list's first commands the last frame took from a picture of them kept from before.
+  virtual size_t KeptCommands() const { return 0; }
 };
 
 // Draws through SDL_Renderer (OpenGL when available). Owns no window.

@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -155,25 +156,21 @@ class SdlRenderer final : public Renderer {
     // presented in parts) is drawn in parts.
     bool partial = (surface_ || subBuffer_) && size == drawnSize_ && !damage.whole;
     drawnSize_ = size;
+    size_t hold = 0;
     if (partial) {
-      DrawParts(clear, commands, damage.rects);
+      hold = LayersToKeep(commands, damage.keptCommands);
     } else {
-      SDL_SetRenderDrawColor(renderer_.get(), Truncated(clear.r), Truncated(clear.g), Truncated(clear.b),
-                             255);
-      SDL_RenderClear(renderer_.get());
-      SDL_RenderSetClipRect(renderer_.get(), nullptr);
-      glm::vec4 clip{0, 0, -1, -1};
-      for (const DrawCommand& command : commands) {
-        if (command.vertices.empty()) continue;
-        if (command.clip.z >= 0 && (command.clip.z < 0.5f || command.clip.w < 0.5f)) continue;  // all clipped
-        if (command.clip != clip) {
-          clip = command.clip;
-          SDL_Rect rect = Rounded(clip);
-          SDL_RenderSetClipRect(renderer_.get(), clip.z < 0 ? nullptr : &rect);
-        }
-        Draw(command);
-      }
-      SDL_RenderSetClipRect(renderer_.get(), nullptr);
+      DropLayers();
+      settled_ = 0;
+    }
+    if (hold > 0) {
+      DrawKeepingLayers(clear, commands, hold, size);
+      partial = false;
+    } else if (partial) {
+      DrawParts(clear, commands, damage.rects, size);
+    } else {
+      ClearWith(clear);
+      DrawRange(commands, 0, commands.size());
     }
     if (subBuffer_) {
       SDL_RenderFlush(renderer_.get());
@@ -191,6 +188,8 @@ class SdlRenderer final : public Renderer {
     std::erase_if(textures_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > 600; });
     return !waiting_;
   }
+
+  size_t KeptCommands() const override { return layers_ ? layersHold_ : 0; }
 
   bool Capture(PixelData& out) override {
     glm::ivec2 size = OutputSize();
@@ -226,11 +225,85 @@ class SdlRenderer final : public Renderer {
                        command.indices.data(), int(command.indices.size()));
   }
 
-  // Draws each rectangle anew: the background, then every command that reaches
-  // into it, in order, clipped to it. The pixels inside come out as a whole
-  // frame would draw them.
+  // Draws commands [begin, end) over the whole target, each with its clip.
+  void DrawRange(const std::vector<DrawCommand>& commands, size_t begin, size_t end) {
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    glm::vec4 clip{0, 0, -1, -1};
+    for (size_t i = begin; i < end; ++i) {
+      const DrawCommand& command = commands[i];
+      if (command.vertices.empty()) continue;
+      if (command.clip.z >= 0 && (command.clip.z < 0.5f || command.clip.w < 0.5f)) continue;  // all clipped
+      if (command.clip != clip) {
+        clip = command.clip;
+        SDL_Rect rect = Rounded(clip);
+        SDL_RenderSetClipRect(renderer_.get(), clip.z < 0 ? nullptr : &rect);
+      }
+      Draw(command);
+    }
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  }
+
+  void ClearWith(const glm::vec4& clear) {
+    SDL_SetRenderDrawColor(renderer_.get(), Truncated(clear.r), Truncated(clear.g), Truncated(clear.b), 255);
+    SDL_RenderClear(renderer_.get());
+  }
+
+  // The layers: the background and the list's first commands as one picture.
+  // Once the first commands have stayed the same for a few frames in a row, a
+  // frame drawn in parts copies them from it in one piece and draws only the
+  // commands above; a change among them lets it go. Answers how many commands
+  // to keep anew in this frame (0: none).
+  size_t LayersToKeep(const std::vector<DrawCommand>& commands, size_t kept) {
+    kept = std::min(kept, commands.size());
+    if (layers_ && kept < layersHold_) {
+      DropLayers();
+      settled_ = 0;
+    }
+    recentKept_[settled_ % kSettleFrames] = kept;
+    if (++settled_ < kSettleFrames) return 0;
+    size_t hold = *std::min_element(recentKept_.begin(), recentKept_.end());
+    return hold > layersHold_ ? hold : 0;
+  }
+
+  // Draws the frame whole and keeps a copy of the window as it is once its
+  // first `hold` commands are drawn: read back from where they were drawn,
+  // its pixels are theirs to the bit.
+  void DrawKeepingLayers(const glm::vec4& clear, const std::vector<DrawCommand>& commands, size_t hold,
+                         glm::ivec2 size) {
+    DropLayers();
+    ClearWith(clear);
+    DrawRange(commands, 0, hold);
+    if (!waiting_) {  // else a picture on its way is missing from them
+      std::vector<uint32_t> pixels(size_t(size.x) * size_t(size.y));
+      std::unique_ptr<SDL_Texture, TextureDeleter> layers(SDL_CreateTexture(
+          renderer_.get(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+      if (layers &&
+          SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(),
+                               size.x * 4) == 0 &&
+          SDL_UpdateTexture(layers.get(), nullptr, pixels.data(), size.x * 4) == 0) {
+        // Copied one to one as they are.
+        SDL_SetTextureBlendMode(layers.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(layers.get(), SDL_ScaleModeNearest);
+        layers_ = std::move(layers);
+        layersHold_ = hold;
+      }
+    }
+    DrawRange(commands, hold, commands.size());
+  }
+
+  void DropLayers() {
+    layers_.reset();
+    layersHold_ = 0;
+  }
+
+  // Draws each rectangle anew: the background and the kept layers, then every
+  // command above them that reaches into it, in order, clipped to it. The
+  // pixels inside come out as a whole frame would draw them. In memory, SDL
+  // stretches a picture that a clip cuts from other source pixels than the
+  // whole picture, so there each part is drawn on a scratch picture with the
+  // commands uncut, and only the part is copied from it.
   void DrawParts(const glm::vec4& clear, const std::vector<DrawCommand>& commands,
-                 const std::vector<PixelRect>& parts) {
+                 const std::vector<PixelRect>& parts, glm::ivec2 size) {
     reach_.clear();
     for (const DrawCommand& command : commands) {
       PixelRect reach;
@@ -250,22 +323,36 @@ class SdlRenderer final : public Renderer {
       }
       reach_.push_back(reach);
     }
+    const size_t above = layers_ ? layersHold_ : 0;
+    if (surface_ && (!scratch_ || size != scratchSize_)) {
+      scratch_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
+                                       size.x, size.y));
+      if (scratch_) SDL_SetTextureBlendMode(scratch_.get(), SDL_BLENDMODE_NONE);
+      scratchSize_ = size;
+    }
+    SDL_Texture* scratch = surface_ ? scratch_.get() : nullptr;
+    const PixelRect screen{0, 0, size.x, size.y};
     for (const PixelRect& part : parts) {
       SDL_Rect area{part.x, part.y, part.w, part.h};
+      if (scratch) SDL_SetRenderTarget(renderer_.get(), scratch);
       SDL_RenderSetClipRect(renderer_.get(), &area);
-      SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_.get(), Truncated(clear.r), Truncated(clear.g), Truncated(clear.b),
-                             255);
-      SDL_RenderFillRect(renderer_.get(), &area);
-      SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+      if (layers_) {
+        SDL_RenderCopy(renderer_.get(), layers_.get(), &area, &area);
+      } else {
+        SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_.get(), Truncated(clear.r), Truncated(clear.g), Truncated(clear.b),
+                               255);
+        SDL_RenderFillRect(renderer_.get(), &area);
+        SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+      }
       PixelRect clip = part;
-      for (size_t i = 0; i < commands.size(); ++i) {
+      for (size_t i = above; i < commands.size(); ++i) {
         PixelRect here = reach_[i].Intersected(part);
         if (here.Empty()) continue;
-        PixelRect wanted = part;
+        PixelRect wanted = scratch ? screen : part;
         if (commands[i].clip.z >= 0) {
           SDL_Rect c = Rounded(commands[i].clip);
-          wanted = part.Intersected(PixelRect{c.x, c.y, c.w, c.h});
+          wanted = wanted.Intersected(PixelRect{c.x, c.y, c.w, c.h});
         }
         if (!(wanted == clip)) {
           clip = wanted;
@@ -273,6 +360,11 @@ class SdlRenderer final : public Renderer {
           SDL_RenderSetClipRect(renderer_.get(), &rect);
         }
         Draw(commands[i]);
+      }
+      if (scratch) {
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        SDL_RenderCopy(renderer_.get(), scratch, &area, &area);
       }
     }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
@@ -323,12 +415,25 @@ class SdlRenderer final : public Renderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<PixelRect> reach_;  // of each command, in window pixels
   glm::ivec2 drawnSize_{0, 0};    // of the frame last drawn
+  // Frames drawn in parts in a row before the layers are kept: a change that
+  // goes on for a moment does not pay for a picture of the whole window.
+  static constexpr size_t kSettleFrames = 8;
+  std::unique_ptr<SDL_Texture, TextureDeleter> layers_;
+  std::unique_ptr<SDL_Texture, TextureDeleter> scratch_;  // in memory: where parts are drawn
+  glm::ivec2 scratchSize_{0, 0};
+  size_t layersHold_ = 0;  // the commands drawn in layers_
+  std::array<size_t, kSettleFrames> recentKept_{};
+  size_t settled_ = 0;  // frames drawn in parts since the last drawn whole
   uint64_t frame_ = 0;
   bool waiting_ = false;   // this frame left out a picture still on its way
   bool software_ = false;  // SDL's own drawing, which has seams to close
 
  public:
-  ~SdlRenderer() override { textures_.clear(); }
+  ~SdlRenderer() override {
+    textures_.clear();
+    layers_.reset();
+    scratch_.reset();
+  }
 };
 
 }  // namespace
