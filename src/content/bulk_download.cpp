@@ -57,10 +57,6 @@ void NetLoading_Control_All::Start() {
   engine.StartRoutine(*this, DownloadFile());
 }
 
-void NetLoading_Control_All::OnDestroy() {
-  if (request_) GetEngine().Requests().Cancel(request_);
-}
-
 void NetLoading_Control_All::ReadConfigData(const std::string& name) {
   std::optional<nlohmann::ordered_json> table = GetEngine().Assets().LoadJson(name);
   if (!table || !table->is_object()) return;
@@ -76,22 +72,10 @@ void NetLoading_Control_All::ReadConfigData(const std::string& name) {
 Routine NetLoading_Control_All::DownloadFile() {
   std::error_code ec;
   fs::create_directories(fs::path(zipPath).parent_path(), ec);
-  net::Request request;
-  request.url = downloadDataUrl;
-  request.timeoutSeconds = 600;
-  request.saveTo = zipPath;  // never held whole in memory
-  request.maxBytes = kMaxPackageBytes;
-  net::Http* http = &GetEngine().Requests();
-  request_ = http->Start(request);
-  net::RequestId id = request_;
-  while (!http->Done(id)) {
-    currentDownloadProgress = http->Progress(id);
-    LoadingProcess(currentDownloadProgress);
-    co_await Steps(1);
-  }
-  request_ = 0;
+  StartFileDownload(downloadDataUrl, zipPath);
+  while (FileArriving()) co_await Steps(1);
   isFinish = true;
-  std::optional<net::Response> response = http->Take(id);
+  std::optional<net::Response> response = TakeFileDownload();
   if (!response || !response->Ok()) {
     log::Warn("WWW download had an error:" + (response ? response->error : std::string("none")));
     ShowRetry();

@@ -24,7 +24,6 @@ class NetLoading_Control_All : public LoadingScreen {
   NetLoading_Control_All() { readyPause = NetLoading_Control::kFullBarPause; }
 
   void Start() override;
-  void OnDestroy() override;
   void ReadConfigData(const std::string& sceneConfigBundle);
   Routine DownloadFile();
   void AndroidUnZip(const std::string& zipFilePath, const std::string& unzipFilePath);
@@ -40,7 +39,6 @@ class NetLoading_Control_All : public LoadingScreen {
 
  private:
   void Status(const std::string& text);
-  uint64_t request_ = 0;
 };
 
 void RegisterBulkDownload(Registry& registry);

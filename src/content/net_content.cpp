@@ -1,5 +1,7 @@
 #include "content/net_content.h"
 
+#include <utility>
+
 #include "content/zip_helper.h"
 #include "core/bridges.h"
 #include "core/game_manager.h"
@@ -297,6 +299,31 @@ void LoadingScreen::StartScreen() {
   GetEngine().StartRoutine(*this, Dots_Anim());
 }
 
+void LoadingScreen::StartFileDownload(const std::string& url, const std::string& file) {
+  net::Request request;
+  request.url = url;
+  request.timeoutSeconds = 600;
+  request.saveTo = file;
+  request.maxBytes = kMaxPackageBytes;
+  fileRequest_ = GetEngine().Requests().Start(request);
+}
+
+bool LoadingScreen::FileArriving() {
+  net::Http& http = GetEngine().Requests();
+  if (http.Done(fileRequest_)) return false;
+  currentDownloadProgress = http.Progress(fileRequest_);
+  LoadingProcess(currentDownloadProgress);
+  return true;
+}
+
+std::optional<net::Response> LoadingScreen::TakeFileDownload() {
+  return GetEngine().Requests().Take(std::exchange(fileRequest_, 0));
+}
+
+void LoadingScreen::OnDestroy() {
+  if (fileRequest_) GetEngine().Requests().Cancel(fileRequest_);
+}
+
 void LoadingScreen::ShowFinished() {
   LoadingProcess(1);
   if (finishIcon) finishIcon->SetActive(true);
@@ -410,10 +437,6 @@ void NetLoading_Zip::Start() {
   ReadNetCrcData();
 }
 
-void NetLoading_Zip::OnDestroy() {
-  if (request_) GetEngine().Requests().Cancel(request_);
-}
-
 void NetLoading_Zip::ReadNetCrcData() {
   zipFolder = GlobalVariable_Flashcard::NetLoading_ZipName;
   downloadZipUrl = GlobalVariable_Flashcard::NetLoading_DownloadZipUrl;
@@ -452,21 +475,9 @@ Routine NetLoading_Zip::DownloadFile2() {
   fs::path folder = fs::path(GameUtility::GetSaveFilePath(engine)) / "AB";
   fs::path archive = folder / (zipFolder + ".zip");
   std::error_code ec;
-  net::Request request;
-  request.url = downloadZipUrl;
-  request.timeoutSeconds = 600;
-  request.saveTo = archive;  // never held whole in memory
-  request.maxBytes = kMaxPackageBytes;
-  net::Http* http = &engine.Requests();
-  request_ = http->Start(request);
-  net::RequestId id = request_;
-  while (!http->Done(id)) {
-    currentDownloadProgress = http->Progress(id);
-    LoadingProcess(currentDownloadProgress);
-    co_await Steps(1);
-  }
-  request_ = 0;
-  std::optional<net::Response> response = http->Take(id);
+  StartFileDownload(downloadZipUrl, archive.string());
+  while (FileArriving()) co_await Steps(1);
+  std::optional<net::Response> response = TakeFileDownload();
   if (!response || !response->Ok()) {
     log::Warn(
         "WWW download had an error:" +

@@ -17,6 +17,10 @@
 #include "engine/scene/registry.h"
 #include "engine/time/routine.h"
 
+namespace wg::net {
+struct Response;
+}
+
 namespace wg::content {
 
 // The hand-over that the last scene built from downloaded content opened with, so that backing out of a
@@ -139,6 +143,15 @@ class LoadingScreen : public NetContent, public LoadingLights {
   }
   void StartScreen();
   void DownloadEnded() override { isFinish = true; }
+  // A package fetched into `file`, never held whole in memory, while the bar shows how far it is: start it,
+  // wait a step while FileArriving(), then take its answer. The screen's end cancels it.
+  void StartFileDownload(const std::string& url, const std::string& file);
+  bool FileArriving();
+  std::optional<net::Response> TakeFileDownload();
+  void OnDestroy() override;
+
+ private:
+  uint64_t fileRequest_ = 0;
 };
 
 // "NetLoading": makes one bundle present, then opens the next scene.
@@ -174,7 +187,6 @@ class NetLoading_Zip : public LoadingScreen {
   std::string zipFolder, downloadZipUrl;
 
   void Start() override;
-  void OnDestroy() override;
   void ReadNetCrcData();
   // The parent gate; the right answer goes "Home" before the settings page opens.
   void ForParentsClick_OpenAppSetting() { ParentGate(true); }
@@ -189,7 +201,6 @@ class NetLoading_Zip : public LoadingScreen {
 
  private:
   void Fail(const std::string& why);
-  uint64_t request_ = 0;
 };
 
 void RegisterLoadingScenes(Registry& registry);
