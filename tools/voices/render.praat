@@ -32,6 +32,7 @@ for i to n
   fin = Get value: i, "fin"
   fout = Get value: i, "fout"
   fade = Get value: i, "fade"
+  fadeKeep = Get value: i, "fadekeep"
   mend = Get value: i, "mend"
   level = Get value: i, "level"
   if kind$[i] = "pause"
@@ -69,7 +70,15 @@ for i to n
       snd = repitch.result
     endif
     if fade > 0
-      Formula: "if x > xmax - fade then self * 0.5 * (1 + cos(pi * (x - xmax + fade) / fade)) else self fi"
+      # A fade ends with the piece, or, with .fadeKeep, where the voice last lies within that many dB of its
+      # loudest moment: a synthetic vowel stops at once, and a fade over the silence after it would not soften it.
+      fadeEnd = Get end time
+      if fadeKeep > 0
+        @audibleEnd: snd, fadeKeep
+        fadeEnd = audibleEnd.t
+        selectObject: snd
+      endif
+      Formula: "if x > fadeEnd then 0 else if x > fadeEnd - fade then self * 0.5 * (1 + cos(pi * (x - fadeEnd + fade) / fade)) else self fi fi"
     endif
     piece[i] = snd
   endif
@@ -157,6 +166,23 @@ procedure trim: .s, .keep, .keepEnd
   .t1 = min(.dur, .t1 + 0.03)
   .result = Extract part: .t0, .t1, "rectangular", 1, "no"
   Formula: "if x < xmin + 0.005 then self * (x - xmin) / 0.005 else if x > xmax - 0.005 then self * (xmax - x) / 0.005 else self fi fi"
+endproc
+
+procedure audibleEnd: .s, .keep
+  selectObject: .s
+  .t = Get end time
+  .int = To Intensity: 100, 0, "yes"
+  .max = Get maximum: 0, 0, "Parabolic"
+  .frames = Get number of frames
+  for .f to .frames
+    .v = Get value in frame: .f
+    if .v <> undefined
+      if .v > .max - .keep
+        .t = Get time from frame number: .f
+      endif
+    endif
+  endfor
+  removeObject: .int
 endproc
 
 procedure repitch: .s, .f1, .f2, .f3, .stretch, .floor, .ceiling, .fin, .fout, .mend

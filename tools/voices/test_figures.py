@@ -4,8 +4,12 @@ breaks inside its vowel, and an ending cut against one that fades."""
 import math
 import os
 import random
+import shutil
 import sys
+import tempfile
 import unittest
+import wave
+from array import array
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import figures as fg  # noqa: E402
@@ -71,6 +75,22 @@ class Figures(unittest.TestCase):
         for n in range(fade):
             samples[-fade + n] *= 0.5 * (1 + math.cos(math.pi * n / fade))
         self.assertFalse(any(fg.ending(clip(samples, voiced, []))))
+
+    @unittest.skipUnless(shutil.which("sox"), "sox not installed")
+    def test_a_clip_brought_to_the_recogniser_gives_the_same_samples_every_time(self):
+        # Dither would lay fresh noise under every copy, and what the recogniser hears would change between runs.
+        with tempfile.TemporaryDirectory() as d:
+            src = os.path.join(d, "clip.wav")
+            with wave.open(src, "wb") as w:
+                w.setnchannels(1), w.setsampwidth(2), w.setframerate(48000)
+                w.writeframes(array("h", (int(8000 * math.sin(n / 7)) for n in range(4800))).tobytes())
+            copies = []
+            for i in range(2):
+                fg.resample(src, os.path.join(d, f"{i}.wav"), 16000, 0.3, bits=16)
+                with wave.open(os.path.join(d, f"{i}.wav")) as w:
+                    copies.append((w.getframerate(), w.getnframes(), w.readframes(w.getnframes())))
+        self.assertEqual(copies[0], copies[1])
+        self.assertEqual(copies[0][:2], (16000, 1600 + 4800))
 
     def test_goals(self):
         self.assertTrue(fg.goal_met("ma.bdg_closure_ms", "cards", 40))

@@ -1,7 +1,9 @@
 """Readings into syllables and tones: the parts of the voice tool that are real rules, not plumbing."""
 
 import os
+import shutil
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -95,6 +97,8 @@ class Joins(unittest.TestCase):
         self.assertEqual((berry[1]["overlap"], berry[1].get("gap", 0)), (vk.CROSSFADE, 0))
         self.assertEqual(berry[0]["keepend"], vk.RUN_ON_KEEP["ca"])
         self.assertEqual(apple[1]["gap"], vk.CLOSURE["ca"]["stop"])
+        self.assertEqual((berry[-1]["fade"], berry[-1]["fadekeep"]), (vk.END_FADE, vk.FADE_TO_VOICE["ca"]))
+        self.assertNotIn("fadekeep", vk.plan_joins(self.rows("ma", "xiao3", "gou3"))[-1])
         self.assertEqual(vk.plan_joins([{"kind": "wav", "lang": "en", "file": "-"}])[0].get("fade", 0), 0)
 
 
@@ -119,6 +123,31 @@ class Sources(unittest.TestCase):
             self.assertNotEqual(vk.stamp(red), before[0])
             self.assertEqual(vk.stamp(apple), before[1])
         self.assertIn("splice", vk.mandarin_plan("色", "sè")[0])
+
+    @unittest.skipUnless(os.path.isdir(vk.SYLLABLE_BANK), "syllable bank not installed")
+    def test_a_syllable_can_be_retaken_from_every_tone_of_the_bank(self):
+        takes = vk.mandarin_takes("shu3")
+        self.assertIn(os.path.join(vk.SYLLABLE_BANK, "ㄕㄨ2", "3.ogg"), takes)
+        self.assertGreater(len(takes), 1)
+        self.assertEqual(vk.mandarin_takes("shu1"), takes)
+
+    @unittest.skipUnless(shutil.which("espeak-ng") and shutil.which("praat"), "synthesiser or Praat not installed")
+    def test_the_changed_variant_keeps_its_timbre_and_says_its_periods_evenly(self):
+        import figures as fg
+        voice, changes = vk.VOICES["ca"]["voice"], vk.VOICES["ca"]["changes"]
+        with tempfile.TemporaryDirectory() as d:
+            data = vk.espeak_data(d, voice, changes)
+            with open(os.path.join(data, "espeak-ng-data", "voices", "!v", vk.CHANGED_VARIANT)) as f:
+                variant = f.read().splitlines()
+            self.assertIn("roughness 0", variant)
+            self.assertTrue(any(line.startswith("formant 1 ") for line in variant))
+            shimmer = []
+            for c in (None, changes):
+                raw = vk.speak_cantonese("maa3", d, voice, 150, c, data)
+                wav = os.path.join(d, f"{len(shimmer)}.wav")
+                vk.as_wav(raw, wav)
+                shimmer.append(fg.pitch_track(wav, *fg.PITCH_RANGE["ca"], fg.FRAMES_SCRIPT)[1])
+        self.assertLess(shimmer[1], shimmer[0] / 2)
 
 
 class Tables(unittest.TestCase):

@@ -11,6 +11,7 @@ import os
 import re
 import subprocess
 import tempfile
+import threading
 import unicodedata
 
 TOOL_VERSION = 6
@@ -27,12 +28,14 @@ VOICES = {
     # top: Hz of level 5; floor/ceiling bound the analysis of the source syllable; highpass in Hz (0: none);
     # keep: dB under the loudest moment that trimming keeps (TRIM_KEEP if not given); speed: words a minute of
     # a synthetic voice, which says a shortened syllable faster itself rather than have it stretched; voice: the
-    # synthesiser's voice; mend: draw
-    # the voicing of a recording through the breaks inside its vowel; level: dB of each syllable's loudest moment
-    # before the clip is levelled (0: as it comes).
-    "ma": {"top": 155.0, "floor": 70, "ceiling": 400, "highpass": 90, "mend": 1, "level": 80},
+    # synthesiser's voice; changes: settings of the voice's variant replaced (the f3 variant's roughness shakes
+    # the level of its periods, and its echo lays a second pitch over every pitch movement); mend: draw the voicing
+    # of a recording through the breaks inside its vowel; level: dB of each syllable's loudest moment before the
+    # clip is levelled (0: as it comes); retake: make a clip again from other takes of a syllable where, joined,
+    # it steps in pitch or breaks inside its vowel.
+    "ma": {"top": 155.0, "floor": 70, "ceiling": 400, "highpass": 90, "mend": 1, "level": 80, "retake": 1},
     "ca": {"top": 224.0, "floor": 120, "ceiling": 500, "highpass": 0, "keep": 50, "speed": 150,
-           "voice": "yue-latn-jyutping+f3"},
+           "voice": "yue-latn-jyutping+f3", "changes": {"roughness": 0, "echo": "0 0"}},
     "en": {"voice": "cmu_us_slt_arctic_hts", "stretch": 1.1, "keep": 50},
 }
 TRIM_KEEP = 35
@@ -245,6 +248,7 @@ def mandarin_contour(tones, i):
 SOURCE_OVERRIDES = {
     "shao2": ("ㄕㄠ",),  # the rising take ends level
     "se4": ("ㄙ", "ㄜ"),  # there is only a falling take, and it goes creaky half-way down
+    "ce4": ("ㄘ", "ㄜ"),  # likewise: its only take creaks through the vowel, so c from 次 (cì) and a bare e
     # Takes whose voicing breaks inside the vowel once re-pitched in a word: another tone's take holds.
     "shu1": ("ㄕㄨ2",),
     "shu3": ("ㄕㄨ2",),
@@ -255,7 +259,7 @@ SOURCE_OVERRIDES = {
 
 # Syllables whose takes creak so far into the vowel that a pitch drawn through the creak bends their tone: their
 # contour is laid over their longest voiced stretch alone.
-UNMENDED = {"re4", "run4", "mu2", "mu3", "mu4", "ce4"}
+UNMENDED = {"re4", "run4", "mu2", "mu3", "mu4"}
 
 
 def mandarin_source(base, tone):
@@ -266,6 +270,32 @@ def mandarin_source(base, tone):
         files = [os.path.join(SYLLABLE_BANK, zy, "3.ogg") for zy in override]
         return dict(zip(("file", "splice"), files))
     return {"file": mandarin_recording(base, tone)}
+
+
+def mandarin_takes(name):
+    """Every recording of the bank of a syllable such as 'shu3', whatever its tone: the re-pitching can start
+    from any of them."""
+    zy = zhuyin(split_tone(name)[0])
+    return [p for p in (os.path.join(SYLLABLE_BANK, zy + d, "3.ogg") for d in ("", "2", "3", "4")) if os.path.exists(p)]
+
+
+# Initials whose sound lies before the voicing starts: a take of the syllable can lend its initial to another
+# take of its bare final, joined where the voicing starts.
+UNVOICED_INITIALS = {"b", "p", "d", "t", "g", "k", "h", "j", "q", "x", "zh", "ch", "sh", "z", "c", "s", "f"}
+
+
+def mandarin_splices(name):
+    """(initial's take, final's take) pairs for a syllable such as 'shu3' whose initial is unvoiced: each take of
+    the syllable, joined to each take of its final alone (shu from ㄕㄨ and ㄨ)."""
+    base = split_tone(name)[0]
+    if initial(base) not in UNVOICED_INITIALS:
+        return []
+    final = zhuyin(base)[1:]
+    if not final:
+        return []
+    vowels = [p for p in (os.path.join(SYLLABLE_BANK, final + d, "3.ogg") for d in ("", "2", "3", "4"))
+              if os.path.exists(p)]
+    return [(head, vowel) for head in mandarin_takes(name) for vowel in vowels]
 
 
 def mandarin_recording(base, tone):
@@ -377,11 +407,48 @@ def speak_english(texts, workdir):
     return paths
 
 
-def speak_cantonese(syllable, workdir, voice, speed=150):
-    path = os.path.join(workdir, f"ca-{syllable}-{voice.split('+')[-1]}-{speed}.wav")
+def speak_cantonese(syllable, workdir, voice, speed=150, changes=None, data=None):
+    """One syllable from the synthesiser; with changes, from its variant with those settings replaced, whose data
+    folder (espeak_data) is data."""
+    said = "-".join(f"{k}{v}".replace(" ", "_") for k, v in sorted(changes.items())) if changes else ""
+    name = voice.split("+")[-1] + ("-" + said if said else "")
+    path = os.path.join(workdir, f"ca-{syllable}-{name}-{speed}.wav")
     if not os.path.exists(path):
-        subprocess.run(["espeak-ng", "-v", voice, "-s", str(speed), "-w", path, syllable], check=True)
+        extra = []
+        if changes:
+            extra, voice = extra + [f"--path={data}"], voice.split("+")[0] + "+" + CHANGED_VARIANT
+        subprocess.run(["espeak-ng", *extra, "-v", voice, "-s", str(speed), "-w", path, syllable], check=True)
     return path
+
+
+CHANGED_VARIANT = "changed"
+_ESPEAK_DATA_LOCK = threading.Lock()
+
+
+def espeak_data(root, voice, changes):
+    """A data folder for the synthesiser under root: the installed one, linked, with a variant CHANGED_VARIANT
+    beside the others that is voice's own variant with the given settings replaced. The synthesiser reads
+    variants only from its data folder."""
+    with _ESPEAK_DATA_LOCK:
+        folder = os.path.join(root, "espeak")
+        data = os.path.join(folder, "espeak-ng-data")
+        if os.path.isdir(data):
+            return folder
+        said = subprocess.run(["espeak-ng", "--version"], capture_output=True, text=True, check=True).stdout
+        installed = re.search(r"Data at: (\S+)", said).group(1)
+        variants = os.path.join(data, "voices", "!v")
+        os.makedirs(variants)
+        for top, inside in ((installed, data), (os.path.join(installed, "voices"), os.path.join(data, "voices")),
+                            (os.path.join(installed, "voices", "!v"), variants)):
+            for entry in os.listdir(top):
+                if not os.path.exists(os.path.join(inside, entry)):
+                    os.symlink(os.path.join(top, entry), os.path.join(inside, entry))
+        with open(os.path.join(installed, "voices", "!v", voice.split("+")[1]), encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        kept = [ln for ln in lines if not ln.split() or ln.split()[0] not in changes]
+        with open(os.path.join(variants, CHANGED_VARIANT), "w", encoding="utf-8") as f:
+            f.write("\n".join(kept + [f"{k} {v}" for k, v in changes.items()]) + "\n")
+        return folder
 
 
 # ---------------------------------------------------------------- rendering
@@ -392,7 +459,7 @@ def render(rows, wav_out, workdir):
     rows = [dict(r, file=source_wav(r, os.path.join(workdir, f"src{i}"))) if "file" in r else r
             for i, r in enumerate(rows)]
     columns = ["kind", "file", "f1", "f2", "f3", "stretch", "highpass", "floor", "ceiling", "keep", "keepend", "gap",
-               "overlap", "fin", "fout", "fade", "mend", "level"]
+               "overlap", "fin", "fout", "fade", "fadekeep", "mend", "level"]
     rows = plan_joins(rows)
     with open(plan, "w", encoding="utf-8") as f:
         f.write("\t".join(columns) + "\n")
@@ -409,8 +476,8 @@ def render(rows, wav_out, workdir):
                          "ceiling": v["ceiling"], "keep": r.get("keep", keep), "keepend": r.get("keepend", keep),
                          "gap": r.get("gap", 0),
                          "overlap": r.get("overlap", 0), "fin": r.get("fin", 0), "fout": r.get("fout", 0),
-                         "fade": r.get("fade", 0),
-                         "mend": 0 if r.get("name") in UNMENDED else voice.get("mend", 0),
+                         "fade": r.get("fade", 0), "fadekeep": r.get("fadekeep", 0),
+                         "mend": r.get("mend", 0 if r.get("name") in UNMENDED else voice.get("mend", 0)),
                          "level": voice.get("level", 0) + (NEUTRAL_QUIETER if r.get("tone") == 5 else 0)
                          if voice.get("level") and r["kind"] == "syl" else 0}
             f.write("\t".join(str(cells.get(c, 0)) for c in columns) + "\n")
@@ -443,6 +510,9 @@ BRIDGED = {"ma"}
 # Synthetic syllables carry an echo of a tail as long as the vowel's decay; where a syllable runs on into
 # the next, the tail is cut this far under the loudest moment, and the next one's lead-in likewise.
 RUN_ON_KEEP = {"ca": 25}
+# The synthetic voice stops its vowels at once, with nothing after them: a phrase's last syllable fades out over
+# the last END_FADE of what lies within this many dB of its loudest moment, not over the silence after it.
+FADE_TO_VOICE = {"ca": 25}
 
 
 def plan_joins(rows):
@@ -458,6 +528,8 @@ def plan_joins(rows):
             # A synthesised English phrase ends on its own decay, and a fade would take a final stop's burst.
             if r["kind"] == "syl":
                 r["fade"] = END_FADE
+                if r.get("lang") in FADE_TO_VOICE:
+                    r["fadekeep"] = FADE_TO_VOICE[r["lang"]]
             if nxt is not None and nxt["kind"] != "pause":
                 nxt["overlap"] = CROSSFADE
             continue
