@@ -48,6 +48,8 @@ class Zoo_Home : public Component {
   // Clicks, nods the bubble, and then chooses and stores its voice for every zoo scene that follows.
   void LanguageButton_OnClick(Object& button);
   void GoToHome();
+  // Puts the common back button, a child of `mainView`, in the place of `backBtn`; null when it cannot.
+  Object* AddReplaceBtnBlack(Object& backBtn, Object& mainView);
   // The card's road: tests the entry first (a closed or missing one leaves the map up and tappable), covers
   // and disposes the map, asks the time-limit gate, then routes.
   void GoToScene(const std::string& category);

@@ -3,6 +3,7 @@
 #include "content/net_asset.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
+#include "core/kit/back_button.h"
 #include "core/kit/pane_arrows.h"
 #include "core/kit/voices.h"
 #include "core/sprite_tools.h"
@@ -93,6 +94,7 @@ void Zoo_Home::FGUI_DataInit() {
   list = view->Find("list");
   cloudsRoot = view->Find("CloudsRoot");
   if (Object* black = view->Find("BlackBg")) black->SetActive(false);
+  if (Object* back = scene.Find("BtnBack")) AddReplaceBtnBlack(*back, *view);
   if (cloudsRoot) {
     glm::vec2 at = cloudsRoot->LocalPosition();
     GetEngine()
@@ -157,9 +159,13 @@ void Zoo_Home::LanguageButton_OnClick(Object& button) {
 void Zoo_Home::GoToHome() {
   if (leaving) return;
   leaving = true;
-  log::Trace("ok:BtnBack");
+  log::Trace("ok:BtnBack_Red");
   ProcessDispose();
   GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), "EarlyEdu_Home", true);
+}
+
+Object* Zoo_Home::AddReplaceBtnBlack(Object& backBtn, Object& mainView) {
+  return core::AddReplaceBtnBlack(backBtn, &mainView, [this] { GoToHome(); });
 }
 
 void Zoo_Home::GoToScene(const std::string& category) {

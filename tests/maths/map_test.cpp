@@ -38,7 +38,9 @@ TEST(EarlyEduHome, ShowsTheFamiliesInThisBuildAndLeadsBackHome) {
   EXPECT_FALSE(play.Find("Icon_LearnMath1").is_null());
   // The zoo shows only once its first scene is part of the build.
   EXPECT_EQ(play.Find("Icon_Zoo").is_null(), !play.GetEngine().HasScene("Zoo_Home"));
-  ASSERT_TRUE(play.Tap("BtnBack"));
+  // The common back button has taken the place of the screen's own.
+  EXPECT_TRUE(play.Find("BtnBack").is_null());
+  ASSERT_TRUE(play.Tap("BtnBack_Red"));
   EXPECT_TRUE(play.AwaitScene("Home", 10));
   EXPECT_TRUE(play.errors.empty()) << play.errors.front();
 }
@@ -94,8 +96,9 @@ TEST(MathsMap, AfterAWinTheCarDrivesOnTheMapScrollsAndTrophiesShow) {
   EXPECT_TRUE(ObjectAt(play, "trophyOne21").is_null());
   EXPECT_TRUE(ObjectAt(play, "k5/Lock").is_null());
   EXPECT_FALSE(ObjectAt(play, "k6/Lock").is_null());
-  // Leaving goes back to the early-education home.
-  ASSERT_TRUE(play.Tap("BtnBack"));
+  // Leaving, by the common back button in the place of the map's own, goes back to the early-education home.
+  EXPECT_TRUE(play.Find("BtnBack").is_null());
+  ASSERT_TRUE(play.Tap("BtnBack_Red"));
   EXPECT_TRUE(play.AwaitScene("EarlyEdu_Home", 10));
 }
 

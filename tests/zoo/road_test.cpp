@@ -94,7 +94,8 @@ TEST(ZooRoad, EveryCategoryAnimalAndActivityByTouchesInEachVoice) {
     ASSERT_TRUE(play.AwaitScene("Zoo_Home", 30)) << c.name;
   }
   play.Wait(3);
-  ASSERT_TRUE(play.Tap("BtnBack"));
+  EXPECT_TRUE(play.Find("BtnBack").is_null());  // the common back button stands in its place
+  ASSERT_TRUE(play.Tap("BtnBack_Red"));
   EXPECT_TRUE(play.AwaitScene("EarlyEdu_Home", 20));
   for (const std::string& e : play.errors) ADD_FAILURE() << e;
 }

@@ -2,6 +2,7 @@
 
 #include "core/game_utility.h"
 #include "core/global_variable.h"
+#include "core/kit/back_button.h"
 #include "core/kit/routes.h"
 #include "core/sprite_tools.h"
 #include "engine/base/log.h"
@@ -31,6 +32,7 @@ std::string EarlyEdu_HomeControl::EntryScene(const std::string& family) {
 }
 
 void EarlyEdu_HomeControl::Start() {
+  if (Object* back = GetScene().Find("BtnBack")) AddReplaceBtnBlack(*back, nullptr);
   if (title)
     core::ChangeSpriteImage(*title, "EarlyEdu/EarlyEduHomeTitle" + GlobalVariable::GetOSLanguageSuffix());
   std::vector<Object*> shown;
@@ -64,6 +66,10 @@ void EarlyEdu_HomeControl::Click(const std::string& family) {
 
 void EarlyEdu_HomeControl::GoToHome() {
   GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), "Home", true);
+}
+
+Object* EarlyEdu_HomeControl::AddReplaceBtnBlack(Object& backBtn, Object* uiMainView) {
+  return core::AddReplaceBtnBlack(backBtn, uiMainView, [this] { GoToHome(); });
 }
 
 void EarlyEdu_HomeBtnIcon::Describe(Schema<EarlyEdu_HomeBtnIcon>& s) {

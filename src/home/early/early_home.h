@@ -20,6 +20,8 @@ class EarlyEdu_HomeControl : public Component {
   // The icon named "Icon_" + family plays its tap and opens the family.
   void Click(const std::string& family);
   void GoToHome();
+  // Puts the common back button in the place of `backBtn`; null when it cannot.
+  Object* AddReplaceBtnBlack(Object& backBtn, Object* uiMainView);
   // The first scene of a family, or empty for one that opens nothing.
   static std::string EntryScene(const std::string& family);
 };

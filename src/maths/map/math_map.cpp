@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "core/game_utility.h"
 #include "core/global_variable.h"
+#include "core/kit/back_button.h"
 #include "core/kit/drag_and_snap.h"
 #include "core/kit/guide_hand.h"
 #include "core/kit/routes.h"
@@ -78,6 +79,7 @@ bool LearnMath1_MapControl::IsOpen(int level) const {
 void LearnMath1_MapControl::InitData() {
   Scene& scene = GetScene();
   GlobalVariable::max_LearnMath1_Level = Routes::LearnMath1_LevelCount(GetEngine());
+  if (Object* back = scene.Find("BtnBack")) AddReplaceBtnBlack(*back, nullptr);
   Object* content = pane ? pane->Find("Content") : nullptr;
   Object* map = content ? scene.Instantiate("LearnMath1_Map", content) : nullptr;
   if (!map) {
@@ -228,6 +230,10 @@ void LearnMath1_MapControl::GoTo_LearnMath1_Level(Engine& engine) {
 
 void LearnMath1_MapControl::GoToHome() {
   GameUtility::GoToSceneName_NotAddSuffix(GetEngine(), "EarlyEdu_Home", true);
+}
+
+Object* LearnMath1_MapControl::AddReplaceBtnBlack(Object& backBtn, Object* mainView) {
+  return core::AddReplaceBtnBlack(backBtn, mainView, [this] { GoToHome(); });
 }
 
 Routine LearnMath1_MapControl::PanelMove(int playLevel_Process, float time) {

@@ -32,6 +32,8 @@ class LearnMath1_MapControl : public Component {
   Routine GoToLevel(float waitTime, int levelId);
   static void GoTo_LearnMath1_Level(Engine& engine);
   void GoToHome();
+  // Puts the common back button in the place of `backBtn`; null when it cannot.
+  Object* AddReplaceBtnBlack(Object& backBtn, Object* mainView);
   Routine PanelMove(int playLevel_Process, float time);
   // The place of the car at stop n: the stop moved a little back along the road.
   glm::vec2 CarPlace(int n) const;
