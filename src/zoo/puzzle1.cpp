@@ -20,12 +20,13 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "zoo/zoo.h"
+#include "zoo/zoo_config.h"
 
 namespace wg::zoo {
 
 using core::GlobalVariable;
 using core::GlobalVariable_Flashcard;
-using Json = nlohmann::ordered_json;
+using Json = ZooJson;
 
 namespace {
 constexpr float kDefaultSize = 0.8f;
@@ -35,22 +36,6 @@ constexpr float kQuestionDelay = 1.5f;
 constexpr float kFirstHintAfter = 1.8f;  // from the first piece's begin to its hint
 constexpr const char* kFirstHint = "FirstShowHelp";
 
-// Element 0 of a one-element array of text (numbers are taken as text), or empty.
-std::string First(const Json& config, const std::string& key) {
-  if (!config.is_object() || !config.contains(key) || !config[key].is_array() || config[key].empty())
-    return "";
-  const Json& v = config[key][0];
-  return v.is_string() ? v.get<std::string>() : v.is_number() ? v.dump() : "";
-}
-
-std::string Text(const Json& object, const std::string& key) {
-  if (!object.is_object() || !object.contains(key) || !object[key].is_string()) return "";
-  return object[key].get<std::string>();
-}
-
-audio::Voice Play(Engine& engine, const std::string& path) {
-  return engine.Sound().Play(engine.Assets().LoadClip(path));
-}
 }  // namespace
 
 std::string ZooVoicePath(const std::string& folder, const std::string& key) {
@@ -99,6 +84,60 @@ void Zoo_BtnBack_Control::TakeOver(std::function<void()> close) {
   GetObject().SetActive(true);
 }
 
+// ---- ZooPiece
+
+void ZooPiece::InitData(const std::string& targetName, const std::string& picture, float initScale) {
+  Place(targetName, initScale, [&picture](Sprite& sprite) { sprite.SetPicture(picture); });
+}
+
+void ZooPiece::InitData(const std::string& targetName, const Picture& picture, float initScale) {
+  Place(targetName, initScale, [&picture](Sprite& sprite) {
+    if (picture) sprite.SetPicture(picture);
+  });
+}
+
+void ZooPiece::Place(const std::string& targetName, float initScale,
+                     const std::function<void(Sprite&)>& show) {
+  matchName = targetName;
+  if (auto* sprite = GetObject().Get<Sprite>()) show(*sprite);
+  // The piece's shadow is its own outline, so that a pale piece shows on the panel.
+  if (Object* shadow = GetObject().Find("Shadow"))
+    if (auto* sprite = shadow->Get<Sprite>()) show(*sprite);
+  GetObject().SetLocalScale(initScale);
+  SetUp();
+}
+
+void ZooPiece::Pressed() {
+  GetObject().SetLocalScale(1);  // full size while held, the size of its place
+}
+
+Object* MakePanelPiece(Scene& scene, const std::string& prefab, const Ref<Object>& panel,
+                       const std::string& key) {
+  if (!scene.HasTemplate(prefab)) return nullptr;
+  Object* piece = scene.Instantiate(prefab);
+  if (!piece) return nullptr;
+  glm::vec2 at = panel ? panel->Position() : glm::vec2{0, 0};
+  if (panel && panel->ChildCount() > 0) at = panel->Child(0)->Position();
+  piece->SetPosition(at);
+  piece->SetName(key + "-b");
+  return piece;
+}
+
+void GuideTouches(core::DragAndSnap& piece, Component& owner, const Ref<core::Zoo_GuiderHelper>& helper,
+                  const char* hint) {
+  piece.OnDown.Add(
+      [&owner, &helper, hint](Object&) {
+        owner.GetEngine().Time().Cancel(owner, hint);
+        if (helper) helper->ChildTouched();
+      },
+      &owner);
+  piece.OnMoveInitPos.Add(
+      [&helper](Object&) {
+        if (helper) helper->PieceBack();
+      },
+      &owner);
+}
+
 // ---- Zoo_Puzzle1_Card
 
 void Zoo_Puzzle1_Card::Describe(Schema<Zoo_Puzzle1_Card>& s) {
@@ -125,28 +164,13 @@ void Zoo_Puzzle1_Card::Click() {
 
 void Zoo_Puzzle1_Card::SpeakWord() {
   GetEngine().Sound().Stop(voice_);
-  voice_ = Play(GetEngine(), speakSound);
+  voice_ = PlayVoice(GetEngine(), speakSound);
 }
 
 // ---- Zoo_Puzzle1_Animal
 
 void Zoo_Puzzle1_Animal::Describe(Schema<Zoo_Puzzle1_Animal>& s) {
   DescribeDrag(s);
-}
-
-void Zoo_Puzzle1_Animal::InitData(const std::string& targetName, const std::string& picture,
-                                  float initScale) {
-  matchName = targetName;
-  if (auto* sprite = GetObject().Get<Sprite>()) sprite->SetPicture(picture);
-  // The piece's shadow, when its template has one, is the animal's own outline.
-  if (Object* shadow = GetObject().Find("Shadow"))
-    if (auto* sprite = shadow->Get<Sprite>()) sprite->SetPicture(picture);
-  GetObject().SetLocalScale(initScale);
-  SetUp();
-}
-
-void Zoo_Puzzle1_Animal::Pressed() {
-  GetObject().SetLocalScale(1);  // full size while held, the size of its outline
 }
 
 void Zoo_Puzzle1_Animal::Landed() {
@@ -191,10 +215,7 @@ void Zoo_Puzzle1_Control::Awake() {
 
 void Zoo_Puzzle1_Control::LoadedNetDataComplete() {
   InitData();
-  if (auto* back = GetScene().FindComponent<Zoo_BtnBack_Control>())
-    back->TakeOver([self = Ref<Zoo_Puzzle1_Control>(this)] {
-      if (self) self->BtnClose_Click();
-    });
+  TakeOverBackButton(*this);
 }
 
 void Zoo_Puzzle1_Control::InitData() {
@@ -273,7 +294,7 @@ void Zoo_Puzzle1_Control::Start_Game() {
   if (animal_keys.empty()) return;
   Ref<Zoo_Puzzle1_Control> self(this);
   GetEngine().Time().Invoke(*this, "BeginSpeak", kQuestionDelay, [self] {
-    if (self) Play(self->GetEngine(), ZooVoicePath("Zoo/Sounds", "whatsAnimalHere"));
+    if (self) PlayVoice(self->GetEngine(), ZooVoicePath("Zoo/Sounds", "whatsAnimalHere"));
   });
   CreateAnimalSelectPuzzle(animal_keys[0]);
 }
@@ -285,12 +306,8 @@ void Zoo_Puzzle1_Control::CreateAnimalSelectPuzzle(const std::string& key) {
   for (const Ref<Object>& n : animal_nodes)
     if (n && n->Name() == key) node = n.Get();
   if (!node) return;
-  Object* piece = scene.Instantiate(animalSelectPuzzlePrefab);
+  Object* piece = MakePanelPiece(scene, animalSelectPuzzlePrefab, partPanel, key);
   if (!piece) return;
-  glm::vec2 at = partPanel ? partPanel->Position() : glm::vec2{0, 0};
-  if (partPanel && partPanel->ChildCount() > 0) at = partPanel->Child(0)->Position();
-  piece->SetPosition(at);
-  piece->SetName(key + "-b");
   auto* drag = piece->Get<Zoo_Puzzle1_Animal>();
   if (!drag) return;
   drag->speakSound = ZooVoicePath(folder_, key);
@@ -316,17 +333,7 @@ void Zoo_Puzzle1_Control::CreateAnimalSelectPuzzle(const std::string& key) {
         });
       },
       this);
-  drag->OnDown.Add(
-      [this](Object&) {
-        GetEngine().Time().Cancel(*this, kFirstHint);
-        if (helper_) helper_->ChildTouched();
-      },
-      this);
-  drag->OnMoveInitPos.Add(
-      [this](Object&) {
-        if (helper_) helper_->PieceBack();
-      },
-      this);
+  GuideTouches(*drag, *this, helper_, kFirstHint);
   drag->InitData(key, node->Get<Sprite>()->picture, sizes_[key]);
 }
 
@@ -373,7 +380,7 @@ void Zoo_Puzzle1_Control::CreateClickButton(Object& node, const std::string& ani
         if (leaving || !self) return;
         if (helper_) helper_->Kill();
         Engine& engine = GetEngine();
-        Play(engine, "EffectSounds/TargetIn");
+        PlayVoice(engine, "EffectSounds/TargetIn");
         if (!clickParticle.empty())
           core::CreateStarBurst(GetScene(), self->Position(), self->Layer(), clickParticle);
         engine.Tweening().KillTarget(*self);

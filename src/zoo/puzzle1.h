@@ -10,10 +10,14 @@
 
 #include "core/game_utility.h"
 #include "core/kit/drag_and_snap.h"
+#include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/registry.h"
 #include "engine/time/routine.h"
 
+namespace wg {
+class Sprite;
+}
 namespace wg::core {
 class Zoo_GuiderHelper;
 }
@@ -48,6 +52,38 @@ class Zoo_BtnBack_Control : public Component {
   std::function<void()> close_;
 };
 
+// Has the scene's back button run `control.BtnClose_Click()` from now on.
+template <class Control>
+void TakeOverBackButton(Control& control);
+
+// A piece the child drags onto its place: it waits on the panel at its own scale, is full size while held,
+// and shows its picture on its shadow too, when its template has one.
+class ZooPiece : public core::DragAndSnap {
+ public:
+  ZooPiece() {
+    lookup = TargetLookup::ByNameAtStart;
+    homeWhenTargetGone = true;
+  }
+  void InitData(const std::string& targetName, const std::string& picture, float initScale);
+  // A null picture leaves the template's.
+  void InitData(const std::string& targetName, const Picture& picture, float initScale);
+
+ protected:
+  void Pressed() override;
+
+ private:
+  void Place(const std::string& targetName, float initScale, const std::function<void(Sprite&)>& show);
+};
+
+// A piece made from `prefab` for `key`, named "key-b", where the panel's first child (else the panel) is.
+Object* MakePanelPiece(Scene& scene, const std::string& prefab, const Ref<Object>& panel,
+                       const std::string& key);
+
+// The guide hand follows a piece: a touch tells it the child is busy and cancels the timer `hint` of
+// `owner`; a piece gone home shows the way again.
+void GuideTouches(core::DragAndSnap& piece, Component& owner, const Ref<core::Zoo_GuiderHelper>& helper,
+                  const char* hint);
+
 // The name card under an animal: a tap says the animal's name.
 class Zoo_Puzzle1_Card : public Component {
  public:
@@ -62,19 +98,13 @@ class Zoo_Puzzle1_Card : public Component {
   audio::Voice voice_;
 };
 
-class Zoo_Puzzle1_Animal : public core::DragAndSnap {
+class Zoo_Puzzle1_Animal : public ZooPiece {
  public:
   static constexpr const char* kTypeName = "Zoo_Puzzle1_Animal";
   static void Describe(Schema<Zoo_Puzzle1_Animal>& s);
-  Zoo_Puzzle1_Animal() {
-    lookup = TargetLookup::ByNameAtStart;
-    homeWhenTargetGone = true;
-  }
-  void InitData(const std::string& targetName, const std::string& picture, float initScale);
   Routine ShowCard();
 
  protected:
-  void Pressed() override;
   void Landed() override;
 };
 
@@ -110,5 +140,13 @@ class Zoo_Puzzle1_Control : public Component {
   std::map<std::string, float> sizes_;
   std::string folder_;
 };
+
+template <class Control>
+void TakeOverBackButton(Control& control) {
+  if (auto* back = control.GetScene().template FindComponent<Zoo_BtnBack_Control>())
+    back->TakeOver([self = Ref<Control>(&control)] {
+      if (self) self->BtnClose_Click();
+    });
+}
 
 }  // namespace wg::zoo

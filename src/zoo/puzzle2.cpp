@@ -36,27 +36,13 @@ constexpr int kSlotOrder = 20;          // over the board
 constexpr float kPanelRoom = 0.78f;  // of the panel's width and height, inside its rim, that a piece may take
 const char* kTigerCardAt = "0.55|3.3|0";
 const glm::vec4 kCardText{129 / 255.0f, 79 / 255.0f, 30 / 255.0f, 1};
+constexpr const char* kFirstHint = "FirstShowHelp";
 }  // namespace
 
 // ---- Zoo_PartSelectControl
 
 void Zoo_PartSelectControl::Describe(Schema<Zoo_PartSelectControl>& s) {
   DescribeDrag(s);
-}
-
-void Zoo_PartSelectControl::InitData(const std::string& targetName, const Picture& sprite, float initScale) {
-  matchName = targetName;
-  if (auto* picture = GetObject().Get<Sprite>(); picture && sprite) picture->SetPicture(sprite);
-  // The piece's shadow, when its template has one, is its own outline, so that a pale piece shows on the
-  // panel.
-  if (Object* shadow = GetObject().Find("Shadow"))
-    if (auto* picture = shadow->Get<Sprite>(); picture && sprite) picture->SetPicture(sprite);
-  GetObject().SetLocalScale(initScale);
-  SetUp();
-}
-
-void Zoo_PartSelectControl::Pressed() {
-  GetObject().SetLocalScale(1);  // full size while held, the size of its slot
 }
 
 void Zoo_PartSelectControl::Landed() {
@@ -197,14 +183,9 @@ void SpawnPuzzleObjects_Zoo::InitData() {
 }
 
 Object* SpawnPuzzleObjects_Zoo::CreatePartSelectPuzzle(const std::string& key) {
-  Scene& scene = GetScene();
-  if (!scene.HasTemplate(partSelectPuzzlePrefab) || !loadNetAsset_) return nullptr;
-  Object* piece = scene.Instantiate(partSelectPuzzlePrefab);
+  if (!loadNetAsset_) return nullptr;
+  Object* piece = MakePanelPiece(GetScene(), partSelectPuzzlePrefab, partPanel, key);
   if (!piece) return nullptr;
-  glm::vec2 at = partPanel ? partPanel->Position() : glm::vec2{0, 0};
-  if (partPanel && partPanel->ChildCount() > 0) at = partPanel->Child(0)->Position();
-  piece->SetPosition(at);
-  piece->SetName(key + "-b");
   float scale = partSize_;
   for (const auto& [part, size] : sizeException_)
     if (part == key) scale = size;
@@ -294,10 +275,7 @@ void Zoo_Puzzle2_Control::Awake() {
 void Zoo_Puzzle2_Control::LoadedNetDataComplete() {
   log::Trace("LoadedNetDataComplete");
   helper_ = GetScene().FindComponent<core::Zoo_GuiderHelper>();
-  if (auto* back = GetScene().FindComponent<Zoo_BtnBack_Control>())
-    back->TakeOver([self = Ref<Zoo_Puzzle2_Control>(this)] {
-      if (self) self->BtnClose_Click();
-    });
+  TakeOverBackButton(*this);
 }
 
 void Zoo_Puzzle2_Control::SpawnPuzzleObjects_OnCreateFinish() {
@@ -329,26 +307,16 @@ void Zoo_Puzzle2_Control::CreatePartSelectPuzzle() {
         auto* d = p.Get<Zoo_PartSelectControl>();
         if (d && d->targetObject) helper_->InitData(p, *d->targetObject);
         if (firstHelp)
-          GetEngine().Time().Invoke(*this, "FirstShowHelp", 1.5, [this] {
+          GetEngine().Time().Invoke(*this, kFirstHint, 1.5, [this] {
             if (helper_) helper_->Show();
           });
       },
       this);
-  drag->OnDown.Add(
-      [this](Object&) {
-        GetEngine().Time().Cancel(*this, "FirstShowHelp");
-        if (helper_) helper_->ChildTouched();
-      },
-      this);
-  drag->OnMoveInitPos.Add(
-      [this](Object&) {
-        if (helper_) helper_->PieceBack();
-      },
-      this);
+  GuideTouches(*drag, *this, helper_, kFirstHint);
 }
 
 void Zoo_Puzzle2_Control::PartSelectPuzzle_OnEnd() {
-  GetEngine().Time().Cancel(*this, "FirstShowHelp");
+  GetEngine().Time().Cancel(*this, kFirstHint);
   if (helper_) helper_->ChildTouched();
   gameRound += 1;
   if (gameRound < int(partKeysGroup.size())) {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/kit/drag_and_snap.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/registry.h"
 #include "engine/time/routine.h"
+#include "zoo/puzzle1.h"
 
 namespace wg::core {
 class Zoo_GuiderHelper;
@@ -22,18 +22,12 @@ class LoadNetAsset_ForZip;
 namespace wg::zoo {
 
 // A piece of the wooden puzzle: shown at full size while held, it lies in its slot for good once placed.
-class Zoo_PartSelectControl : public core::DragAndSnap {
+class Zoo_PartSelectControl : public ZooPiece {
  public:
   static constexpr const char* kTypeName = "Zoo_PartSelectControl";
   static void Describe(Schema<Zoo_PartSelectControl>& s);
-  Zoo_PartSelectControl() {
-    lookup = TargetLookup::ByNameAtStart;
-    homeWhenTargetGone = true;
-  }
-  void InitData(const std::string& targetName, const Picture& sprite, float initScale);
 
  protected:
-  void Pressed() override;
   void Landed() override;
 };
 

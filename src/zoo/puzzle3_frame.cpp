@@ -225,10 +225,7 @@ void Puzzle3Control::Awake() {
 
 void Puzzle3Control::LoadedNetDataComplete() {
   log::Trace("LoadedNetDataComplete");
-  if (auto* back = GetScene().FindComponent<Zoo_BtnBack_Control>())
-    back->TakeOver([self = Ref<Puzzle3Control>(this)] {
-      if (self) self->BtnClose_Click();
-    });
+  TakeOverBackButton(*this);
 }
 
 void Puzzle3Control::BtnClose_Click() {
