@@ -18,9 +18,6 @@ using namespace core;  // the app's shared state and helpers
 using F = GlobalVariable_Flashcard;
 
 namespace {
-void ShowObject(const Ref<Object>& o, bool on) {
-  if (o) o->SetActive(on);
-}
 QNA_Basket_Bunny* TheBunny(Scene& scene) {
   return scene.FindComponent<QNA_Basket_Bunny>();
 }
@@ -141,15 +138,15 @@ void QNA_Basket_Rain::Show() {
 Routine QNA_Basket_Rain::FlashsAction() {
   float first = 0.1f, next = 0.3f;
   co_await Seconds(first);
-  if (flashes.size() == 3) ShowObject(flashes[0], true);
+  if (flashes.size() == 3) SetShown(flashes[0], true);
   co_await Seconds(next);
   if (flashes.size() == 3)
-    ShowObject(flashes[0], false), ShowObject(flashes[1], true), ShowObject(flashes[2], true);
+    SetShown(flashes[0], false), SetShown(flashes[1], true), SetShown(flashes[2], true);
 }
 
 void QNA_Basket_Rain::RainEnd() {
   if (rains) rains->SetPosition(rains_orginPos);
-  for (const Ref<Object>& f : flashes) ShowObject(f, false);
+  for (const Ref<Object>& f : flashes) SetShown(f, false);
   flashes = GameUtility::RandomSort(flashes, GetEngine().Random());
   GetObject().SetActive(false);
 }
@@ -197,21 +194,21 @@ void QNA_Basket_Bunny::Update(float) {
 
 void QNA_Basket_Bunny::Run() {
   bunny_state = Bunny_state::Run;
-  ShowObject(run_anim, true), ShowObject(stand_anim, false);
+  SetShown(run_anim, true), SetShown(stand_anim, false);
 }
 void QNA_Basket_Bunny::Stand() {
   bunny_state = Bunny_state::Stand;
-  ShowObject(run_anim, false), ShowObject(stand_anim, true);
+  SetShown(run_anim, false), SetShown(stand_anim, true);
 }
 
 void QNA_Basket_Bunny::Faces(bool normal, bool fail, bool success) {
-  ShowObject(face_normal, normal), ShowObject(face_fail, fail), ShowObject(face_success, success),
-      ShowObject(eyes_open, !fail);
+  SetShown(face_normal, normal), SetShown(face_fail, fail), SetShown(face_success, success),
+      SetShown(eyes_open, !fail);
 }
 
 void QNA_Basket_Bunny::Face_Normal() {
   Faces(true, false, false);
-  ShowObject(sunObject, true);
+  SetShown(sunObject, true);
   if (rainObject)
     if (auto* rain = rainObject->Get<QNA_Basket_Rain>(); rain && rainObject->ActiveSelf()) rain->RainEnd();
   if (rainbow) GetEngine().Tweening().Fade(*rainbow, 0, 0.4f);
@@ -230,7 +227,7 @@ void QNA_Basket_Bunny::Step(int by) {
 void QNA_Basket_Bunny::Face_Happy() {
   Engine& engine = GetEngine();
   Faces(false, false, true);
-  ShowObject(sunObject, true);
+  SetShown(sunObject, true);
   if (rainbow) engine.Tweening().Fade(*rainbow, 1, 0.4f);
   audio::PlayOptions soft;
   soft.volume = 0.3f;
@@ -242,7 +239,7 @@ void QNA_Basket_Bunny::Face_Fail() {
   Faces(false, true, false);
   Effect(GetEngine(), failSound);
   if (rainbow) GetEngine().Tweening().Fade(*rainbow, 0, 0.2f);
-  ShowObject(sunObject, false);
+  SetShown(sunObject, false);
   if (rainObject)
     if (auto* rain = rainObject->Get<QNA_Basket_Rain>()) rain->Show();
   Step(-1);

@@ -30,9 +30,6 @@ void QNA_CardTest_Function::Describe(Schema<QNA_CardTest_Function>& s) {
 }
 
 namespace {
-void Show(const Ref<Object>& o, bool on) {
-  if (o) o->SetActive(on);
-}
 bool Showing(const Ref<Object>& o) {
   return o && o->ActiveSelf();
 }
@@ -43,33 +40,36 @@ void QNA_CardTest_Function::Start() {
 }
 
 void QNA_CardTest_Function::Show_Bunny_Why() {
-  Show(bunny_happy, false), Show(bunny_angry, false), Show(bunny_carrot, false), Show(bunny_why, true);
+  SetShown(bunny_happy, false), SetShown(bunny_angry, false), SetShown(bunny_carrot, false),
+      SetShown(bunny_why, true);
 }
 
 void QNA_CardTest_Function::Show_Bunny_Happy() {
-  Show(bunny_angry, false), Show(bunny_why, false), Show(bunny_carrot, false), Show(bunny_happy, true);
+  SetShown(bunny_angry, false), SetShown(bunny_why, false), SetShown(bunny_carrot, false),
+      SetShown(bunny_happy, true);
   StartRoutineOn(*this, Carrots());
 }
 
 void QNA_CardTest_Function::Show_Bunny_Angry() {
-  Show(bunny_happy, false), Show(bunny_why, false), Show(bunny_carrot, false);
+  SetShown(bunny_happy, false), SetShown(bunny_why, false), SetShown(bunny_carrot, false);
   StartRoutineOn(*this, Angry());
 }
 
 Routine QNA_CardTest_Function::Carrots() {
   float first = 0.7f, frame = 0.2f;
   co_await Seconds(first);
-  Show(bunny_carrot, true), Show(carrot1, true), Show(bunny_happy, false);
+  SetShown(bunny_carrot, true), SetShown(carrot1, true), SetShown(bunny_happy, false);
   co_await Seconds(frame);
-  Show(carrot2, true), Show(carrot1, false);
+  SetShown(carrot2, true), SetShown(carrot1, false);
   co_await Seconds(frame);
-  Show(carrot3, true), Show(carrot1, false), Show(carrot2, false);
+  SetShown(carrot3, true), SetShown(carrot1, false), SetShown(carrot2, false);
   co_await Seconds(frame);
-  Show(carrot1, false), Show(carrot2, false), Show(carrot3, false);
+  SetShown(carrot1, false), SetShown(carrot2, false), SetShown(carrot3, false);
 }
 
 Routine QNA_CardTest_Function::Angry() {
-  Show(bunny_why, false), Show(bunny_happy, false), Show(bunny_angry, true), Show(bunny_carrot, false);
+  SetShown(bunny_why, false), SetShown(bunny_happy, false), SetShown(bunny_angry, true),
+      SetShown(bunny_carrot, false);
   float hold = 1;
   co_await Seconds(hold);
   if (!Showing(bunny_happy)) Show_Bunny_Why();

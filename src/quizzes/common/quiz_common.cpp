@@ -41,6 +41,10 @@ const DeckWord* Deck::Find(const std::string& key) const {
   return it == words.end() ? nullptr : &it->second;
 }
 
+void SetShown(const Ref<Object>& object, bool on) {
+  if (object) object->SetActive(on);
+}
+
 bool BuiltInCategory() {
   return GlobalVariable::current_cardId < 7;
 }

@@ -37,6 +37,9 @@ struct Deck {
   const DeckWord* Find(const std::string& key) const;
 };
 
+// Shows or hides an object of the scene, when it is still there.
+void SetShown(const Ref<Object>& object, bool on);
+
 bool BuiltInCategory();  // the category's content is in the app (id below 7)
 std::string DeckName();
 Deck ReadDeck(Engine& engine);

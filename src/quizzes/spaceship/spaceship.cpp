@@ -20,9 +20,6 @@ using namespace core;  // the app's shared state and helpers
 using F = GlobalVariable_Flashcard;
 
 namespace {
-void Show(const Ref<Object>& o, bool on) {
-  if (o) o->SetActive(on);
-}
 QNA_Spaceship_Control* Control(Scene& scene) {
   return scene.FindComponent<QNA_Spaceship_Control>();
 }
@@ -163,11 +160,11 @@ Routine QNA_Spaceship_TestCollision::Action() {
   Engine& engine = GetEngine();
   Object* rocket = GetObject().Parent();
   Object* engineFlame = rocket ? rocket->Child(1) : nullptr;
-  Show(fireBg, true);
+  SetShown(fireBg, true);
   Blink(engine, &GetObject()), Blink(engine, engineFlame);
   float hold = engine.Assets().LoadClip(effectSound).Length() + 0.2f;
   co_await Seconds(hold);
-  Show(fireBg, false);
+  SetShown(fireBg, false);
   Steady(engine, &GetObject()), Steady(engine, engineFlame);
 }
 
@@ -218,7 +215,7 @@ void QNA_Spaceship_Control::InitData() {
   beginSpeakSound = PromptPath("AimAtTheCardAndShoot");
   ufoHasCrashed = false;
   SetGameLevelOpen();
-  Show(wordTextPos, false);
+  SetShown(wordTextPos, false);
   isUseTk2d = isUseLocalData = BuiltInCategory();
   Deck deck = ReadDeck(engine, SceneLoader(scene));
   question_keys = GameUtility::RandomSort(deck.keys, engine.Random());
@@ -232,7 +229,7 @@ void QNA_Spaceship_Control::InitData() {
   ufo_down_limit = scene.Find("UFO_Limit");
   engine.Time().Invoke(
       *this, "SpawnSpaceObject", 3, [this] { SpawnSpaceObject(); }, 4.5);
-  Show(stars1, true), Show(stars2, false);
+  SetShown(stars1, true), SetShown(stars2, false);
   StartRoutineOn(*this, Control_Stars());
   if (planetR) SpaceObjectMoveOutScreen(*planetR);
   if (rocket)
@@ -246,9 +243,9 @@ void QNA_Spaceship_Control::SetGameLevelOpen() {
 Routine QNA_Spaceship_Control::Control_Stars() {
   float beat = 1;
   for (;;) {
-    Show(stars1, false), Show(stars2, true);
+    SetShown(stars1, false), SetShown(stars2, true);
     co_await Seconds(beat);
-    Show(stars1, true), Show(stars2, false);
+    SetShown(stars1, true), SetShown(stars2, false);
     co_await Seconds(beat);
   }
 }
@@ -381,7 +378,7 @@ void QNA_Spaceship_Control::UfoHit(Object& ufo, Object& bullet) {
 
 Routine QNA_Spaceship_Control::WordTextShow() {
   Engine& engine = GetEngine();
-  Show(wordTextPos, true);
+  SetShown(wordTextPos, true);
   Say(engine, speakSound);
   if (wordTextPos) engine.Tweening().Fade(*wordTextPos, 1, 0.3f).From({1, 1, 1, 0});
   if (current_textObject && wordTextPos) {
@@ -394,7 +391,7 @@ Routine QNA_Spaceship_Control::WordTextShow() {
   if (wordTextPos) engine.Tweening().Fade(*wordTextPos, 0, fading);
   co_await Seconds(fading);
   if (current_textObject) current_textObject->Destroy();
-  Show(wordTextPos, false);
+  SetShown(wordTextPos, false);
   if (spawnCardId >= int(question_keys.size())) {
     if (Object* body = GetScene().Find("rocket_body")) SetBoxColliderDisable(*body);
     float settle = 0.1f;
