@@ -188,57 +188,41 @@ Member_BackEnd_Api::UserDevInfo Member_BackEnd_Api::GetDevInfo() {
 }
 
 std::string Member_BackEnd_Api::Body(const UserRegsiterData& u) {
-  Json body;
-  body["user_name"] = u.user_name;
-  body["author_email"] = u.author_email;
-  body["union_id"] = u.union_id;
-  body["email"] = u.email;
-  body["password"] = u.password;
-  body["channel"] = u.channel;
-  body["user_language"] = u.user_language;
-  return body.dump();
+  return Json{{"user_name", u.user_name},        {"author_email", u.author_email},
+              {"union_id", u.union_id},          {"email", u.email},
+              {"password", u.password},          {"channel", u.channel},
+              {"user_language", u.user_language}}
+      .dump();
 }
 
 std::string Member_BackEnd_Api::Body(const UserLoginData& u) {
-  Json body, dev;
-  body["email"] = u.email;
-  body["password"] = u.password;
-  dev["dev_uid"] = u.dev_info.dev_uid;
-  dev["dev_model"] = u.dev_info.dev_model;
-  dev["dev_name"] = u.dev_info.dev_name;
-  dev["dev_rand_guid"] = u.dev_info.dev_rand_guid;
-  dev["dev_sys_language"] = u.dev_info.dev_sys_language;
-  body["dev_info"] = dev;
-  return body.dump();
+  const UserDevInfo& d = u.dev_info;
+  Json dev{{"dev_uid", d.dev_uid},
+           {"dev_model", d.dev_model},
+           {"dev_name", d.dev_name},
+           {"dev_rand_guid", d.dev_rand_guid},
+           {"dev_sys_language", d.dev_sys_language}};
+  return Json{{"email", u.email}, {"password", u.password}, {"dev_info", dev}}.dump();
 }
 
 std::string Member_BackEnd_Api::Body(const UserLogoutData& d) {
-  Json body;
-  body["token_id"] = d.token_id;
-  return body.dump();
+  return Json{{"token_id", d.token_id}}.dump();
 }
 
 std::string Member_BackEnd_Api::Body(const UserChangePwdData& d) {
-  Json body;
-  body["current_password"] = d.current_password;
-  body["new_password"] = d.new_password;
-  return body.dump();
+  return Json{{"current_password", d.current_password}, {"new_password", d.new_password}}.dump();
 }
 
 std::string Member_BackEnd_Api::Body(const PwdResetCodeData& d) {
-  Json body;
-  body["email"] = d.email;
-  body["user_language"] = d.user_language;
-  return body.dump();
+  return Json{{"email", d.email}, {"user_language", d.user_language}}.dump();
 }
 
 std::string Member_BackEnd_Api::Body(const PwdVerfiyCodeData& d) {
-  Json body;
-  body["email"] = d.email;
-  body["code"] = d.code;
-  body["new_password"] = d.new_password;
-  body["user_language"] = d.user_language;
-  return body.dump();
+  return Json{{"email", d.email},
+              {"code", d.code},
+              {"new_password", d.new_password},
+              {"user_language", d.user_language}}
+      .dump();
 }
 
 std::optional<Member_BackEnd_Api::TokenResponse> Member_BackEnd_Api::ReadTokenResponse(
@@ -380,36 +364,36 @@ Routine Member_BackEnd_Api::UserLogout(Reply<LogoutResult> reply) {
   Answer(reply, result);
 }
 
-Routine Member_BackEnd_Api::UserChangePwd(std::string currentPwd, std::string newPwd,
+Routine Member_BackEnd_Api::AskForMessage(std::string what, std::string path, std::string body,
+                                          bool withToken, EventHandler_String& done,
                                           Reply<std::string> reply) {
-  net::RequestId id =
-      Send("POST", "/store/modipwd/", Body(UserChangePwdData{currentPwd, newPwd}), LoadAccessToken(), true);
+  net::RequestId id = Send("POST", path, std::move(body), withToken ? LoadAccessToken() : "", withToken);
   WG_AWAIT_REQUEST(id, response);
   std::string message = MessageOf(response).value_or(kNoConnection);
-  log::Info("account: change password -> " + message);
-  OnUserChangePwdFinish.Raise(message);
+  log::Info("account: " + what + " -> " + message);
+  done.Raise(message);
   Answer(reply, message);
 }
 
+Routine Member_BackEnd_Api::UserChangePwd(std::string currentPwd, std::string newPwd,
+                                          Reply<std::string> reply) {
+  return AskForMessage("change password", "/store/modipwd/",
+                       Body(UserChangePwdData{std::move(currentPwd), std::move(newPwd)}), true,
+                       OnUserChangePwdFinish, std::move(reply));
+}
+
 Routine Member_BackEnd_Api::GetPwdResetCode(std::string email, Reply<std::string> reply) {
-  net::RequestId id = Send("POST", "/store/send-pwd-reset-code/",
-                           Body(PwdResetCodeData{email, SystemLanguageName(GetEngine())}), "", false);
-  WG_AWAIT_REQUEST(id, response);
-  std::string message = MessageOf(response).value_or(kNoConnection);
-  log::Info("account: reset code -> " + message);
-  OnGetVerifyCodeFinish.Raise(message);
-  Answer(reply, message);
+  return AskForMessage("reset code", "/store/send-pwd-reset-code/",
+                       Body(PwdResetCodeData{std::move(email), SystemLanguageName(GetEngine())}), false,
+                       OnGetVerifyCodeFinish, std::move(reply));
 }
 
 Routine Member_BackEnd_Api::VerifyPwdCode(std::string email, std::string verfiy_code,
                                           std::string new_password, Reply<std::string> reply) {
-  net::RequestId id = Send("POST", "/store/verify-pwd-reset-code/",
-                           Body(PwdVerfiyCodeData{email, verfiy_code, new_password, ""}), "", false);
-  WG_AWAIT_REQUEST(id, response);
-  std::string message = MessageOf(response).value_or(kNoConnection);
-  log::Info("account: reset password -> " + message);
-  OnVerifyCodeFinish.Raise(message);
-  Answer(reply, message);
+  return AskForMessage(
+      "reset password", "/store/verify-pwd-reset-code/",
+      Body(PwdVerfiyCodeData{std::move(email), std::move(verfiy_code), std::move(new_password), ""}), false,
+      OnVerifyCodeFinish, std::move(reply));
 }
 
 #undef WG_AWAIT_REQUEST

@@ -105,6 +105,9 @@ class Member_BackEnd_Api : public Component {
   static std::optional<ResponseData> ReadResponseData(const std::string& body);
 
  private:
+  // A password call whose answer is its message (or the no-connection text), told to `done` and `reply`.
+  Routine AskForMessage(std::string what, std::string path, std::string body, bool withToken,
+                        EventHandler_String& done, Reply<std::string> reply);
   net::RequestId Send(const std::string& method, const std::string& path, std::string body,
                       const std::string& bearer, bool withBearer);
   void TakeOverPlainCredentials();
