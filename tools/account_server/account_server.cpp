@@ -143,6 +143,29 @@ void TooMany(httplib::Response& response, const std::string& what, int64_t secon
   response.set_content(body.dump(), "application/json");
 }
 
+// A limit for each account and one for each client address, asked and noted together. The account's is asked
+// first; a refusal names the one that was reached.
+struct AccountAndAddress {
+  Limit account, address;
+  const char *forAccount, *fromAddress;
+  // True when the call has to wait: the response then says so.
+  bool Refuse(httplib::Response& response, const std::string& who, const std::string& where, int64_t now) {
+    if (int64_t wait = account.Wait(who, now)) {
+      TooMany(response, forAccount, wait);
+      return true;
+    }
+    if (int64_t wait = address.Wait(where, now)) {
+      TooMany(response, fromAddress, wait);
+      return true;
+    }
+    return false;
+  }
+  void Note(const std::string& who, const std::string& where, int64_t now) {
+    account.Note(who, now);
+    address.Note(where, now);
+  }
+};
+
 // The app's rules: an address with a dotted domain; 8 to 20 letters and digits with a lower-case letter, an
 // upper-case letter and a digit.
 bool ValidEmail(const std::string& email) {
@@ -359,9 +382,12 @@ void Serve(httplib::SSLServer& server, Store& store, const fs::path& outbox) {
   using httplib::Request;
   using httplib::Response;
   // Guarded by the store's lock, as every handler is.
-  static Limit accountFailures(kAccountFailures, kLimitMinutes),
-      addressFailures(kAddressFailures, kLimitMinutes);
-  static Limit accountCodes(kAccountCodes, kCodeLimitMinutes), addressCodes(kAddressCodes, kCodeLimitMinutes);
+  static AccountAndAddress failures{
+      Limit(kAccountFailures, kLimitMinutes), Limit(kAddressFailures, kLimitMinutes),
+      "Too many failed logins for this account", "Too many failed logins from this address"};
+  static AccountAndAddress codes{
+      Limit(kAccountCodes, kCodeLimitMinutes), Limit(kAddressCodes, kCodeLimitMinutes),
+      "Too many reset codes for this account", "Too many reset codes asked for from this address"};
   auto guarded = [&store](auto handler) {
     return [&store, handler](const Request& request, Response& response) {
       std::lock_guard<std::mutex> hold(store.lock);
@@ -401,17 +427,13 @@ void Serve(httplib::SSLServer& server, Store& store, const fs::path& outbox) {
         std::string account = Folded(Field(body, "email"));
         int64_t now = Now();
         // Even the right password waits: else the limit would only slow a guesser down.
-        if (int64_t wait = accountFailures.Wait(account, now))
-          return TooMany(response, "Too many failed logins for this account", wait);
-        if (int64_t wait = addressFailures.Wait(request.remote_addr, now))
-          return TooMany(response, "Too many failed logins from this address", wait);
+        if (failures.Refuse(response, account, request.remote_addr, now)) return;
         std::optional<Store::Row> row = store.ByEmail(account);
         if (!row || !CheckPassword(row->hash, Field(body, "password"))) {
-          accountFailures.Note(account, now);
-          addressFailures.Note(request.remote_addr, now);
+          failures.Note(account, request.remote_addr, now);
           return Message(response, 401, "Invalid credentials");
         }
-        accountFailures.Clear(account);
+        failures.account.Clear(account);
         std::string token = RandomHex(32), tokenId = RandomHex(8);
         store.Run("INSERT INTO tokens(token_hash, token_id, customer, expires) VALUES(?, ?, ?, ?)",
                   {Sha256(token), tokenId, row->id, Now() + int64_t(kTokenDays) * 86400});
@@ -449,12 +471,8 @@ void Serve(httplib::SSLServer& server, Store& store, const fs::path& outbox) {
         Json body = BodyOf(request);
         std::string account = Folded(Field(body, "email"));
         int64_t now = Now();
-        if (int64_t wait = accountCodes.Wait(account, now))
-          return TooMany(response, "Too many reset codes for this account", wait);
-        if (int64_t wait = addressCodes.Wait(request.remote_addr, now))
-          return TooMany(response, "Too many reset codes asked for from this address", wait);
-        accountCodes.Note(account, now);
-        addressCodes.Note(request.remote_addr, now);
+        if (codes.Refuse(response, account, request.remote_addr, now)) return;
+        codes.Note(account, request.remote_addr, now);
         std::optional<Store::Row> row = store.ByEmail(account);
         if (!row) return Message(response, 404, "email is error");
         unsigned char bytes[4];
