@@ -1,7 +1,6 @@
 // Bundles and zip packages forged by a server that makes their CRC match: the loading scenes end in their
 // retry box with a way out, nothing bad is cached or recorded, and the good file works once it is back.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <atomic>
 #include <nlohmann/json.hpp>
@@ -18,6 +17,7 @@
 #include "home/cards/net_card_loader.h"
 #include "servers.h"
 #include "support/app_run.h"
+#include "support/png.h"
 
 namespace wg::test {
 namespace {
@@ -30,17 +30,7 @@ constexpr const char* kPackage = "AB_Zoo_P1_V1";
 // A PNG header stating `width` x `height`, with a small picture-data chunk after it: enough for a reader
 // that trusts the header to try to decode it.
 std::string PngHeader(uint32_t width, uint32_t height) {
-  auto be32 = [](uint32_t v) {
-    return std::string{char(v >> 24), char(v >> 16 & 0xff), char(v >> 8 & 0xff), char(v & 0xff)};
-  };
-  auto chunk = [&](const std::string& type, const std::string& data) {
-    std::string body = type + data;
-    uint32_t crc = uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size())));
-    return be32(uint32_t(data.size())) + body + be32(crc);
-  };
-  std::string ihdr = be32(width) + be32(height) + std::string("\x01\x00\x00\x00\x00", 5);  // 1-bit grey
-  std::string idat(64, '\0');
-  return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", idat) + chunk("IEND", "");
+  return OneBitPngOf(width, height, std::string(64, '\0'));
 }
 
 std::string Nested(size_t depth) {

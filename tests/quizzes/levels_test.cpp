@@ -42,6 +42,21 @@ class Quiz : public ::testing::Test {
     for (const Json& s : answer.value("sounds", Json::array())) heard_.push_back(s.get<std::string>());
     return answer;
   }
+  // The quiz map with its first level chosen; false when its button could not be tapped (a level chosen
+  // before is chosen again without it).
+  bool ChooseLevelOne() {
+    Launch("QNA_Map");
+    Do("until QNA_Map 10");
+    bool chosen = Tap("L1_Btn");
+    Do("wait 2.5");
+    return chosen;
+  }
+  // From the map of the first level, its first game, the picture quiz, opened and ready.
+  [[nodiscard]] bool OpenFirstGame() {
+    if (!Tap("Btn_Q1") || !WaitFor([&] { return Scene() == "QNA_CardTest1"; })) return false;
+    Do("until QNA_CardTest1 10");
+    return true;
+  }
   // Opens the cards of a category by its icon on the category map, paging to it: a built-in category has its
   // own viewer, a downloaded one comes through the loading scene. Answers the viewer's name.
   std::string OpenCards(int category) {
@@ -432,13 +447,8 @@ class ReportColumns : public Quiz, public ::testing::WithParamInterface<VoiceCol
 
 TEST_P(ReportColumns, HoldTheFiguresOfTheVoiceTheQuizWasPlayedIn) {
   const VoiceColumn& param = GetParam();
-  Launch("QNA_Map");
-  Do("until QNA_Map 10");
-  ASSERT_TRUE(Tap("L1_Btn"));
-  Do("wait 2.5");
-  ASSERT_TRUE(Tap("Btn_Q1"));
-  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_CardTest1"; }));
-  Do("until QNA_CardTest1 10");
+  ASSERT_TRUE(ChooseLevelOne());
+  ASSERT_TRUE(OpenFirstGame());
   ASSERT_TRUE(Tap(param.voice));
   Do("wait 0.5");
   heard_.clear();
@@ -503,13 +513,8 @@ TEST_F(Quiz, TheLastMatchingGameOfCategorySixteenOpensExactlyFourGames) {
 }
 
 TEST_F(Quiz, ClosingTwiceDuringTheFadeSkipsOneGameAndTheLastOneCompletesTheLevel) {
-  Launch("QNA_Map");
-  Do("until QNA_Map 10");
-  Tap("L1_Btn");
-  Do("wait 2.5");
-  ASSERT_TRUE(Tap("Btn_Q1"));
-  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_CardTest1"; }));
-  Do("until QNA_CardTest1 10");
+  ChooseLevelOne();
+  ASSERT_TRUE(OpenFirstGame());
   Json close = Touchable("BtnClose");
   ASSERT_FALSE(close.is_null());
   std::string at = std::to_string(close["x"].get<double>()) + " " + std::to_string(close["y"].get<double>());
@@ -545,10 +550,7 @@ TEST_F(Quiz, TheWordQuizOpensLevelThreeAndHandsOverToTheMatchingGame) {
 
 TEST_F(Quiz, StaleIndicesNeitherOverrunTheLevelNorLoseProgress) {
   using F = core::GlobalVariable_Flashcard;
-  Launch("QNA_Map");
-  Do("until QNA_Map 10");
-  Tap("L1_Btn");
-  Do("wait 2.5");
+  ChooseLevelOne();
   Engine& engine = run_.GetEngine();
   F::fc_QNA_GoToScene(engine, true, 3);  // L2's basket under L1: not a game of this level
   Do("wait 1.5");
@@ -567,13 +569,8 @@ TEST_F(Quiz, StaleIndicesNeitherOverrunTheLevelNorLoseProgress) {
 }
 
 TEST_F(Quiz, LeavingHalfWayKeepsOnlyTheTapsMadeAndTheMapOpensTheReachedGames) {
-  Launch("QNA_Map");
-  Do("until QNA_Map 10");
-  Tap("L1_Btn");
-  Do("wait 2.5");
-  ASSERT_TRUE(Tap("Btn_Q1"));
-  ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_CardTest1"; }));
-  Do("until QNA_CardTest1 10");
+  ChooseLevelOne();
+  ASSERT_TRUE(OpenFirstGame());
   ASSERT_TRUE(Tap("BtnClose"));  // skip the first game
   ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_MatchGame"; }));
   Do("until QNA_MatchGame 10");
@@ -595,13 +592,8 @@ TEST_F(Quiz, ADamagedScoreFileIsSetAsideAndANewTableKeepsTheScores) {
   namespace fs = std::filesystem;
   const fs::path scores = run_.DataDir() / "QNA_TestData.db";
   auto playTheFirstQuiz = [&] {
-    Launch("QNA_Map");
-    Do("until QNA_Map 10");
-    Tap("L1_Btn");
-    Do("wait 2.5");
-    ASSERT_TRUE(Tap("Btn_Q1"));
-    ASSERT_TRUE(WaitFor([&] { return Scene() == "QNA_CardTest1"; }));
-    Do("until QNA_CardTest1 10");
+    ChooseLevelOne();
+    ASSERT_TRUE(OpenFirstGame());
     PlayPictureQuiz();
   };
   auto rows = [&] {

@@ -8,8 +8,8 @@
 
 namespace wg::test {
 
-// A whole 1-bit PNG of `width` x `height`, all black: tiny on the wire, huge once decoded.
-inline std::string OneBitPng(uint32_t width, uint32_t height) {
+// A 1-bit grey PNG of `width` x `height` whose picture data is `idat` as given: whatever its header claims.
+inline std::string OneBitPngOf(uint32_t width, uint32_t height, const std::string& idat) {
   auto be32 = [](uint32_t v) {
     return std::string{char(v >> 24), char(v >> 16 & 0xff), char(v >> 8 & 0xff), char(v & 0xff)};
   };
@@ -18,6 +18,12 @@ inline std::string OneBitPng(uint32_t width, uint32_t height) {
     uint32_t crc = uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size())));
     return be32(uint32_t(data.size())) + body + be32(crc);
   };
+  std::string ihdr = be32(width) + be32(height) + std::string("\x01\x00\x00\x00\x00", 5);
+  return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", idat) + chunk("IEND", "");
+}
+
+// A whole 1-bit PNG of `width` x `height`, all black: tiny on the wire, huge once decoded.
+inline std::string OneBitPng(uint32_t width, uint32_t height) {
   z_stream z{};
   deflateInit(&z, 9);
   std::string row(1 + (width + 7) / 8, '\0'), packed;
@@ -34,9 +40,7 @@ inline std::string OneBitPng(uint32_t width, uint32_t height) {
     } while (z.avail_out == 0);
   }
   deflateEnd(&z);
-  std::string ihdr = be32(width) + be32(height) + std::string("\x01\x00\x00\x00\x00", 5);
-  return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", packed) +
-         chunk("IEND", "");
+  return OneBitPngOf(width, height, packed);
 }
 
 }  // namespace wg::test

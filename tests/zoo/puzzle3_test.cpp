@@ -41,6 +41,21 @@ struct Activity : Play {
   std::string activity;
 };
 
+// The builder of a two-choice activity: the tiger picks footprints, the bear pictures.
+Puzzle3Builder* ChoiceBuilder(Activity& play, const std::string& animal) {
+  if (animal == "Tiger") return Find<SpawnPuzzle3_SelectForFootprint_Zoo>(play);
+  return Find<SpawnPuzzle3_Select_Zoo>(play);
+}
+
+// The buttons of the right choice and of the other one.
+std::pair<std::string, std::string> RightAndWrong(const Puzzle3Builder& b, const std::string& animal) {
+  std::string right = animal == "Tiger" ? b.str_answer + "_Normal" : b.str_answer;
+  std::string wrong;
+  for (const Ref<Object>& o : b.needDisableButtons)
+    if (o->Name() != right) wrong = o->Name();
+  return {right, wrong};
+}
+
 TEST(ZooPuzzle3, EveryAnimalPlaysItsActivityToTheRewardAndBack) {
   struct Case {
     std::string category, animal, kind, heard;
@@ -131,18 +146,13 @@ TEST(ZooPuzzle3, ARightAnswerCountsOnceWhateverIsTappedAfterIt) {
 TEST(ZooPuzzle3, ChoicesTakeOneTapAtATimeAndNoneAfterTheWin) {
   for (std::string animal : {"Tiger", "Bear"}) {
     Activity play("Wild", animal);
-    Puzzle3Builder* b = animal == "Tiger"
-                            ? static_cast<Puzzle3Builder*>(Find<SpawnPuzzle3_SelectForFootprint_Zoo>(play))
-                            : Find<SpawnPuzzle3_Select_Zoo>(play);
+    Puzzle3Builder* b = ChoiceBuilder(play, animal);
     ASSERT_TRUE(b) << animal;
     ASSERT_EQ(b->needDisableButtons.size(), 2u);
     for (const Ref<Object>& o : b->needDisableButtons)
       EXPECT_FALSE(zoo_play::Touchable(o)) << "before the voice";
     zoo_play::AwaitVoice(play, *b);
-    std::string right = animal == "Tiger" ? b->str_answer + "_Normal" : b->str_answer;
-    std::string wrong;
-    for (const Ref<Object>& o : b->needDisableButtons)
-      if (o->Name() != right) wrong = o->Name();
+    auto [right, wrong] = RightAndWrong(*b, animal);
     std::string rightAt = zoo_play::At(play, right);
     ASSERT_TRUE(play.Tap(wrong));
     play.Wait(0.3);  // the wrong reaction plays: both locked, a tap on the right one does nothing
@@ -167,15 +177,10 @@ TEST(ZooPuzzle3, ChoicesTakeOneTapAtATimeAndNoneAfterTheWin) {
 TEST(ZooPuzzle3, AChoiceTappedJustAfterAReplayIsTaken) {
   for (std::string animal : {"Tiger", "Bear"}) {
     Activity play("Wild", animal);
-    Puzzle3Builder* b = animal == "Tiger"
-                            ? static_cast<Puzzle3Builder*>(Find<SpawnPuzzle3_SelectForFootprint_Zoo>(play))
-                            : Find<SpawnPuzzle3_Select_Zoo>(play);
+    Puzzle3Builder* b = ChoiceBuilder(play, animal);
     ASSERT_TRUE(b) << animal;
     zoo_play::AwaitVoice(play, *b);
-    std::string right = animal == "Tiger" ? b->str_answer + "_Normal" : b->str_answer;
-    std::string wrong;
-    for (const Ref<Object>& o : b->needDisableButtons)
-      if (o->Name() != right) wrong = o->Name();
+    auto [right, wrong] = RightAndWrong(*b, animal);
     play.Do("tap " + zoo_play::At(play, "ListeningBtn"));
     play.Wait(0.3);
     ASSERT_TRUE(b->voiceRunning);
