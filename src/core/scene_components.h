@@ -47,6 +47,7 @@ class ObjectLanguageControlForSprite : public Component {
   std::vector<Picture> pictures;  // searched first when not empty
   void Start() override;
   void SwitchLanguageForObjects();
+  // By hand: `pictures` are loaded (downloaded) pictures, no authored field.
   void CopyFrom(const Component& other) override;
 };
 
@@ -123,6 +124,7 @@ class SetSpriteColorGray : public Component {
   std::string changeSprite;
   Picture changePicture;  // a downloaded picture, put on in place of changeSprite when set
   void SetOrignalColor();
+  // By hand: `changePicture` is a downloaded picture, no authored field.
   void CopyFrom(const Component& other) override;
 };
 

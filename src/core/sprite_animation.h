@@ -31,6 +31,7 @@ class Sprite_Animation : public Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override { animation_break = true; }
+  // By hand: `pictures` are loaded (downloaded) pictures, no authored field.
   void CopyFrom(const Component& other) override;
 
  private:

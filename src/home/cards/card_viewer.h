@@ -48,6 +48,7 @@ class CardControl : public Component {
   void CardTextFadeIn(float fadeTime);
   void CardTextFadeOut(float fadeTime);
   static std::vector<float> CreateArrayPosXForText(size_t count, float centre, float charWidth);
+  // By hand: the card's category is set by InitData from the chosen one, never authored.
   void CopyFrom(const Component& other) override;
 
   // Where the card's voices and photos come from; set by the viewer.

@@ -21,6 +21,7 @@ class VoiceController : public Component {
   float Play(const std::string& item);
   void Stop();
   void SetClip(const std::string& item, audio::Clip clip);  // a bundle's clip
+  // By hand: the clips handed over at run time are no authored field.
   void CopyFrom(const Component& other) override;
 
  private:
