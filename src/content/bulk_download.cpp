@@ -140,11 +140,9 @@ void NetLoading_Control_All::DownLoadBundleOne() {
   crc = bundle_Dict[key];
   downloadDataUrl = GlobalVariable::GetWebAddr() + GlobalVariable_Flashcard::versionFolder + "/" + key;
   Status("Ready: " + key);
-  Road road;
-  road.probe = false;
-  road.errorBox = false;
-  road.localExtension = false;
-  GetEngine().StartRoutine(*this, DownloadAndCache1(downloadDataUrl, crc, road));
+  GetEngine().StartRoutine(
+      *this,
+      DownloadAndCache1(downloadDataUrl, crc, {.probe = false, .errorBox = false, .localExtension = false}));
 }
 
 void NetLoading_Control_All::CreateScenesObjects(Bundle& bundle) {

@@ -158,12 +158,7 @@ void LoadNetAsset::Describe(Schema<LoadNetAsset>& s) {
 void LoadNetAsset::Start() {
   HandOverMemory::Remember(GetScene().Name());
   if (GlobalVariable::needCleanNetCache) GetEngine().Bundles().ClearAll();
-  crc = GlobalVariable_Flashcard::NetLoading_Crc;
-  downloadDataUrl = GlobalVariable_Flashcard::NetLoading_DownloadDataUrl;
-  Road road;
-  road.errorBox = false;
-  road.askCellular = false;
-  GetEngine().StartRoutine(*this, DownloadAndCache1(downloadDataUrl, crc, road));
+  DownloadHandedOver(downloadDataUrl, crc, {.errorBox = false, .askCellular = false});
 }
 
 void LoadNetAsset::CreateScenesObjects(Bundle& bundle) {
@@ -194,14 +189,8 @@ void LoadNetAsset_GetBundle::Awake() {
 void LoadNetAsset_GetBundle::Start() {
   HandOverMemory::Remember(GetScene().Name());
   if (GlobalVariable::needCleanNetCache) GetEngine().Bundles().ClearAll();
-  crc = GlobalVariable_Flashcard::NetLoading_Crc;
-  downloadDataUrl = GlobalVariable_Flashcard::NetLoading_DownloadDataUrl;
-  Road road;
-  road.probe = false;
-  road.errorBox = false;
-  road.askCellular = false;
-  road.localExtension = false;
-  GetEngine().StartRoutine(*this, DownloadAndCache1(downloadDataUrl, crc, road));
+  DownloadHandedOver(downloadDataUrl, crc,
+                     {.probe = false, .errorBox = false, .askCellular = false, .localExtension = false});
 }
 
 void LoadNetAsset_GetBundle::BundleReady(std::shared_ptr<Bundle> bundle, bool) {

@@ -164,6 +164,12 @@ uint64_t NetContent::StartProbe(double timeoutSeconds) {
   return GetEngine().Requests().Start(probe);
 }
 
+void NetContent::DownloadHandedOver(std::string& url, std::string& crc, Road road) {
+  crc = GlobalVariable_Flashcard::NetLoading_Crc;
+  url = GlobalVariable_Flashcard::NetLoading_DownloadDataUrl;
+  GetEngine().StartRoutine(*this, DownloadAndCache1(url, crc, road));
+}
+
 Routine NetContent::DownloadAndCache1(std::string url, std::string crc, Road road) {
   Engine& engine = GetEngine();
   BundleCache& cache = engine.Bundles();
@@ -345,9 +351,7 @@ void NetLoading_Control::Start() {
 }
 
 void NetLoading_Control::ReadNetCrcData() {
-  crc = GlobalVariable_Flashcard::NetLoading_Crc;
-  downloadDataUrl = GlobalVariable_Flashcard::NetLoading_DownloadDataUrl;
-  GetEngine().StartRoutine(*this, DownloadAndCache1(downloadDataUrl, crc, Road{}));
+  DownloadHandedOver(downloadDataUrl, crc, Road{});
 }
 
 void NetLoading_Control::BundleReady(std::shared_ptr<Bundle> bundle, bool) {

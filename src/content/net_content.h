@@ -72,6 +72,9 @@ class NetContent : public Component {
   // Makes the bundle at `url` present, then calls BundleReady (or leaves through a dialog).
   Routine DownloadAndCache1(std::string url, std::string crc, Road road);
   Routine DownloadAndCache2(std::string url, std::string crc);
+  // Takes the bundle's address and CRC from the hand-over into `url` and `crc`, then makes it present on
+  // `road`.
+  void DownloadHandedOver(std::string& url, std::string& crc, Road road);
   virtual void BundleReady(std::shared_ptr<Bundle> bundle, bool local) = 0;
   virtual void LoadingProcess(float /*value*/) {}
   virtual void DownloadEnded() {}

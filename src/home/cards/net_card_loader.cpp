@@ -72,12 +72,7 @@ void Net_Card_LoadNetData::Start() {
 
 void Net_Card_LoadNetData::ReadNetCrcData() {
   version = std::to_string(iVersion);
-  crc = GlobalVariable_Flashcard::NetLoading_Crc;
-  downloadDataUrl = GlobalVariable_Flashcard::NetLoading_DownloadDataUrl;
-  Road road;
-  road.errorBox = false;
-  road.askCellular = false;
-  GetEngine().StartRoutine(*this, DownloadAndCache1(downloadDataUrl, crc, road));
+  DownloadHandedOver(downloadDataUrl, crc, {.errorBox = false, .askCellular = false});
 }
 
 void Net_Card_LoadNetData::Back() {
