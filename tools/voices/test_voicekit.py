@@ -79,13 +79,15 @@ class Joins(unittest.TestCase):
         return [{"kind": "syl", "lang": lang, "name": n, "levels": top[int(n[-1])], "file": "-"} for n in syllables]
 
     def test_a_stop_or_affricate_keeps_its_closure_and_voiced_neighbours_meet_on_one_pitch(self):
-        dog, gift, school = (vk.plan_joins(self.rows("ma", *s)) for s in
-                             (("xiao3", "gou3"), ("li3", "wu4"), ("xue2", "xiao4")))
+        dog, gift, school, mouse = (vk.plan_joins(self.rows("ma", *s)) for s in
+                                    (("xiao3", "gou3"), ("li3", "wu4"), ("xue2", "xiao4"), ("lao3", "shu3")))
         self.assertEqual((dog[0]["fade"], dog[1]["gap"], dog[1].get("overlap", 0)),
                          (vk.CLOSING_FADE, vk.CLOSURE["ma"]["stop"], 0))
         self.assertEqual(gift[0]["fout"], gift[1]["fin"])
         self.assertLess(vk.levels_to_hz(vk.MANDARIN_TONES[3], 155)[2], gift[1]["fin"])
-        self.assertEqual(gift[1]["overlap"], vk.CROSSFADE)
+        # A voice runs into a voice over a longer overlap than into a fricative.
+        self.assertEqual((gift[1]["overlap"], mouse[1]["overlap"]), (vk.VOICES["ma"]["voiced_overlap"], vk.CROSSFADE))
+        self.assertGreater(vk.VOICES["ma"]["voiced_overlap"], vk.CROSSFADE)
         self.assertEqual(school[0]["fout"], school[1]["fin"])
         for word in (dog, gift, school):
             self.assertEqual(word[-1]["fade"], vk.END_FADE)

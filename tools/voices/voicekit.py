@@ -32,8 +32,10 @@ VOICES = {
     # the level of its periods, and its echo lays a second pitch over every pitch movement); mend: draw the voicing
     # of a recording through the breaks inside its vowel; level: dB of each syllable's loudest moment before the
     # clip is levelled (0: as it comes); retake: make a clip again from other takes of a syllable where, joined,
-    # it steps in pitch or breaks inside its vowel.
-    "ma": {"top": 155.0, "floor": 70, "ceiling": 400, "highpass": 90, "mend": 1, "level": 80, "retake": 1},
+    # it steps in pitch or breaks inside its vowel; voiced_overlap: seconds two syllables overlap where the second
+    # begins with its voice (CROSSFADE if not given).
+    "ma": {"top": 155.0, "floor": 70, "ceiling": 400, "highpass": 90, "mend": 1, "level": 80, "retake": 1,
+           "voiced_overlap": 0.05},
     "ca": {"top": 224.0, "floor": 120, "ceiling": 500, "highpass": 0, "keep": 50, "speed": 150,
            "voice": "yue-latn-jyutping+f3", "changes": {"roughness": 0, "echo": "0 0"}},
     "en": {"voice": "cmu_us_slt_arctic_hts", "stretch": 1.1, "keep": 50},
@@ -513,6 +515,10 @@ RUN_ON_KEEP = {"ca": 25}
 # The synthetic voice stops its vowels at once, with nothing after them: a phrase's last syllable fades out over
 # the last END_FADE of what lies within this many dB of its loudest moment, not over the silence after it.
 FADE_TO_VOICE = {"ca": 25}
+# Initials with which a syllable begins on its voice. A trimmed recording keeps some air beyond its voice (20 ms
+# before, 30 ms after), and a 30 ms crossfade left a stretch of that air alone between two voices, unvoiced at
+# full level; there the syllables overlap by the voice's voiced_overlap, so that one voice runs into the next.
+VOICED_INITIALS = {"m", "n", "l", "r", "w", ""}
 
 
 def plan_joins(rows):
@@ -542,7 +548,7 @@ def plan_joins(rows):
             nxt["gap"] = CLOSURE[lang][kind]
             r["fade"] = CLOSING_FADE
             continue
-        nxt["overlap"] = CROSSFADE
+        nxt["overlap"] = VOICES[lang].get("voiced_overlap", CROSSFADE) if ini in VOICED_INITIALS else CROSSFADE
         if lang in RUN_ON_KEEP:
             nxt["keep"] = RUN_ON_KEEP[lang]
         # Crossfaded recorded syllables meet on one pitch, half-way between the end of the one and the start of
