@@ -132,12 +132,7 @@ void Zoo_Puzzle3_Answer_SceneControl::SpawnPuzzleObjects_OnCreateFinish() {
     if (button->ChildCount() > 0) button->Child(0)->SetActive(true);
     for (size_t i = 1; i < 3 && i < button->ChildCount(); ++i) button->Child(i)->SetActive(false);
     if (auto* animation = button->Get<core::Sprite_Animation>()) animation->SetEnabled(false);
-    Ref<Object> self = button;
-    button->Get<TouchItem>()->clicked.Add(
-        [this, self](const Finger&) {
-          if (self) Tapped(*self);
-        },
-        this);
+    ListenToChoice(*button);
   }
 }
 

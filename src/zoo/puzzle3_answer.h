@@ -39,9 +39,9 @@ class Zoo_Puzzle3_Answer_SceneControl : public Puzzle3Control {
  protected:
   Puzzle3Builder* FindBuilder() override;
   void SpawnPuzzleObjects_OnCreateFinish() override;
+  void Tapped(Object& button) override;
 
  private:
-  void Tapped(Object& button);
   SpawnPuzzle3_Answer_Zoo* Answer() const;
 };
 

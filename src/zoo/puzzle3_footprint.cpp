@@ -65,15 +65,7 @@ void Zoo_Puzzle3_SelectForFootprint_SceneControl::SpawnPuzzleObjects_OnCreateFin
   if (!builder_) return;
   GetEngine().StartRoutine(*this, ShowFootPrint(0.3f));
   builder_->FirstPlayGuiderSound();
-  for (const Ref<Object>& animal : builder_->needDisableButtons) {
-    if (!animal) continue;
-    Ref<Object> self = animal;
-    animal->Get<TouchItem>()->clicked.Add(
-        [this, self](const Finger&) {
-          if (self) Tapped(*self);
-        },
-        this);
-  }
+  ListenToChoices();
 }
 
 Routine Zoo_Puzzle3_SelectForFootprint_SceneControl::ShowFootPrint(float delay) {

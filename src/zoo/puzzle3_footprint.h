@@ -30,9 +30,9 @@ class Zoo_Puzzle3_SelectForFootprint_SceneControl : public Puzzle3Control {
  protected:
   Puzzle3Builder* FindBuilder() override;
   void SpawnPuzzleObjects_OnCreateFinish() override;
+  void Tapped(Object& animal) override;
 
  private:
-  void Tapped(Object& animal);
 };
 
 }  // namespace wg::zoo

@@ -251,6 +251,20 @@ void Puzzle3Control::SetButtonsEnable(bool flag) {
     if (button) SetTouchable(*button, flag && !builder_->lockedForGood);
 }
 
+void Puzzle3Control::ListenToChoice(Object& choice) {
+  Ref<Object> self = &choice;
+  choice.Get<TouchItem>()->clicked.Add(
+      [this, self](const Finger&) {
+        if (self) Tapped(*self);
+      },
+      this);
+}
+
+void Puzzle3Control::ListenToChoices() {
+  for (const Ref<Object>& choice : builder_->needDisableButtons)
+    if (choice) ListenToChoice(*choice);
+}
+
 void Puzzle3Control::CreateParticle(Object& target, int idx) {
   if (idx < 0 || idx >= int(particlePrefabs.size())) return;
   core::CreateStarBurst(GetScene(), target.Position(), target.Layer(), particlePrefabs[size_t(idx)]);

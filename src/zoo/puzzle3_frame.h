@@ -81,6 +81,11 @@ class Puzzle3Control : public Component {
  protected:
   virtual Puzzle3Builder* FindBuilder() = 0;
   virtual void SpawnPuzzleObjects_OnCreateFinish() = 0;
+  // A tap on `choice` goes to Tapped for as long as both live.
+  void ListenToChoice(Object& choice);
+  // Every choice of the builder's set, listened to.
+  void ListenToChoices();
+  virtual void Tapped(Object& /*choice*/) {}
   Ref<Puzzle3Builder> builder_;
   audio::Voice own_;
 };

@@ -59,15 +59,7 @@ Puzzle3Builder* Zoo_Puzzle3_Select_SceneControl::FindBuilder() {
 void Zoo_Puzzle3_Select_SceneControl::SpawnPuzzleObjects_OnCreateFinish() {
   if (!builder_) return;
   builder_->FirstPlayGuiderSound();
-  for (const Ref<Object>& item : builder_->needDisableButtons) {
-    if (!item) continue;
-    Ref<Object> self = item;
-    item->Get<TouchItem>()->clicked.Add(
-        [this, self](const Finger&) {
-          if (self) Tapped(*self);
-        },
-        this);
-  }
+  ListenToChoices();
 }
 
 void Zoo_Puzzle3_Select_SceneControl::Tapped(Object& item) {

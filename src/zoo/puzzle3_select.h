@@ -28,9 +28,9 @@ class Zoo_Puzzle3_Select_SceneControl : public Puzzle3Control {
  protected:
   Puzzle3Builder* FindBuilder() override;
   void SpawnPuzzleObjects_OnCreateFinish() override;
+  void Tapped(Object& item) override;
 
  private:
-  void Tapped(Object& item);
 };
 
 }  // namespace wg::zoo
