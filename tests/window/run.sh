@@ -95,4 +95,12 @@ cmake --install "$build" --prefix "$work/prefix" >/dev/null
 app=$!
 wait_for "first frame" "$work/installed.log"
 kill "$app"; wait "$app" 2>/dev/null || true
-echo "window test: 4 passed, 0 failed"
+echo "window test: frames drawn in parts show what the same frames drawn whole show, with or without shaders"
+# A scene at rest over layers kept from before, one whose cards come and go, and a pulsing button; each frame
+# read back from the X server against the same frame drawn whole.
+for shaders in 1 0; do
+  SDL_RENDER_OPENGL_SHADERS=$shaders "$bin/wordgarden-bench" --check-window --scenes Ha_Eat,Card_Net,Home \
+    >"$work/check-$shaders.log" 2>&1 ||
+    { echo "window test: a frame drawn in parts differs (OpenGL shaders: $shaders)" >&2; grep -E 'frames drawn|needs' "$work/check-$shaders.log" >&2; exit 1; }
+done
+echo "window test: 5 passed, 0 failed"

@@ -138,7 +138,10 @@ class SdlRenderer final : public Renderer {
       : renderer_(renderer), surface_(std::move(surface)), subBuffer_(subBuffer) {
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
+      software_ = info.flags & SDL_RENDERER_SOFTWARE;
+      openGl_ = std::strcmp(info.name, "opengl") == 0;
+    }
   }
 
   glm::ivec2 OutputSize() const override {
@@ -214,6 +217,7 @@ class SdlRenderer final : public Renderer {
   void Draw(const DrawCommand& command) {
     SDL_Texture* texture = command.picture ? TextureFor(*command.picture) : nullptr;
     if (command.picture && !texture) return;  // not read yet, or cannot be drawn: nothing in its place
+    if (texture) BeforeTexture();
     vertices_.clear();
     for (const Vertex& v : command.vertices)
       vertices_.push_back(
@@ -223,6 +227,23 @@ class SdlRenderer final : public Renderer {
     if (software_) CloseSeams(vertices_, command.indices);
     SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), int(vertices_.size()),
                        command.indices.data(), int(command.indices.size()));
+  }
+
+  // SDL's OpenGL renderer without shaders switches texturing off at once when it makes a texture or sets
+  // one's filter, while the state it remembers still has it on: every textured draw that OpenGL runs after
+  // it, even one asked for before, would come out as a flat quad of its vertex colour, up to the first draw
+  // without a picture. So the draws asked for go to OpenGL before, and after it a draw of nothing without a
+  // picture goes before the next textured one, for which SDL then switches texturing on again.
+  void BeforeTextureChange() {
+    if (openGl_) SDL_RenderFlush(renderer_.get());
+  }
+  void TexturesChanged() { texturesChanged_ = openGl_; }
+  void BeforeTexture() {
+    if (!texturesChanged_) return;
+    texturesChanged_ = false;
+    const SDL_Vertex nothing{{-1, -1}, {0, 0, 0, 0}, {0, 0}};
+    const std::array<SDL_Vertex, 3> point{nothing, nothing, nothing};
+    SDL_RenderGeometry(renderer_.get(), nullptr, point.data(), int(point.size()), nullptr, 0);
   }
 
   // Draws commands [begin, end) over the whole target, each with its clip.
@@ -275,6 +296,7 @@ class SdlRenderer final : public Renderer {
     DrawRange(commands, 0, hold);
     if (!waiting_) {  // else a picture on its way is missing from them
       std::vector<uint32_t> pixels(size_t(size.x) * size_t(size.y));
+      BeforeTextureChange();
       std::unique_ptr<SDL_Texture, TextureDeleter> layers(SDL_CreateTexture(
           renderer_.get(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
       if (layers &&
@@ -284,6 +306,7 @@ class SdlRenderer final : public Renderer {
         // Copied one to one as they are.
         SDL_SetTextureBlendMode(layers.get(), SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(layers.get(), SDL_ScaleModeNearest);
+        TexturesChanged();
         layers_ = std::move(layers);
         layersHold_ = hold;
       }
@@ -337,6 +360,7 @@ class SdlRenderer final : public Renderer {
       if (scratch) SDL_SetRenderTarget(renderer_.get(), scratch);
       SDL_RenderSetClipRect(renderer_.get(), &area);
       if (layers_) {
+        BeforeTexture();
         SDL_RenderCopy(renderer_.get(), layers_.get(), &area, &area);
       } else {
         SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
@@ -382,6 +406,7 @@ class SdlRenderer final : public Renderer {
         return nullptr;
       }
       const PixelData& p = mutablePicture.Pixels();
+      BeforeTextureChange();
       SDL_Texture* texture = p.width > 0 && p.height > 0
                                  ? SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ABGR8888,
                                                      SDL_TEXTUREACCESS_STATIC, p.width, p.height)
@@ -400,6 +425,7 @@ class SdlRenderer final : public Renderer {
       if (mutablePicture.reload) mutablePicture.pixels.reset();
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+      TexturesChanged();
       it = textures_.emplace(picture.serial, Cached{std::unique_ptr<SDL_Texture, TextureDeleter>(texture), 0})
                .first;
     }
@@ -425,8 +451,10 @@ class SdlRenderer final : public Renderer {
   std::array<size_t, kSettleFrames> recentKept_{};
   size_t settled_ = 0;  // frames drawn in parts since the last drawn whole
   uint64_t frame_ = 0;
-  bool waiting_ = false;   // this frame left out a picture still on its way
-  bool software_ = false;  // SDL's own drawing, which has seams to close
+  bool waiting_ = false;          // this frame left out a picture still on its way
+  bool software_ = false;         // SDL's own drawing, which has seams to close
+  bool openGl_ = false;           // SDL's OpenGL renderer, which may draw without shaders
+  bool texturesChanged_ = false;  // since the last textured draw: texturing may be off
 
  public:
   ~SdlRenderer() override {
