@@ -563,8 +563,6 @@ bool Engine::PrepareFrame() {
         drawRanks_[item.object] = rank++;
         continue;
       }
-      // The item may join the last command, never one before it.
-      size_t start = list.empty() ? 0 : list.size() - 1;
       // A clipped run starts with an empty command so that no earlier quad of the same picture joins it.
       glm::vec4 clip = Clip::Of(object);
       if (list.empty() ? clip.z >= 0 : list.back().clip != clip)
@@ -573,6 +571,9 @@ bool Engine::PrepareFrame() {
       size_t firstCommand = list.size(), firstVertex = list.empty() ? 0 : list.back().vertices.size();
       item.drawable->AddTo(list, view, ppu);
       for (size_t i = first; i < list.size(); ++i) list[i].clip = clip;
+      // The item may have joined the last command before it, never one before that.
+      bool joined = firstCommand > 0 && list[firstCommand - 1].vertices.size() > firstVertex;
+      size_t start = joined ? firstCommand - 1 : firstCommand;
       // Drawables live at distinct addresses, and no address has its lowest bits to itself.
       TrackItem(damageTracker_,
                 (uint64_t(reinterpret_cast<uintptr_t>(item.drawable)) << 8) | (cameraIndex & 0xff), list,

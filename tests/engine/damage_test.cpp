@@ -86,6 +86,7 @@ TEST(DamageTrackerTest, TheWholeWindowWhenNothingIsKnownMostChangedOrTheSizeChan
 
 TEST(DamageTrackerTest, ManyRectanglesCollapseIntoAFewThatCoverThemAndDoNotOverlap) {
   std::vector<PixelRect> many;
+  many.reserve(42);
   for (int i = 0; i < 40; ++i) many.push_back({(i * 97) % 400, (i * 61) % 300, 12, 9});
   many.push_back({100, 100, 30, 30});
   many.push_back({110, 110, 30, 30});  // overlaps the one before
@@ -232,8 +233,12 @@ TEST_F(PartialFrameTest, FramesOverKeptLayersEqualTheSameFramesDrawnWhole) {
     return kept;
   };
   const size_t line = settle("the pulse alone");
-  ASSERT_GT(line, 0u);
-  EXPECT_LT(line, engine_->DrawList().size());
+  // Every command under the pulse's own is kept, the clipped pane's just below it too: the pulse is the last
+  // picture of the list (the cover over it is flat).
+  size_t pulseCommand = 0;
+  for (size_t i = 0; i < engine_->DrawList().size(); ++i)
+    if (engine_->DrawList()[i].picture) pulseCommand = i;
+  EXPECT_EQ(line, pulseCommand);
   struct Change {
     const char* what;
     std::function<void()> make;

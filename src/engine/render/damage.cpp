@@ -106,12 +106,14 @@ Damage DamageTracker::Finish(glm::ivec2 window, bool whole) {
         if (!inRun[k]) rects.push_back(next_[sameNew[k]].bounds);
     }
   }
-  // The commands before the first item that is not drawn as the one in its place before. When only items
-  // at the end went, the last command may have held some of theirs.
+  // The commands before the first item that is not drawn as the one in its place before, nor as it was:
+  // either may have joined the command before it. When only items at the end went, the last command may
+  // have held some of theirs.
   size_t kept = Damage::kAll;
   auto differ = std::mismatch(next_.begin(), next_.end(), last_.begin(), last_.end());
   if (differ.first != next_.end())
-    kept = differ.first->firstCommand;
+    kept = std::min(differ.first->firstCommand,
+                    differ.second != last_.end() ? differ.second->firstCommand : Damage::kAll);
   else if (differ.second != last_.end())
     kept = next_.empty() ? 0 : next_.back().firstCommand;
   window_ = window;
