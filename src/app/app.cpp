@@ -177,6 +177,17 @@ int App::RunWindow() {
   std::map<SDL_FingerID, int> touchIds;
   int nextTouch = 1;
   auto window = static_cast<SDL_Window*>(window_);
+  // Draws what changed. The first frame, made ready with the window, shows at once, not a step later.
+  auto draw = [&] {
+    if (!engine_->PrepareFrame()) return false;
+    engine_->DrawFrame();
+    if (engine_->FrameCount() == 1) {
+      log::Trace("first frame");
+      engine_->Assets().PreloadClips("Sounds/Music");
+    }
+    return true;
+  };
+  draw();
   while (!engine_->QuitRequested()) {
     SDL_Event e;
     // Sleep until an event or the next step when nothing is moving.
@@ -267,16 +278,10 @@ int App::RunWindow() {
     }
     bool stepped = steps > 0;
     // A still screen costs nothing: the draw list is made again only after a step that changed something.
-    if (stepped && engine_->DrawDirty() && engine_->PrepareFrame()) {
-      engine_->DrawFrame();
-      if (engine_->FrameCount() == 1) {
-        log::Trace("first frame");
-        engine_->Assets().PreloadClips("Sounds/Music");
-      }
+    if (stepped && engine_->DrawDirty() && draw())
       quietSteps = 0;
-    } else {
+    else
       quietSteps += steps;
-    }
   }
   return 0;
 }
