@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <optional>
+#include <type_traits>
 
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
+
+#include <SDL2/SDL_opengl.h>
 
 // Last: the X headers under it define short macros (None, Status) that would
 // reach into the others.
@@ -63,6 +67,123 @@ class SubBuffer {
   Display* display_;
   XID window_;
   CopyFunction copy_;
+};
+
+// The kept layers of a window drawn with OpenGL, in a texture of their own,
+// copied from the window's back buffer and back with glBlitFramebuffer: one to
+// one, unclipped and unblended, which Mesa does as a copy of memory where a
+// textured quad would run a shader over every pixel. For that the texture has
+// the back buffer's own layout (BGRA) and holds the window upside down: Mesa
+// keeps a window's rows top first and a texture's bottom first, and a copy that
+// flipped one to the other would be drawn. Works only once the renderer's
+// queued draws have gone to OpenGL, and leaves the bindings and the scissor as
+// the renderer had them.
+class GlLayers {
+ public:
+  static std::optional<GlLayers> Find(SDL_Renderer* renderer) {
+    SDL_RenderFlush(renderer);  // makes the renderer's context current
+    // Framebuffer objects and their blits came with OpenGL 3.0; below it the
+    // names may be found and still not work.
+    auto getString =
+        reinterpret_cast<const GLubyte*(APIENTRY*)(GLenum)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* version = getString ? reinterpret_cast<const char*>(getString(GL_VERSION)) : nullptr;
+    if (!version || std::atoi(version) < 3) return std::nullopt;
+    GlLayers gl;
+    auto get = [](auto& f, const char* name) {
+      f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(SDL_GL_GetProcAddress(name));
+      return f != nullptr;
+    };
+    if (!get(gl.genFramebuffers_, "glGenFramebuffers") ||
+        !get(gl.deleteFramebuffers_, "glDeleteFramebuffers") ||
+        !get(gl.bindFramebuffer_, "glBindFramebuffer") ||
+        !get(gl.framebufferTexture2D_, "glFramebufferTexture2D") ||
+        !get(gl.checkFramebufferStatus_, "glCheckFramebufferStatus") ||
+        !get(gl.blitFramebuffer_, "glBlitFramebuffer") || !get(gl.genTextures_, "glGenTextures") ||
+        !get(gl.deleteTextures_, "glDeleteTextures") || !get(gl.bindTexture_, "glBindTexture") ||
+        !get(gl.texImage2D_, "glTexImage2D") || !get(gl.isEnabled_, "glIsEnabled") ||
+        !get(gl.enable_, "glEnable") || !get(gl.disable_, "glDisable") ||
+        !get(gl.getIntegerv_, "glGetIntegerv"))
+      return std::nullopt;
+    return gl;
+  }
+
+  // Keeps the back buffer as it is now; false if it cannot.
+  bool Keep(glm::ivec2 size) {
+    Drop();
+    GLint bound = 0;
+    getIntegerv_(GL_TEXTURE_BINDING_2D, &bound);
+    genTextures_(1, &texture_);
+    bindTexture_(GL_TEXTURE_2D, texture_);
+    texImage2D_(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    bindTexture_(GL_TEXTURE_2D, GLuint(bound));
+    genFramebuffers_(1, &framebuffer_);
+    size_ = size;
+    bool made = false;
+    Unclipped([&] {
+      bindFramebuffer_(GL_DRAW_FRAMEBUFFER, framebuffer_);
+      framebufferTexture2D_(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+      made = checkFramebufferStatus_(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+      if (!made) return;
+      bindFramebuffer_(GL_READ_FRAMEBUFFER, 0);
+      blitFramebuffer_(0, 0, size.x, size.y, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    });
+    if (!made) Drop();
+    return made;
+  }
+
+  // Copies a rectangle of the kept layers (window pixels, y down) to the back buffer.
+  void CopyTo(const PixelRect& r) {
+    Unclipped([&] {
+      bindFramebuffer_(GL_READ_FRAMEBUFFER, framebuffer_);
+      bindFramebuffer_(GL_DRAW_FRAMEBUFFER, 0);
+      const int y = size_.y - r.y - r.h;  // from the bottom, in the window
+      blitFramebuffer_(r.x, r.y, r.x + r.w, r.y + r.h, r.x, y + r.h, r.x + r.w, y, GL_COLOR_BUFFER_BIT,
+                       GL_NEAREST);
+    });
+  }
+
+  void Drop() {
+    if (framebuffer_) deleteFramebuffers_(1, &framebuffer_);
+    if (texture_) deleteTextures_(1, &texture_);
+    framebuffer_ = texture_ = 0;
+  }
+
+  bool Kept() const { return framebuffer_ != 0; }
+
+ private:
+  GlLayers() = default;
+
+  // Runs `f` without the scissor, and puts the framebuffers and the scissor back after it.
+  template <class F>
+  void Unclipped(F f) {
+    GLint read = 0, draw = 0;
+    getIntegerv_(GL_READ_FRAMEBUFFER_BINDING, &read);
+    getIntegerv_(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
+    const bool scissor = isEnabled_(GL_SCISSOR_TEST);
+    if (scissor) disable_(GL_SCISSOR_TEST);
+    f();
+    bindFramebuffer_(GL_READ_FRAMEBUFFER, GLuint(read));
+    bindFramebuffer_(GL_DRAW_FRAMEBUFFER, GLuint(draw));
+    if (scissor) enable_(GL_SCISSOR_TEST);
+  }
+
+  PFNGLGENFRAMEBUFFERSPROC genFramebuffers_ = nullptr;
+  PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers_ = nullptr;
+  PFNGLBINDFRAMEBUFFERPROC bindFramebuffer_ = nullptr;
+  PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D_ = nullptr;
+  PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus_ = nullptr;
+  PFNGLBLITFRAMEBUFFERPROC blitFramebuffer_ = nullptr;
+  void(APIENTRY* genTextures_)(GLsizei, GLuint*) = nullptr;
+  void(APIENTRY* deleteTextures_)(GLsizei, const GLuint*) = nullptr;
+  void(APIENTRY* bindTexture_)(GLenum, GLuint) = nullptr;
+  void(APIENTRY* texImage2D_)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum,
+                              const void*) = nullptr;
+  GLboolean(APIENTRY* isEnabled_)(GLenum) = nullptr;
+  void(APIENTRY* enable_)(GLenum) = nullptr;
+  void(APIENTRY* disable_)(GLenum) = nullptr;
+  void(APIENTRY* getIntegerv_)(GLenum, GLint*) = nullptr;
+  GLuint framebuffer_ = 0, texture_ = 0;
+  glm::ivec2 size_{0, 0};
 };
 
 // SDL's software renderer draws an upright textured quad as a rectangle, and cuts its corner and its size
@@ -134,8 +255,9 @@ struct SurfaceDeleter {
 class SdlRenderer final : public Renderer {
  public:
   SdlRenderer(SDL_Renderer* renderer, std::unique_ptr<SDL_Surface, SurfaceDeleter> surface,
-              std::optional<SubBuffer> subBuffer = std::nullopt)
-      : renderer_(renderer), surface_(std::move(surface)), subBuffer_(subBuffer) {
+              std::optional<SubBuffer> subBuffer = std::nullopt,
+              std::optional<GlLayers> glLayers = std::nullopt)
+      : renderer_(renderer), surface_(std::move(surface)), subBuffer_(subBuffer), glLayers_(glLayers) {
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
@@ -192,7 +314,7 @@ class SdlRenderer final : public Renderer {
     return !waiting_;
   }
 
-  size_t KeptCommands() const override { return layers_ ? layersHold_ : 0; }
+  size_t KeptCommands() const override { return HasLayers() ? layersHold_ : 0; }
 
   bool Capture(PixelData& out) override {
     glm::ivec2 size = OutputSize();
@@ -276,7 +398,7 @@ class SdlRenderer final : public Renderer {
   // to keep anew in this frame (0: none).
   size_t LayersToKeep(const std::vector<DrawCommand>& commands, size_t kept) {
     kept = std::min(kept, commands.size());
-    if (layers_ && kept < layersHold_) {
+    if (HasLayers() && kept < layersHold_) {
       DropLayers();
       settled_ = 0;
     }
@@ -294,7 +416,10 @@ class SdlRenderer final : public Renderer {
     DropLayers();
     ClearWith(clear);
     DrawRange(commands, 0, hold);
-    if (!waiting_) {  // else a picture on its way is missing from them
+    if (!waiting_ && glLayers_) {
+      SDL_RenderFlush(renderer_.get());
+      if (glLayers_->Keep(size)) layersHold_ = hold;
+    } else if (!waiting_) {  // else a picture on its way is missing from them
       std::vector<uint32_t> pixels(size_t(size.x) * size_t(size.y));
       BeforeTextureChange();
       std::unique_ptr<SDL_Texture, TextureDeleter> layers(SDL_CreateTexture(
@@ -314,8 +439,11 @@ class SdlRenderer final : public Renderer {
     DrawRange(commands, hold, commands.size());
   }
 
+  bool HasLayers() const { return layers_ || (glLayers_ && glLayers_->Kept()); }
+
   void DropLayers() {
     layers_.reset();
+    if (glLayers_) glLayers_->Drop();
     layersHold_ = 0;
   }
 
@@ -346,7 +474,7 @@ class SdlRenderer final : public Renderer {
       }
       reach_.push_back(reach);
     }
-    const size_t above = layers_ ? layersHold_ : 0;
+    const size_t above = HasLayers() ? layersHold_ : 0;
     if (surface_ && (!scratch_ || size != scratchSize_)) {
       scratch_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
                                        size.x, size.y));
@@ -359,7 +487,10 @@ class SdlRenderer final : public Renderer {
       SDL_Rect area{part.x, part.y, part.w, part.h};
       if (scratch) SDL_SetRenderTarget(renderer_.get(), scratch);
       SDL_RenderSetClipRect(renderer_.get(), &area);
-      if (layers_) {
+      if (glLayers_ && glLayers_->Kept()) {
+        SDL_RenderFlush(renderer_.get());
+        glLayers_->CopyTo(part);
+      } else if (layers_) {
         BeforeTexture();
         SDL_RenderCopy(renderer_.get(), layers_.get(), &area, &area);
       } else {
@@ -437,6 +568,7 @@ class SdlRenderer final : public Renderer {
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
   std::unique_ptr<SDL_Surface, SurfaceDeleter> surface_;
   std::optional<SubBuffer> subBuffer_;
+  std::optional<GlLayers> glLayers_;  // where the kept layers are blitted
   std::map<uint64_t, Cached> textures_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<PixelRect> reach_;  // of each command, in window pixels
@@ -460,6 +592,7 @@ class SdlRenderer final : public Renderer {
   ~SdlRenderer() override {
     textures_.clear();
     layers_.reset();
+    if (glLayers_) glLayers_->Drop();
     scratch_.reset();
   }
 };
@@ -478,7 +611,8 @@ std::unique_ptr<Renderer> MakeSdlRenderer(void* sdlWindow) {
   }
   std::optional<SubBuffer> subBuffer = SubBuffer::Find(window, renderer);
   if (subBuffer) log::Trace("presenting the changed parts of each frame");
-  return std::make_unique<SdlRenderer>(renderer, nullptr, subBuffer);
+  std::optional<GlLayers> glLayers = subBuffer ? GlLayers::Find(renderer) : std::nullopt;
+  return std::make_unique<SdlRenderer>(renderer, nullptr, subBuffer, glLayers);
 }
 
 std::unique_ptr<Renderer> MakeSoftwareRenderer(int width, int height) {
