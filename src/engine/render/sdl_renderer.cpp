@@ -483,17 +483,21 @@ class SdlRenderer final : public Renderer {
     }
     SDL_Texture* scratch = surface_ ? scratch_.get() : nullptr;
     const PixelRect screen{0, 0, size.x, size.y};
+    // The layers go back into every rectangle before anything is drawn over them: a copy into the window
+    // after a draw would wait for the draw to be done. The rectangles do not overlap.
+    const bool blitted = glLayers_ && glLayers_->Kept();
+    if (blitted) {
+      SDL_RenderFlush(renderer_.get());
+      for (const PixelRect& part : parts) glLayers_->CopyTo(part);
+    }
     for (const PixelRect& part : parts) {
       SDL_Rect area{part.x, part.y, part.w, part.h};
       if (scratch) SDL_SetRenderTarget(renderer_.get(), scratch);
       SDL_RenderSetClipRect(renderer_.get(), &area);
-      if (glLayers_ && glLayers_->Kept()) {
-        SDL_RenderFlush(renderer_.get());
-        glLayers_->CopyTo(part);
-      } else if (layers_) {
+      if (layers_) {
         BeforeTexture();
         SDL_RenderCopy(renderer_.get(), layers_.get(), &area, &area);
-      } else {
+      } else if (!blitted) {
         SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_.get(), Truncated(clear.r), Truncated(clear.g), Truncated(clear.b),
                                255);
