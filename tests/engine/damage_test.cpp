@@ -154,6 +154,31 @@ class PartialFrameTest : public EngineFixture {
     EXPECT_TRUE(engine_->Draw()->Capture(pixels));
     return pixels;
   }
+  // A frame in which the pulse moves on, after `change`, drawn in parts and compared with the same list drawn
+  // whole by a renderer of its own; answers the number of commands taken from the kept layers.
+  size_t Pulse(
+      const std::string& what, const std::function<void()>& change = [] {}) {
+    if (!reference_) reference_ = MakeSoftwareRenderer(1280, 720);
+    change();
+    Find("Pulse").SetPosition(Find("Pulse").Position() + glm::vec2(0.37f, 0.21f));
+    engine_->MarkDrawDirty();
+    EXPECT_TRUE(engine_->PrepareFrame()) << what;
+    EXPECT_FALSE(engine_->FrameDamage().whole) << what;
+    engine_->DrawFrame();
+    PixelData parts = Shown(), whole;
+    reference_->Render(engine_->Cameras().front()->background, engine_->DrawList(), Damage{});
+    EXPECT_TRUE(reference_->Capture(whole));
+    size_t differ = parts.rgba.size() == whole.rgba.size() ? 0 : whole.rgba.size();
+    for (size_t i = 0; i < std::min(parts.rgba.size(), whole.rgba.size()); ++i)
+      differ += parts.rgba[i] != whole.rgba[i];
+    EXPECT_EQ(differ, 0u) << what << ", frame " << pulses_;
+    ++pulses_;
+    return engine_->Draw()->KeptCommands();
+  }
+
+ private:
+  std::unique_ptr<Renderer> reference_;
+  int pulses_ = 0;
 };
 
 TEST_F(PartialFrameTest, AFrameDrawnInPartsEqualsTheSameFrameDrawnWhole) {
@@ -205,31 +230,10 @@ TEST_F(PartialFrameTest, AFrameDrawnInPartsEqualsTheSameFrameDrawnWhole) {
 // and copied into the changed rectangles. Each frame, and each change above, at or below that line, shows the
 // pixels of the same list drawn whole by a renderer of its own.
 TEST_F(PartialFrameTest, FramesOverKeptLayersEqualTheSameFramesDrawnWhole) {
-  std::unique_ptr<Renderer> reference = MakeSoftwareRenderer(1280, 720);
-  const glm::vec4 background = engine_->Cameras().front()->background;
-  int frame = 0;
-  // A frame in which the pulse moves on, after `change`; the number of commands taken from the kept layers.
-  auto pulse = [&](const char* what, const std::function<void()>& change) {
-    change();
-    Find("Pulse").SetPosition(Find("Pulse").Position() + glm::vec2(0.37f, 0.21f));
-    engine_->MarkDrawDirty();
-    EXPECT_TRUE(engine_->PrepareFrame()) << what;
-    EXPECT_FALSE(engine_->FrameDamage().whole) << what;
-    engine_->DrawFrame();
-    PixelData parts = Shown(), whole;
-    reference->Render(background, engine_->DrawList(), Damage{});
-    EXPECT_TRUE(reference->Capture(whole));
-    size_t differ = parts.rgba.size() == whole.rgba.size() ? 0 : whole.rgba.size();
-    for (size_t i = 0; i < std::min(parts.rgba.size(), whole.rgba.size()); ++i)
-      differ += parts.rgba[i] != whole.rgba[i];
-    EXPECT_EQ(differ, 0u) << what << ", frame " << frame;
-    ++frame;
-    return engine_->Draw()->KeptCommands();
-  };
   // Settles: a few frames drawn in parts, and the layers under the pulse are kept.
   auto settle = [&](const char* what) {
     size_t kept = 0;
-    for (int i = 0; i < 10; ++i) kept = pulse(what, [] {});
+    for (int i = 0; i < 10; ++i) kept = Pulse(what);
     return kept;
   };
   const size_t line = settle("the pulse alone");
@@ -272,13 +276,38 @@ TEST_F(PartialFrameTest, FramesOverKeptLayersEqualTheSameFramesDrawnWhole) {
     settle(change.what);
     size_t before = engine_->Draw()->KeptCommands();
     ASSERT_GT(before, 0u) << change.what;
-    size_t kept = pulse(change.what, change.make);
+    size_t kept = Pulse(change.what, change.make);
     if (change.keepsLayers)
       EXPECT_EQ(kept, before) << change.what;
     else
       EXPECT_EQ(kept, 0u) << change.what;
     EXPECT_GT(settle(change.what), 0u) << change.what << ": kept again once it settled";
   }
+}
+
+// One under the pulse comes and goes, as an eye blinks. Gone, it lets the layers go; back, it is drawn over
+// the layers kept without it; gone again, it lets them go at the same line, and from then on the layers are
+// kept under that line and stay kept through every blink, where they would be raised over it and let go at
+// every other one.
+TEST_F(PartialFrameTest, ABlinkUnderThePulseKeepsTheLayersUnderIt) {
+  for (int i = 0; i < 10; ++i) Pulse("settling");
+  const size_t overIt = engine_->Draw()->KeptCommands();
+  ASSERT_GT(overIt, 0u);
+  size_t underIt = 0;
+  for (int blink = 0; blink < 8; ++blink) {
+    const bool gone = blink % 2 == 0;
+    const std::string what = "blink " + std::to_string(blink) + (gone ? ", gone" : ", back");
+    const size_t kept = Pulse(what, [&] { Find("Gone").SetActive(!gone); });
+    if (blink == 0 || blink == 2) {
+      EXPECT_EQ(kept, 0u) << what << ": the layers over it go";
+    } else if (blink > 2) {
+      EXPECT_EQ(kept, underIt) << what << ": the layers under it stay";
+    }
+    for (int i = 0; i < 12; ++i) Pulse(what);
+    if (blink == 2) underIt = engine_->Draw()->KeptCommands();
+  }
+  EXPECT_GT(underIt, 0u);
+  EXPECT_LT(underIt, overIt);
 }
 
 }  // namespace

@@ -286,6 +286,7 @@ class SdlRenderer final : public Renderer {
       hold = LayersToKeep(commands, damage.keptCommands);
     } else {
       DropLayers();
+      ForgetLines();
       settled_ = 0;
     }
     if (hold > 0) {
@@ -394,19 +395,30 @@ class SdlRenderer final : public Renderer {
   // The layers: the background and the list's first commands as one picture.
   // Once the first commands have stayed the same for a few frames in a row, a
   // frame drawn in parts copies them from it in one piece and draws only the
-  // commands above; a change among them lets it go. Answers how many commands
-  // to keep anew in this frame (0: none).
+  // commands above; a change among them lets it go. A change that comes back
+  // to the line it let the layers go at (a blink) keeps them under that line
+  // from then on, while changes still reach down to it: else each time it
+  // came, the layers kept over it would go again and be drawn whole anew.
+  // Answers how many commands to keep anew in this frame (0: none).
   size_t LayersToKeep(const std::vector<DrawCommand>& commands, size_t kept) {
     kept = std::min(kept, commands.size());
     if (HasLayers() && kept < layersHold_) {
+      if (kept > 0 && kept == droppedAt_ && frame_ - droppedFrame_ <= kRecallFrames) recalled_ = kept;
+      droppedAt_ = kept;
+      droppedFrame_ = frame_;
       DropLayers();
       settled_ = 0;
     }
+    if (recalled_ > 0 && kept <= recalled_) recalledFrame_ = frame_;
+    if (frame_ - recalledFrame_ > kRecallFrames) recalled_ = 0;
     recentKept_[settled_ % kSettleFrames] = kept;
     if (++settled_ < kSettleFrames) return 0;
     size_t hold = *std::min_element(recentKept_.begin(), recentKept_.end());
+    if (recalled_ > 0) hold = std::min(hold, recalled_);
     return hold > layersHold_ ? hold : 0;
   }
+
+  void ForgetLines() { droppedAt_ = recalled_ = 0; }
 
   // Draws the frame whole and keeps a copy of the window as it is once its
   // first `hold` commands are drawn: read back from where they were drawn,
@@ -586,6 +598,10 @@ class SdlRenderer final : public Renderer {
   size_t layersHold_ = 0;  // the commands drawn in layers_
   std::array<size_t, kSettleFrames> recentKept_{};
   size_t settled_ = 0;  // frames drawn in parts since the last drawn whole
+  // A line that a change let the layers go at, and one that it came back to within kRecallFrames.
+  static constexpr uint64_t kRecallFrames = 600;
+  size_t droppedAt_ = 0, recalled_ = 0;
+  uint64_t droppedFrame_ = 0, recalledFrame_ = 0;
   uint64_t frame_ = 0;
   bool waiting_ = false;          // this frame left out a picture still on its way
   bool software_ = false;         // SDL's own drawing, which has seams to close
