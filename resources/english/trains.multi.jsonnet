@@ -29,7 +29,8 @@ local driver(pos, scale, order) =
                                                                           ] else []));
   wg.obj('Driver', pos=pos, scale=scale, children=[build(p) for p in partsOf(null)]);
 
-local word(key, picture, sc, tc, py, at, size, order=130, bg=false) = {
+// `tray`: the part's scale while it waits on the board, for a part wider than the board.
+local word(key, picture, sc, tc, py, at, size, order=130, bg=false, tray=1) = {
   key: key,
   picture: picture,
   sc: sc,
@@ -39,6 +40,7 @@ local word(key, picture, sc, tc, py, at, size, order=130, bg=false) = {
   size: size,
   order: order,
   bg: bg,
+  tray: tray,
 };
 
 local games = {
@@ -67,7 +69,7 @@ local games = {
     backdrop: 'Look/backdrop_meadow',
     voice: '小朋友接到送乘客到目的地的任务，出发前让我们先了解下蒸汽火车的结构吧',
     parts: [
-      word('boiler', 'Trains/boiler', '锅炉', '鍋爐', 'guō lú', [-2.2, -0.65], 1.0, 110),
+      word('boiler', 'Trains/boiler', '锅炉', '鍋爐', 'guō lú', [-2.2, -0.65], 1.0, 110, tray=0.75),
       word('cab', 'Trains/cab', '驾驶室', '駕駛室', 'jià shǐ shì', [-0.2, -0.3], 1.0, 111),
       word('wheel1', 'Noto/wheel', '车轮', '車輪', 'chē lún', [-3.0, -1.55], 0.8, 115),
       word('wheel2', 'Noto/wheel', '车轮', '車輪', 'chē lún', [-1.8, -1.55], 0.8, 115),
@@ -101,7 +103,7 @@ local config(g) = {
       isBg: '0',
       target: p.key + '-b',
       name: p.key,
-      initScale: 1,
+      initScale: p.tray,
       textScale: 1,
       speak: p.key,
       'text-sc': p.sc,

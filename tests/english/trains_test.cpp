@@ -48,8 +48,20 @@ TEST_P(TrainGames, ArePlayedFromHomeToTheAward) {
     EXPECT_TRUE(play.FaceShows("Wrong"));
   }
   play.Wait(1);
+  // A part waiting on the board lies inside it, the widest too.
+  auto onBoard = [&](const std::string& name) {
+    nlohmann::json board = play.Where("Board"), image = play.Where("PartPanel/" + name + "/image");
+    if (board.is_null() || image.is_null()) return false;
+    auto inside = [&](const char* at, const char* size) {
+      double b = board[at].get<double>(), bs = board[size].get<double>();
+      double i = image[at].get<double>(), is = image[size].get<double>();
+      return i - is / 2 >= b - bs / 2 && i + is / 2 <= b + bs / 2;
+    };
+    return inside("x", "w") && inside("y", "h");
+  };
   int placed = 0;
   for (int round = 0; round < 20 && placed < game.parts; ++round) {
+    for (const nlohmann::json& part : play.Parts()) EXPECT_TRUE(onBoard(part["name"])) << part["name"];
     for (const nlohmann::json& part : play.Parts()) {
       nlohmann::json target = play.Where(part["name"].get<std::string>() + "-b");
       ASSERT_FALSE(target.is_null()) << part["name"];
