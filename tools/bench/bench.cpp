@@ -38,10 +38,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kOpeningSteps = 60, kPlaySteps = 300;
-// A scene in a window is left alone for its first seconds and its CPU read over the next: the share of pixels
-// that change is read in process over the same seconds, so that a hint that comes after a few idle seconds
-// counts in both.
-constexpr int kSettleSeconds = 4, kRestSeconds = 4;
+// A scene in a window is left alone for five seconds, past its opening, and its CPU read over the next eight:
+// the share of pixels that change is read in process over the same seconds, so that a hint that comes after a
+// few idle seconds counts in both.
+constexpr int kSettleSeconds = 5, kRestSeconds = 8;
 constexpr int kRestFrom = kSettleSeconds * 60, kRestTo = (kSettleSeconds + kRestSeconds) * 60;
 
 double Ms(Clock::duration d) {
