@@ -13,7 +13,7 @@ local photosOf(id) = {
 };
 
 // A bubble above Bunny with a picture in it.
-local bubble(name, icon, active=true) = wg.obj(name, pos=[-4.1, 0.5], active=active, components=[
+local bubble(name, icon, active=true, pos=[-4.1, 0.5]) = wg.obj(name, pos=pos, active=active, components=[
   wg.sprite('Look/bubble_voice', 60, { size: [1.5, 1.3] }),
 ], children=[wg.obj('Icon', pos=[0, 0.08], components=[wg.sprite(icon, 61, { size: [0.8, 0.8] })])]);
 
@@ -517,7 +517,8 @@ local soundQuiz = wg.scene(wg.cameras() + sceneryMeadow + [
          ],
          children=[wg.obj('Icon', components=[wg.sprite('Noto/speaker-high-volume', 51, { size: [0.8, 0.8] })])]),
   wg.character('Bunny', 'bunny', bunnyRig, pos=[-5.2, -3.5], scale=0.95, order=40),
-  bubble('Ear', 'Noto/ear'),
+  // Clear of the first picture, which stands further left here than in the other quizzes.
+  bubble('Ear', 'Noto/ear', pos=[-4.65, 0.55]),
   wg.obj('Award', active=false, components=[{ type: 'QNA_Award_Control' }], children=[
     wg.obj('Trophy', pos=[1.3, 0.6], components=[wg.sprite('Noto/trophy', 950, { size: [2.6, 2.6] })]),
   ]),

@@ -3,6 +3,7 @@
 // answers bring the trophy.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "quizzes/sound/sound_quiz.h"
@@ -29,6 +30,15 @@ std::vector<std::string> Answers(Play& play) {
   return names;
 }
 
+// Whether two boxes of the player's tree or touchables ({x, y, w, h}, centred) overlap.
+bool Overlap(const Json& a, const Json& b) {
+  auto apart = [&](const char* at, const char* size) {
+    return std::abs(a[at].get<double>() - b[at].get<double>()) >=
+           (a[size].get<double>() + b[size].get<double>()) / 2;
+  };
+  return !apart("x", "w") && !apart("y", "h");
+}
+
 TEST(SoundQuiz, ThreeDifferentCallsAnsweredByTouchBringTheTrophy) {
   Play play("QNA_Sound");
   ASSERT_TRUE(play.AwaitScene("QNA_Sound"));
@@ -48,6 +58,14 @@ TEST(SoundQuiz, ThreeDifferentCallsAnsweredByTouchBringTheTrophy) {
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), 3u);
     EXPECT_NE(std::find(shown.begin(), shown.end(), caller), shown.end());
+    // The bunny's ear bubble stands clear of the pictures.
+    Json ear = play.Where("Ear"), state = play.Do("state");
+    ASSERT_FALSE(ear.is_null());
+    for (const Json& t : state["touchables"]) {
+      if (t.value("name", "").starts_with("QT-")) {
+        EXPECT_FALSE(Overlap(ear, t)) << t["name"];
+      }
+    }
     // A wrong animal: only the wrong effect, and the question stays.
     std::string wrong = shown[0] == caller ? shown[1] : shown[0];
     play.sounds.clear();
