@@ -1,7 +1,6 @@
 // The alphabet board, the word-card branch's home and the word-card list, played by touches.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 
 #include "alphabet_play.h"
@@ -57,11 +56,7 @@ std::vector<std::string> Covering(AlphabetPlay& play) {
   for (const nlohmann::json& o : tree["objects"]) box[o.value("path", "")] = o;
   auto meet = [](const nlohmann::json& a, const nlohmann::json& b) {
     if (b["w"].get<double>() <= 0 || b["h"].get<double>() <= 0) return false;  // shrunk away
-    auto apart = [&](const char* c, const char* size) {
-      return std::abs(a[c].get<double>() - b[c].get<double>()) >=
-             (a[size].get<double>() + b[size].get<double>()) / 2;
-    };
-    return !apart("x", "w") && !apart("y", "h");
+    return Box::Of(a).Overlaps(Box::Of(b));
   };
   std::vector<std::string> found;
   for (const auto& [path, letter] : drawn) {

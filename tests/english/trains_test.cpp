@@ -51,13 +51,7 @@ TEST_P(TrainGames, ArePlayedFromHomeToTheAward) {
   // A part waiting on the board lies inside it, the widest too.
   auto onBoard = [&](const std::string& name) {
     nlohmann::json board = play.Where("Board"), image = play.Where("PartPanel/" + name + "/image");
-    if (board.is_null() || image.is_null()) return false;
-    auto inside = [&](const char* at, const char* size) {
-      double b = board[at].get<double>(), bs = board[size].get<double>();
-      double i = image[at].get<double>(), is = image[size].get<double>();
-      return i - is / 2 >= b - bs / 2 && i + is / 2 <= b + bs / 2;
-    };
-    return inside("x", "w") && inside("y", "h");
+    return !board.is_null() && !image.is_null() && Box::Of(image).Inside(Box::Of(board));
   };
   int placed = 0;
   for (int round = 0; round < 20 && placed < game.parts; ++round) {

@@ -716,15 +716,10 @@ TEST_F(Account, WithoutAStoreIdentityRegisteringStillEndsSignedIn) {
 // A store name longer than its row, with characters that no text of the app holds, ends in an ellipsis inside
 // its row, on the store's button and in the account centre alike.
 TEST_F(Account, ALongStoreNameEndsInsideItsRow) {
-  struct Box {
-    float left, right, top, bottom;
-  };
   auto box = [&](const Json& tree, const std::string& name) {
     Json o = ObjectByPath(tree, name);
     EXPECT_FALSE(o.is_null()) << name;
-    if (o.is_null()) return Box{};
-    float x = o["x"], y = o["y"], w = o["w"], h = o["h"];
-    return Box{x - w / 2, x + w / 2, y - h / 2, y + h / 2};
+    return o.is_null() ? Box{} : Box::Of(o);
   };
   const std::string twenty = "欧阳鑫璇的妈妈和爸爸还有爷爷奶奶外公外婆";
   Start("ParentZone_V1");
@@ -751,28 +746,15 @@ TEST_F(Account, ALongStoreNameEndsInsideItsRow) {
 // page says so; without a service the member stays signed in and the page blames the network. The busy box
 // and the line lie clear of every button, inside the card.
 TEST_F(Account, ALogoutSaysWhatItEndedInAndItsBoxesKeepClearOfTheButtons) {
-  struct Box {
-    float left, right, top, bottom;
-    bool Overlaps(const Box& o) const {
-      return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
-    }
-    bool Inside(const Box& o) const {
-      return left >= o.left && right <= o.right && top >= o.top && bottom <= o.bottom;
-    }
-  };
-  auto box = [](const Json& o) {
-    float x = o["x"], y = o["y"], w = o["w"], h = o["h"];
-    return Box{x - w / 2, x + w / 2, y - h / 2, y + h / 2};
-  };
   // The named box lies inside the card and over no button that a finger can reach now.
   auto clearOfTheButtons = [&](const std::string& name, const std::string& what) {
     Json tree = Do("tree"), o = ObjectByPath(tree, name), card = ObjectByPath(tree, "RightWhiteBg");
     ASSERT_FALSE(o.is_null()) << what << ": no " << name;
-    Box b = box(o);
-    EXPECT_TRUE(b.Inside(box(card))) << what << ": " << name << " over the card's edge";
+    Box b = Box::Of(o);
+    EXPECT_TRUE(b.Inside(Box::Of(card))) << what << ": " << name << " over the card's edge";
     Json state = Do("state");
     for (const Json& t : state["touchables"])
-      EXPECT_FALSE(b.Overlaps(box(t))) << what << ": " << name << " over " << t.value("name", "");
+      EXPECT_FALSE(b.Overlaps(Box::Of(t))) << what << ": " << name << " over " << t.value("name", "");
   };
   SignedInMember("Garden2024");
 

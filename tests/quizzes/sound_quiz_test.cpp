@@ -3,7 +3,6 @@
 // answers bring the trophy.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <set>
 
 #include "quizzes/sound/sound_quiz.h"
@@ -30,15 +29,6 @@ std::vector<std::string> Answers(Play& play) {
   return names;
 }
 
-// Whether two boxes of the player's tree or touchables ({x, y, w, h}, centred) overlap.
-bool Overlap(const Json& a, const Json& b) {
-  auto apart = [&](const char* at, const char* size) {
-    return std::abs(a[at].get<double>() - b[at].get<double>()) >=
-           (a[size].get<double>() + b[size].get<double>()) / 2;
-  };
-  return !apart("x", "w") && !apart("y", "h");
-}
-
 TEST(SoundQuiz, ThreeDifferentCallsAnsweredByTouchBringTheTrophy) {
   Play play("QNA_Sound");
   ASSERT_TRUE(play.AwaitScene("QNA_Sound"));
@@ -63,7 +53,7 @@ TEST(SoundQuiz, ThreeDifferentCallsAnsweredByTouchBringTheTrophy) {
     ASSERT_FALSE(ear.is_null());
     for (const Json& t : state["touchables"]) {
       if (t.value("name", "").starts_with("QT-")) {
-        EXPECT_FALSE(Overlap(ear, t)) << t["name"];
+        EXPECT_FALSE(Box::Of(ear).Overlaps(Box::Of(t))) << t["name"];
       }
     }
     // A wrong animal: only the wrong effect, and the question stays.

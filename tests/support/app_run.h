@@ -30,6 +30,22 @@ inline nlohmann::json ObjectByPath(const nlohmann::json& tree, const std::string
   return nullptr;
 }
 
+// The screen box of an object or touchable of the player's answers ({x, y, w, h}, centred), y down.
+struct Box {
+  float left = 0, right = 0, top = 0, bottom = 0;
+  static Box Of(const nlohmann::json& o) {
+    const float x = o["x"], y = o["y"], w = o["w"], h = o["h"];
+    return Box{x - w / 2, x + w / 2, y - h / 2, y + h / 2};
+  }
+  float Width() const { return right - left; }
+  bool Overlaps(const Box& o) const {
+    return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+  }
+  bool Inside(const Box& o) const {
+    return left >= o.left && right <= o.right && top >= o.top && bottom <= o.bottom;
+  }
+};
+
 class AppRun {
  public:
   using Json = nlohmann::json;
