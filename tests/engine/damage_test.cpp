@@ -120,6 +120,14 @@ class PartialFrameTest : public EngineFixture {
     std::filesystem::create_directories(root_ / "builtin" / "P");
     IMG_SavePNG(s, (root_ / "builtin" / "P" / "quad.png").c_str());
     SDL_FreeSurface(s);
+    // 16 x 16, wholly transparent but for a band of 10 x 3 along the top (its hidden colour is not black).
+    s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ABGR8888);
+    p = static_cast<uint32_t*>(s->pixels);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x)
+        p[y * s->pitch / 4 + x] = x >= 2 && x < 12 && y >= 1 && y < 4 ? 0xff2040e0 : 0x00ffffff;
+    IMG_SavePNG(s, (root_ / "builtin" / "P" / "corner.png").c_str());
+    SDL_FreeSurface(s);
     WriteScene("S", R"({"objects": [
       {"name": "Camera", "layer": 1, "components": [{"type": "Camera", "layers": [1], "ui": true,
         "safeArea": [1280, 720], "background": [0.2, 0.4, 0.6, 1]}]},
@@ -139,7 +147,11 @@ class PartialFrameTest : public EngineFixture {
       {"name": "Pulse", "layer": 1, "pos": [330, 330], "components": [{"type": "Sprite", "picture": "P/quad",
         "size": [70, 70], "color": [1, 1, 1, 0.7], "order": 5}]},
       {"name": "Cover", "layer": 1, "pos": [360, 350], "components": [{"type": "Rect", "size": [60, 60],
-        "color": [0.5, 0, 0.5, 0.5], "order": 6}]}
+        "color": [0.5, 0, 0.5, 0.5], "order": 6}]},
+      {"name": "Probe", "layer": 1, "active": false, "pos": [100, 650], "components": [{"type": "Rect", "size": [6, 6],
+        "color": [1, 1, 0, 1], "order": 7}]},
+      {"name": "Corner", "layer": 1, "active": false, "pos": [900, 500], "rot": 90, "components": [{"type": "Sprite",
+        "picture": "P/corner", "size": [160, 160], "order": 8}]}
     ]})");
     MakeEngine();
     Open("S");
@@ -224,6 +236,46 @@ TEST_F(PartialFrameTest, AFrameDrawnInPartsEqualsTheSameFrameDrawnWhole) {
   // Nothing changed: nothing is drawn.
   engine_->MarkDrawDirty();
   EXPECT_FALSE(engine_->PrepareFrame());
+}
+
+// A picture that is mostly transparent, turned a quarter and scaled, over a small square that moves about
+// under it: in its ink at either end, across the ink's edge, and where it shows nothing. Each frame drawn in
+// parts shows what the same frame shows drawn whole.
+TEST_F(PartialFrameTest, APictureIsDrawnInPartsWhereverItsInkReaches) {
+  Object& corner = Find("Corner");
+  corner.SetActive(true);
+  Find("Probe").SetActive(true);
+  // Window pixels of a point of the picture, in texels from its top left; 10 pixels a texel.
+  auto at = [&](float tx, float ty) {
+    const glm::vec2 local = (glm::vec2(tx, ty) - 8.0f) * 10.0f;
+    const float turn = glm::radians(corner.Rotation());
+    return corner.Position() + glm::vec2(local.x * std::cos(turn) - local.y * std::sin(turn),
+                                         local.x * std::sin(turn) + local.y * std::cos(turn));
+  };
+  const struct {
+    const char* what;
+    glm::vec2 where;
+  } spots[] = {
+      {"in the ink at its far end", at(11, 2.5f)},      {"in the ink at its near end", at(2.5f, 2)},
+      {"in the ink by its far edge", at(11.75f, 2.5f)}, {"across the ink's far edge", at(12.1f, 2.5f)},
+      {"across the ink's lower edge", at(7, 4.2f)},     {"where it shows nothing", at(8, 12)},
+  };
+  for (const auto& spot : spots) {
+    Find("Probe").SetPosition(spot.where);
+    engine_->MarkDrawDirty();
+    ASSERT_TRUE(engine_->PrepareFrame()) << spot.what;
+    EXPECT_FALSE(engine_->FrameDamage().whole) << spot.what;
+    engine_->DrawFrame();
+    PixelData parts = Shown();
+    engine_->RedrawWhole();
+    engine_->PrepareFrame();
+    engine_->DrawFrame();
+    PixelData whole = Shown();
+    ASSERT_EQ(parts.rgba.size(), whole.rgba.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < whole.rgba.size(); ++i) differ += parts.rgba[i] != whole.rgba[i];
+    EXPECT_EQ(differ, 0u) << spot.what;
+  }
 }
 
 // One item pulses in every frame, over the others and under one: what lies under it is kept as one picture

@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 
 #include <algorithm>
 #include <array>
@@ -30,6 +31,69 @@ Uint8 Channel(float c) {
 // The same, cut off as the background colour always was.
 Uint8 Truncated(float c) {
   return Uint8(c * 255);
+}
+
+// The texels of a picture that show: the bounds of those not wholly transparent (empty: none).
+PixelRect InkedTexels(const PixelData& p) {
+  auto inked = [&](int x, int y) { return (p.rgba[size_t(y) * size_t(p.width) + size_t(x)] >> 24) != 0; };
+  auto rowInked = [&](int y) {
+    for (int x = 0; x < p.width; ++x)
+      if (inked(x, y)) return true;
+    return false;
+  };
+  int top = 0, bottom = p.height;
+  while (top < bottom && !rowInked(top)) ++top;
+  while (bottom > top && !rowInked(bottom - 1)) --bottom;
+  if (top == bottom) return {};
+  int left = p.width, right = 0;
+  for (int y = top; y < bottom && (left > 0 || right < p.width); ++y) {
+    for (int x = 0; x < left; ++x)
+      if (inked(x, y)) {
+        left = x;
+        break;
+      }
+    for (int x = p.width - 1; x >= right; --x)
+      if (inked(x, y)) {
+        right = x + 1;
+        break;
+      }
+  }
+  return {left, top, right - left, bottom - top};
+}
+
+// Where in the window a picture drawn blended by `command` can change a pixel: the bounds of its inked
+// texels, and one texel around them that filtering reaches, as the command maps them; elsewhere every texel
+// it reads is wholly transparent and the pixel stays as it was. Only for a command that maps the whole of its
+// picture's part by one affine map (a quad, turned or not); none for any other.
+std::optional<PixelRect> InkedReach(const DrawCommand& command, const PixelRect& inked, glm::ivec2 texels) {
+  const std::vector<Vertex>& v = command.vertices;
+  if (inked.Empty()) return PixelRect{};
+  if (v.size() < 3 || texels.x <= 0 || texels.y <= 0) return std::nullopt;
+  for (const Vertex& vertex : v)
+    if (vertex.uv.x < 0 || vertex.uv.x > 1 || vertex.uv.y < 0 || vertex.uv.y > 1) return std::nullopt;
+  // position = origin + m * (uv - uv0), from the first three vertices, and every vertex on it.
+  const glm::vec2 du1 = v[1].uv - v[0].uv, du2 = v[2].uv - v[0].uv;
+  const float det = du1.x * du2.y - du1.y * du2.x;
+  if (std::abs(det) < 1e-9f) return std::nullopt;
+  const glm::vec2 dp1 = v[1].position - v[0].position, dp2 = v[2].position - v[0].position;
+  // The columns of m: how far a step of u and a step of v move in the window.
+  const glm::vec2 alongU = (dp1 * du2.y - dp2 * du1.y) / det, alongV = (dp2 * du1.x - dp1 * du2.x) / det;
+  auto map = [&](glm::vec2 uv) {
+    return v[0].position + alongU * (uv.x - v[0].uv.x) + alongV * (uv.y - v[0].uv.y);
+  };
+  for (const Vertex& vertex : v)
+    if (glm::any(glm::greaterThan(glm::abs(map(vertex.uv) - vertex.position), glm::vec2(0.01f))))
+      return std::nullopt;
+  const glm::vec2 size(texels);
+  const glm::vec2 lo = glm::clamp(glm::vec2(inked.x - 1, inked.y - 1) / size, 0.0f, 1.0f);
+  const glm::vec2 hi = glm::clamp(glm::vec2(inked.x + inked.w + 1, inked.y + inked.h + 1) / size, 0.0f, 1.0f);
+  glm::vec2 min = map(lo), max = min;
+  for (glm::vec2 corner : {glm::vec2(hi.x, lo.y), glm::vec2(lo.x, hi.y), hi})
+    min = glm::min(min, map(corner)), max = glm::max(max, map(corner));
+  constexpr float kEdge = 2;  // pixels that rounding may add
+  min = glm::clamp(glm::floor(min - kEdge), -1e6f, 1e6f),
+  max = glm::clamp(glm::ceil(max + kEdge), -1e6f, 1e6f);
+  return PixelRect{int(min.x), int(min.y), int(max.x - min.x), int(max.y - min.y)};
 }
 
 // Presents only the changed rectangles of a window, where the window's OpenGL
@@ -330,6 +394,8 @@ class SdlRenderer final : public Renderer {
   struct Cached {
     std::unique_ptr<SDL_Texture, TextureDeleter> texture;
     uint64_t lastUsed = 0;
+    PixelRect inked;  // texels not wholly transparent
+    glm::ivec2 texels{0, 0};
   };
 
   static SDL_Rect Rounded(const glm::vec4& clip) {
@@ -486,6 +552,8 @@ class SdlRenderer final : public Renderer {
       }
       reach_.push_back(reach);
     }
+    inked_.assign(commands.size(), std::nullopt);
+    inkedKnown_.assign(commands.size(), false);
     const size_t above = HasLayers() ? layersHold_ : 0;
     if (surface_ && (!scratch_ || size != scratchSize_)) {
       scratch_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
@@ -520,7 +588,18 @@ class SdlRenderer final : public Renderer {
       for (size_t i = above; i < commands.size(); ++i) {
         PixelRect here = reach_[i].Intersected(part);
         if (here.Empty()) continue;
-        PixelRect wanted = scratch ? screen : part;
+        // A picture changes no pixel beyond its inked texels: it is left out where it shows none, and drawn
+        // clipped to them where that leaves out more of the rectangle than a draw of its own costs (a clip
+        // of its own parts it from the draws beside it, which would go to OpenGL as one).
+        if (!inkedKnown_[i]) {
+          inked_[i] = InkedReachOf(commands[i]);
+          inkedKnown_[i] = true;
+        }
+        if (inked_[i]) here = here.Intersected(*inked_[i]);
+        if (here.Empty()) continue;
+        PixelRect wanted = scratch                                                 ? screen
+                           : inked_[i] && part.Area() - here.Area() >= kWorthAClip ? here
+                                                                                   : part;
         if (commands[i].clip.z >= 0) {
           SDL_Rect c = Rounded(commands[i].clip);
           wanted = wanted.Intersected(PixelRect{c.x, c.y, c.w, c.h});
@@ -539,6 +618,13 @@ class SdlRenderer final : public Renderer {
       }
     }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  }
+
+  // Where the command's picture may change a pixel, when that is known (see InkedReach).
+  std::optional<PixelRect> InkedReachOf(const DrawCommand& command) {
+    if (!command.picture || !TextureFor(*command.picture)) return std::nullopt;
+    const Cached& cached = textures_.at(command.picture->serial);
+    return InkedReach(command, cached.inked, cached.texels);
   }
 
   SDL_Texture* TextureFor(const PictureData& picture) {
@@ -567,13 +653,17 @@ class SdlRenderer final : public Renderer {
         return nullptr;
       }
       SDL_UpdateTexture(texture, nullptr, p.rgba.data(), p.width * 4);
+      const PixelRect inked = InkedTexels(p);
+      const glm::ivec2 texels{p.width, p.height};
       // A picture that can read its pixels again lets them go: the texture
       // holds them now.
       if (mutablePicture.reload) mutablePicture.pixels.reset();
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
       TexturesChanged();
-      it = textures_.emplace(picture.serial, Cached{std::unique_ptr<SDL_Texture, TextureDeleter>(texture), 0})
+      it = textures_
+               .emplace(picture.serial,
+                        Cached{std::unique_ptr<SDL_Texture, TextureDeleter>(texture), 0, inked, texels})
                .first;
     }
     it->second.lastUsed = frame_;
@@ -588,7 +678,12 @@ class SdlRenderer final : public Renderer {
   std::map<uint64_t, Cached> textures_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<PixelRect> reach_;  // of each command, in window pixels
-  glm::ivec2 drawnSize_{0, 0};    // of the frame last drawn
+  // Of each command, where its picture may change a pixel (see InkedReach), once it is asked for in a frame.
+  std::vector<std::optional<PixelRect>> inked_;
+  std::vector<bool> inkedKnown_;
+  // Pixels that a draw clipped to its ink must leave out to pay for its own clip.
+  static constexpr int64_t kWorthAClip = 2048;
+  glm::ivec2 drawnSize_{0, 0};  // of the frame last drawn
   // Frames drawn in parts in a row before the layers are kept: a change that
   // goes on for a moment does not pay for a picture of the whole window.
   static constexpr size_t kSettleFrames = 8;
