@@ -86,5 +86,28 @@ TEST(AlphabetWriteMap, ALetterOpensTracingAndPlayOpensTheGame) {
   }
 }
 
+// Each letter button lies on the board, inside its edge and clear of what stands beside it, in a group of
+// four letters and in the group of two. Every letter is traced and the game played, so that none pulses.
+TEST(AlphabetWriteMap, TheLettersLieOnTheBoardClearOfWhatStandsBesideIt) {
+  std::vector<std::string> traced;
+  for (const std::string& l : alphabet::Letters()) traced.insert(traced.end(), {alphabet::Upper(l), l});
+  for (int group : {0, 6}) {
+    Menu play(group, traced, true);
+    const nlohmann::json tree = play.Do("tree");
+    const Box board = Box::Of(ObjectByPath(tree, "BG/RightBG"));
+    int letters = 0;
+    for (const nlohmann::json& o : tree["objects"]) {
+      const std::string path = o.value("path", "");
+      if (!path.starts_with("btn") || path.find('/') != std::string::npos) continue;
+      ++letters;
+      EXPECT_TRUE(Box::Of(o).Inside(board)) << group << " " << path;
+      for (const char* beside : {"BtnBack", "Raccon", "BG/BtnPlay"})
+        EXPECT_FALSE(Box::Of(o).Overlaps(Box::Of(ObjectByPath(tree, beside))))
+            << group << " " << path << " " << beside;
+    }
+    EXPECT_EQ(letters, group == 6 ? 4 : 8);
+  }
+}
+
 }  // namespace
 }  // namespace wg::test

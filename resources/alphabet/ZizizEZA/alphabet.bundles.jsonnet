@@ -36,14 +36,14 @@ local marks(name, at) = wg.obj(name, children=[wg.obj('P' + (i + 1), pos=at[i]) 
           { type: 'ZizizEZA_WriteMapPlayBtn' },
         ], children=[wg.obj('Base', components=[wg.sprite('Look/button_round_yellow', 30, { size: [1.9, 1.9] })])]),
       ]),
-      marks('PosGroup1', [[-2.4, 1.35], [3.0, 1.35], [-2.4, -1.55], [3.0, -1.55]]),
-      marks('PosGroup2', [[-2.4, -0.1], [3.0, -0.1]]),
+      marks('PosGroup1', [[-2.2, 1.35], [2.8, 1.35], [-2.2, -1.55], [2.8, -1.55]]),
+      marks('PosGroup2', [[-2.2, -0.1], [2.8, -0.1]]),
       wg.obj('Raccon', pos=[5.3, 0.7], components=[wg.sprite('Noto/raccoon', 20, { size: [1.9, 1.9] })], children=[
         wg.obj('WriteText', pos=[0, 1.5], components=[wg.sprite('ZizizEZA/WriteMap/writeText-sc', 21)]),
       ]),
     ])),
     abc.template('MenuBtn', wg.obj('MenuBtn', components=[
-      wg.sprite('Look/button_round', 10, { size: [2.1, 2.1] }),
+      wg.sprite('Look/button_round', 10, { size: [2.0, 2.0] }),
       wg.collider(),
       { type: 'TouchItem', onClick: 'ZizizEZA_WriteMapBtn.OnClick' },
       { type: 'ZizizEZA_WriteMapBtn' },
