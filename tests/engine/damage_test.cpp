@@ -166,6 +166,22 @@ class PartialFrameTest : public EngineFixture {
     EXPECT_TRUE(engine_->Draw()->Capture(pixels));
     return pixels;
   }
+  static size_t Differing(const PixelData& a, const PixelData& b) {
+    if (a.rgba.size() != b.rgba.size()) return std::max(a.rgba.size(), b.rgba.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < a.rgba.size(); ++i) differ += a.rgba[i] != b.rgba[i];
+    return differ;
+  }
+  // Draws the frame just prepared, in parts, and then the same frame whole: the pixels that differ.
+  size_t DifferFromWhole() {
+    engine_->DrawFrame();
+    PixelData parts = Shown();
+    engine_->RedrawWhole();
+    engine_->PrepareFrame();
+    EXPECT_TRUE(engine_->FrameDamage().whole);
+    engine_->DrawFrame();
+    return Differing(parts, Shown());
+  }
   // A frame in which the pulse moves on, after `change`, drawn in parts and compared with the same list drawn
   // whole by a renderer of its own; answers the number of commands taken from the kept layers.
   size_t Pulse(
@@ -180,10 +196,7 @@ class PartialFrameTest : public EngineFixture {
     PixelData parts = Shown(), whole;
     reference_->Render(engine_->Cameras().front()->background, engine_->DrawList(), Damage{});
     EXPECT_TRUE(reference_->Capture(whole));
-    size_t differ = parts.rgba.size() == whole.rgba.size() ? 0 : whole.rgba.size();
-    for (size_t i = 0; i < std::min(parts.rgba.size(), whole.rgba.size()); ++i)
-      differ += parts.rgba[i] != whole.rgba[i];
-    EXPECT_EQ(differ, 0u) << what << ", frame " << pulses_;
+    EXPECT_EQ(Differing(parts, whole), 0u) << what << ", frame " << pulses_;
     ++pulses_;
     return engine_->Draw()->KeptCommands();
   }
@@ -221,17 +234,7 @@ TEST_F(PartialFrameTest, AFrameDrawnInPartsEqualsTheSameFrameDrawnWhole) {
     const Damage& damage = engine_->FrameDamage();
     EXPECT_FALSE(damage.whole) << change.what;
     EXPECT_LT(damage.Area({1280, 720}), 1280 * 720 / 5) << change.what;
-    engine_->DrawFrame();
-    PixelData parts = Shown();
-    engine_->RedrawWhole();
-    engine_->PrepareFrame();
-    EXPECT_TRUE(engine_->FrameDamage().whole);
-    engine_->DrawFrame();
-    PixelData whole = Shown();
-    ASSERT_EQ(parts.rgba.size(), whole.rgba.size());
-    size_t differ = 0;
-    for (size_t i = 0; i < whole.rgba.size(); ++i) differ += parts.rgba[i] != whole.rgba[i];
-    EXPECT_EQ(differ, 0u) << change.what;
+    EXPECT_EQ(DifferFromWhole(), 0u) << change.what;
   }
   // Nothing changed: nothing is drawn.
   engine_->MarkDrawDirty();
@@ -265,16 +268,7 @@ TEST_F(PartialFrameTest, APictureIsDrawnInPartsWhereverItsInkReaches) {
     engine_->MarkDrawDirty();
     ASSERT_TRUE(engine_->PrepareFrame()) << spot.what;
     EXPECT_FALSE(engine_->FrameDamage().whole) << spot.what;
-    engine_->DrawFrame();
-    PixelData parts = Shown();
-    engine_->RedrawWhole();
-    engine_->PrepareFrame();
-    engine_->DrawFrame();
-    PixelData whole = Shown();
-    ASSERT_EQ(parts.rgba.size(), whole.rgba.size());
-    size_t differ = 0;
-    for (size_t i = 0; i < whole.rgba.size(); ++i) differ += parts.rgba[i] != whole.rgba[i];
-    EXPECT_EQ(differ, 0u) << spot.what;
+    EXPECT_EQ(DifferFromWhole(), 0u) << spot.what;
   }
 }
 
