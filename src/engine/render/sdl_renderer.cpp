@@ -36,28 +36,22 @@ Uint8 Truncated(float c) {
 // The texels of a picture that show: the bounds of those not wholly transparent (empty: none).
 PixelRect InkedTexels(const PixelData& p) {
   auto inked = [&](int x, int y) { return (p.rgba[size_t(y) * size_t(p.width) + size_t(x)] >> 24) != 0; };
+  int top = 0, bottom = p.height, left = 0, right = p.width;
   auto rowInked = [&](int y) {
     for (int x = 0; x < p.width; ++x)
       if (inked(x, y)) return true;
     return false;
   };
-  int top = 0, bottom = p.height;
+  auto columnInked = [&](int x) {
+    for (int y = top; y < bottom; ++y)
+      if (inked(x, y)) return true;
+    return false;
+  };
   while (top < bottom && !rowInked(top)) ++top;
-  while (bottom > top && !rowInked(bottom - 1)) --bottom;
   if (top == bottom) return {};
-  int left = p.width, right = 0;
-  for (int y = top; y < bottom && (left > 0 || right < p.width); ++y) {
-    for (int x = 0; x < left; ++x)
-      if (inked(x, y)) {
-        left = x;
-        break;
-      }
-    for (int x = p.width - 1; x >= right; --x)
-      if (inked(x, y)) {
-        right = x + 1;
-        break;
-      }
-  }
+  while (!rowInked(bottom - 1)) --bottom;
+  while (!columnInked(left)) ++left;  // the top row has ink, so both stop within the picture
+  while (!columnInked(right - 1)) --right;
   return {left, top, right - left, bottom - top};
 }
 
