@@ -216,5 +216,27 @@ TEST(AlphabetSpellPicker, SpelledWordsShineAndALetterIsSaidAndChosen) {
   EXPECT_TRUE(play.AwaitScene("ZizizEZA_WordCardMap", 30));
 }
 
+// The board and its letters stand clear of the back button, every letter lies on the board, and the gem
+// lies wholly on it or wholly off it, meeting no letter.
+TEST(AlphabetSpellPicker, TheLettersLieOnTheBoardClearOfTheBackButtonAndTheGem) {
+  AlphabetPlay play("ZizizEZA_AlphabetForSpell");
+  ASSERT_TRUE(play.AwaitScene("ZizizEZA_AlphabetForSpell", 30));
+  play.Wait(2);
+  const nlohmann::json tree = play.Do("tree");
+  const Box board = Box::Of(ObjectByPath(tree, "Board")), back = Box::Of(ObjectByPath(tree, "BtnBack"));
+  const Box gem = Box::Of(ObjectByPath(tree, "Gem"));
+  EXPECT_FALSE(board.Overlaps(back));
+  EXPECT_TRUE(gem.Inside(board) || !gem.Overlaps(board));
+  int letters = 0;
+  for (const nlohmann::json& o : tree["objects"]) {
+    const std::string path = o.value("path", "");
+    if (!path.starts_with("LetterBtn_") || path.find('/') != std::string::npos) continue;
+    ++letters;
+    EXPECT_TRUE(Box::Of(o).Inside(board)) << path;
+    EXPECT_FALSE(Box::Of(o).Overlaps(gem)) << path;
+  }
+  EXPECT_EQ(letters, 26);
+}
+
 }  // namespace
 }  // namespace wg::test

@@ -146,15 +146,16 @@ local marks(name, at) = wg.obj(name, children=[wg.obj('P' + (i + 1), pos=at[i]) 
     abc.sprite('letter_select', 'Look/button_round_yellow'),
   ] + [abc.sprite(x.l, 'ZizizEZA/Board/' + x.l) for x in abc.letters],
 
-  // The spelling letter picker: 26 places and the letter button; a spelled word's letter shines.
+  // The spelling letter picker: 26 places and the letter button; a spelled word's letter shines. The board
+  // stands clear of the back button, and the gem fills the last row's two empty places.
   ZizizEZA_AlphabetForSpell: [
     abc.template('ZizizEZA_AlphabetForSpell', wg.obj('ZizizEZA_AlphabetForSpell', children=[
-      wg.obj('Board', pos=[-0.5, -0.15], components=[wg.sprite('Look/panel', -700, { mode: 'sliced', size: [11.0, 7.0] })]),
+      wg.obj('Board', pos=[0, -0.15], components=[wg.sprite('Look/panel', -700, { mode: 'sliced', size: [10.8, 7.0] })]),
     ] + [
-      wg.obj(abc.letters[i].l + '2', pos=[-5.0 + 1.5 * (i % 7), 2.35 - 1.65 * std.floor(i / 7)])
+      wg.obj(abc.letters[i].l + '2', pos=[-4.5 + 1.5 * (i % 7), 2.35 - 1.65 * std.floor(i / 7)])
       for i in std.range(0, 25)
     ] + [
-      wg.obj('Gem', pos=[5.4, -1.0], components=[wg.sprite('Noto/gem-stone', 20, { size: [2.0, 2.0] })]),
+      wg.obj('Gem', pos=[3.75, -2.6], components=[wg.sprite('Noto/gem-stone', 20, { size: [1.4, 1.4] })]),
     ])),
     abc.template('LetterBtn', wg.obj('LetterBtn', components=[
       wg.sprite('Look/button_round_blue', 10, { size: [1.4, 1.4] }),
