@@ -82,6 +82,17 @@ TEST(AlphabetBoard, NoPictureCoversALetter) {
   EXPECT_EQ(Covering(play), std::vector<std::string>{});
 }
 
+// The alphabet home's back button stands clear of its sun, its cloud and both branches.
+TEST(AlphabetHome, TheBackButtonStandsClearOfWhatTheHomeShows) {
+  AlphabetPlay play("ZizizEZA_Home");
+  ASSERT_TRUE(play.AwaitScene("ZizizEZA_Home"));
+  play.Wait(1);
+  const nlohmann::json tree = play.Do("tree");
+  const Box back = Box::Of(ObjectByPath(tree, "BtnBack"));
+  for (const char* shown : {"Sun", "Cloud1", "btn_26Letter", "btn_WordCard"})
+    EXPECT_FALSE(back.Overlaps(Box::Of(ObjectByPath(tree, shown)))) << shown;
+}
+
 TEST(AlphabetWordCards, TheMapLeadsToTheListWhoseCardsSpeak) {
   AlphabetPlay play("ZizizEZA_Home");
   ASSERT_TRUE(play.AwaitScene("ZizizEZA_Home"));

@@ -99,6 +99,22 @@ TEST_F(Zone, TopicsSwitchPagesAndTheZoneReopensWhereTheParentLeftIt) {
   ExpectOnPage("MyAccount");
 }
 
+// The topics' column begins below the back button, and every topic lies in it.
+TEST_F(Zone, TheTopicsColumnStandsClearOfTheBackButton) {
+  Launch("ParentZone_V1");
+  const Json tree = Do("tree");
+  const Box column = Box::Of(ObjectByPath(tree, "LeftBg"));
+  EXPECT_FALSE(column.Overlaps(Box::Of(ObjectByPath(tree, "Btn_BackHome"))));
+  int topics = 0;
+  for (const Json& o : tree["objects"]) {
+    const std::string path = o.value("path", "");
+    if (!path.starts_with("Nav/Nav_") || path.find('/', 4) != std::string::npos) continue;
+    ++topics;
+    EXPECT_TRUE(Box::Of(o).Inside(column)) << path;
+  }
+  EXPECT_EQ(topics, 7);
+}
+
 // The other apps' topic shows its waiting page under the zone's wait, opens their page at once (no fade), and
 // their page's back button comes back to the zone on the account page.
 TEST_F(Zone, TheOtherAppsTopicOpensTheirPageAndComesBackToTheAccountPage) {

@@ -14,7 +14,8 @@ local branch(name, onClick, pos, tint, title, icons) =
 
 wg.scene(wg.cameras() + [
   wg.backdrop('Look/backdrop_garden'),
-  wg.obj('Sun', pos=[-5.7, 3.0], components=[wg.sprite('Look/sun', -900)]),
+  // The sun peeks out behind the cloud, clear of the back button.
+  wg.obj('Sun', pos=[5.6, 2.9], components=[wg.sprite('Look/sun', -900)]),
   wg.obj('Cloud1', pos=[3.9, 3.1], components=[wg.sprite('Look/cloud1', -900)]),
   branch('btn_26Letter', 'ZizizEZA_HomeScene.OnClick_26Letter', [-2.4, 0.35], [1, 0.96, 0.88, 1], 'A B C', [
     wg.obj('A', pos=[-1.0, 0.45], rot=8, components=[wg.sprite('ZizizEZA/Cards/a1', 12)]),

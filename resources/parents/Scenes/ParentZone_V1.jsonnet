@@ -66,7 +66,7 @@ local keys = [
 
 // A topic button: its label "text", the highlight "bg" and "arrow" shown when it is the chosen one.
 local nav(k, i) =
-  wg.obj('Nav_' + k[0], pos=[0, 234 - i * 82], components=[
+  wg.obj('Nav_' + k[0], pos=[0, 228 - i * 76], components=[
     wg.collider([280, 76]),
     { type: 'Button', onClick: C + 'Nav_Click:' + k[0], pressScale: 0.96 },
   ], children=[
@@ -177,8 +177,9 @@ local pages = [
 wg.scene(wg.cameras(z.cream, pixelLike=true) + [
   z.backdrop(),
   wg.obj('Heading', pos=[190, 338], components=[wg.label('', 36, look.text_dark, 40, 'sc', { bold: true })]),
-  z.card('LeftBg', [-480, -20], [330, 640]),
-  wg.obj('Nav', pos=[-480, -20], children=[nav(keys[i], i) for i in std.range(0, std.length(keys) - 1)]),
+  // The topics' column begins below the back button.
+  z.card('LeftBg', [-480, -48], [330, 584]),
+  wg.obj('Nav', pos=[-480, -48], children=[nav(keys[i], i) for i in std.range(0, std.length(keys) - 1)]),
   z.card('RightWhiteBg', [190, -20], [900, 640]),
   wg.obj('Pages', pos=[190, -20], children=pages),
   wg.obj('Controller', components=[{ type: 'ParentZone_V1_Control', backSceneName: 'Home' }]),
