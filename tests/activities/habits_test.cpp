@@ -1,6 +1,7 @@
 // The habit games played by taps on the play button alone, with the real content.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,39 @@ TEST(Habits, VoiceChangeSwapsCaptions) {
   ASSERT_TRUE(play.Tap("Ca"));
   EXPECT_EQ(caption(), "Habits/Captions/rice_text-sc");
   EXPECT_EQ(play.Do("pref FirstSound_Habits")["value"], "Ca");
+}
+
+// Once the play button has come, it hides no picture of the scene: at most a third of any picture smaller
+// than a fifth of the window lies under it (the backdrops and the rooms' walls are larger).
+TEST(Habits, ThePlayButtonHidesNoPicture) {
+  Play probe("Ha_Home");
+  std::vector<std::string> scenes;
+  for (const std::string& name : probe.GetEngine().SceneNames())
+    if (name.starts_with("Ha_") && name != "Ha_Home") scenes.push_back(name);
+  ASSERT_GE(scenes.size(), 10u);
+  size_t checked = 0;
+  for (const std::string& name : scenes) {
+    Play play(name);
+    ASSERT_TRUE(play.AwaitScene(name)) << name;
+    for (double t = 0; t < 15 && play.Find("BtnPlay").is_null(); t += 0.25) play.Wait(0.25);
+    const nlohmann::json tree = play.Do("tree");
+    const nlohmann::json button = ObjectByPath(tree, "BtnPlay");
+    if (button.is_null()) continue;  // a scene that plays on by itself
+    ++checked;
+    const Box b = Box::Of(button);
+    for (const nlohmann::json& o : tree["objects"]) {
+      const std::string path = o.value("path", "");
+      const float w = o["w"], h = o["h"];
+      if (o["sprite"].is_null() || w <= 0 || h <= 0 || w * h > 0.2f * 1280 * 720 ||
+          path.find("BtnPlay") != std::string::npos)
+        continue;
+      const Box p = Box::Of(o);
+      const float under = std::max(0.0f, std::min(b.right, p.right) - std::max(b.left, p.left)) *
+                          std::max(0.0f, std::min(b.bottom, p.bottom) - std::max(b.top, p.top));
+      EXPECT_LE(under, w * h / 3) << name << " " << path;
+    }
+  }
+  EXPECT_GE(checked, scenes.size() - 2) << "scenes whose play button came";
 }
 
 // A voice that is missing has no length: the button still comes back.

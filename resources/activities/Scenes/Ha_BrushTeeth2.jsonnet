@@ -7,7 +7,8 @@ t.scene(2, 'Look/backdrop_room', [
   wg.obj('Face', pos=[0, -0.2], components=[wg.sprite('Look/white', 50, { color: [0.97, 0.8, 0.64, 1], mode: 'sliced', size: [12, 7] })]),
   wg.obj('Ha_BrushTeeth2', components=h.animator('Habits/Anim/Ha_BrushTeeth2', 'Idle'), children=[
     h.prop('Mouth', 'Habits/mouth', [0, -0.2], 100, 1.05),
-    wg.obj('Brush', pos=[4.2, -2.6], components=[wg.sprite('Habits/toothbrush', 900, { pivot: [0.1, 0.5] })], children=[
+    // At rest the brush lies below the lip, beside the play button.
+    wg.obj('Brush', pos=[1.6, -3.3], components=[wg.sprite('Habits/toothbrush', 900, { pivot: [0.1, 0.5] })], children=[
       h.prop('Foam', 'Habits/foam', [0.2, 0.3], 905, 1.2, active=false),
       h.prop('Sparkle', 'Noto/sparkles', [0.1, 0.9], 906, 0.5, active=false),
     ]),
