@@ -82,15 +82,31 @@ TEST(AlphabetBoard, NoPictureCoversALetter) {
   EXPECT_EQ(Covering(play), std::vector<std::string>{});
 }
 
-// The alphabet home's back button stands clear of its sun, its cloud and both branches.
-TEST(AlphabetHome, TheBackButtonStandsClearOfWhatTheHomeShows) {
-  AlphabetPlay play("ZizizEZA_Home");
-  ASSERT_TRUE(play.AwaitScene("ZizizEZA_Home"));
-  play.Wait(1);
-  const nlohmann::json tree = play.Do("tree");
-  const Box back = Box::Of(ObjectByPath(tree, "BtnBack"));
-  for (const char* shown : {"Sun", "Cloud1", "btn_26Letter", "btn_WordCard"})
-    EXPECT_FALSE(back.Overlaps(Box::Of(ObjectByPath(tree, shown)))) << shown;
+// The back button meets no picture of the scene but its backdrop, in the scenes whose boards, shelves and
+// sky stand near the top left corner.
+TEST(AlphabetScenes, TheBackButtonMeetsNoPictureButTheBackdrop) {
+  for (const char* scene :
+       {"ZizizEZA_Home", "ZizizEZA_Alphabet", "ZizizEZA_AlphabetForSpell", "ZizizEZA_MatchGame"}) {
+    AlphabetPlay play(scene);
+    ASSERT_TRUE(play.AwaitScene(scene, 30)) << scene;
+    play.Wait(2);
+    const nlohmann::json tree = play.Do("tree");
+    const nlohmann::json button = ObjectByPath(tree, "BtnBack");
+    ASSERT_FALSE(button.is_null()) << scene;
+    const Box back = Box::Of(button);
+    const std::string own = button.value("path", "") + "/";
+    int pictures = 0;
+    for (const nlohmann::json& o : tree["objects"]) {
+      const std::string path = o.value("path", "");
+      const float w = o["w"], h = o["h"];
+      if (o["sprite"].is_null() || w <= 0 || h <= 0 || w >= 1280 || h >= 720 || path.starts_with(own) ||
+          path == own.substr(0, own.size() - 1))
+        continue;
+      ++pictures;
+      EXPECT_FALSE(back.Overlaps(Box::Of(o))) << scene << " " << path;
+    }
+    EXPECT_GT(pictures, 3) << scene;
+  }
 }
 
 TEST(AlphabetWordCards, TheMapLeadsToTheListWhoseCardsSpeak) {

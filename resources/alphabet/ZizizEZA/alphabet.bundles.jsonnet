@@ -97,14 +97,15 @@ local marks(name, at) = wg.obj(name, children=[wg.obj('P' + (i + 1), pos=at[i]) 
   // The match game: three card places and the basket whose letter asks for its capital.
   ZizizEZA_MatchGame: [
                         abc.template('ZizizEZA_MatchGame', wg.obj('ZizizEZA_MatchGame', children=[
-                          wg.obj('CardsPos', pos=[-2.2, 1.3], children=[wg.obj('P' + i, pos=[-2.4 + 2.4 * i, 0]) for i in std.range(0, 2)]),
+                          wg.obj('CardsPos', pos=[-2.2, 1.1], children=[wg.obj('P' + i, pos=[-2.4 + 2.4 * i, 0]) for i in std.range(0, 2)]),
                           wg.obj('Basket', pos=[2.9, -1.9], components=[wg.sprite('Noto/basket', 20, { size: [3.4, 3.4] })], children=[
                             wg.obj('BasketLetter', pos=[0, 2.35], components=[
                               wg.sprite(abc.letterPicture('a'), 22, { size: [0.8, 1.1] }),
                               { type: 'Collider', size: [3.2, 4.4], offset: [0, -1.7] },
                             ], children=[wg.obj('Bubble', components=[wg.sprite('Look/button_round_yellow', 21, { size: [1.6, 1.6] })])]),
                           ]),
-                          wg.obj('Shelf', pos=[-2.2, 1.3], components=[wg.sprite('Look/panel', -700, { mode: 'sliced', size: [7.6, 2.8] })]),
+                          // The shelf stands below the back button.
+                          wg.obj('Shelf', pos=[-2.2, 1.1], components=[wg.sprite('Look/panel', -700, { mode: 'sliced', size: [7.6, 2.8] })]),
                         ])),
                         abc.template('SelectLetterCard', wg.obj('SelectLetterCard', components=[
                           wg.sprite('Look/button_round_blue', 60, { size: [1.9, 1.9] }),
@@ -124,15 +125,16 @@ local marks(name, at) = wg.obj(name, children=[wg.obj('P' + (i + 1), pos=at[i]) 
   // corner that the short last row leaves free, so it covers no letter.
   ZizizEZA_Alphabet: [
     abc.template('ZizizEZA_Alphabet', wg.obj('ZizizEZA_Alphabet', children=[
-      wg.obj('Board', pos=[-0.25, 0.05], components=[wg.sprite('Look/panel', -700, { mode: 'sliced', size: [11.0, 6.4] })]),
+      // The board stands clear of the back button.
+      wg.obj('Board', pos=[0, 0.05], components=[wg.sprite('Look/panel', -700, { mode: 'sliced', size: [10.8, 6.4] })]),
     ] + [
       wg.obj(abc.letters[i].l,
-             pos=[-4.6 + 1.45 * (i % 7), 2.3 - 1.5 * std.floor(i / 7)],
+             pos=[-4.35 + 1.45 * (i % 7), 2.3 - 1.5 * std.floor(i / 7)],
              components=[wg.sprite('Look/dot', 5, { size: [1.1, 1.1], color: look.grey_light })])
       for i in std.range(0, 25)
     ] + [
-      wg.obj('Raccoon1', pos=[4.4, -2.55], components=[wg.sprite('Noto/raccoon', 20, { size: [2.3, 2.3] })]),
-      wg.obj('Raccoon2', pos=[4.4, -2.6], rot=-8, components=[wg.sprite('Noto/raccoon', 20, { size: [2.1, 2.1] })], children=[
+      wg.obj('Raccoon1', pos=[4.65, -2.55], components=[wg.sprite('Noto/raccoon', 20, { size: [2.3, 2.3] })]),
+      wg.obj('Raccoon2', pos=[4.65, -2.6], rot=-8, components=[wg.sprite('Noto/raccoon', 20, { size: [2.1, 2.1] })], children=[
         wg.obj('Note', pos=[-1.1, 0.7], components=[wg.sprite('Noto/musical-note', 21, { size: [0.6, 0.6] })]),
       ]),
     ])),
