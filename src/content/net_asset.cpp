@@ -292,7 +292,10 @@ void LoadNetAsset_ForZip::Finish() {
     if (self) core::GameManager::Of(self->GetEngine()).SaveDownloadZipSuccess(package);
   };
   if (keepBundles) {
-    Uncover(nullptr);
+    // The loading words go with the cover, as they do for the loader that lets its bundles go.
+    Uncover([self] {
+      if (self) self->LoadingTextMiss();
+    });
     present();
     return;
   }

@@ -78,7 +78,6 @@ void Zoo_Home::Start() {
 
 void Zoo_Home::LoadedNetDataComplete() {
   log::Trace("LoadedNetDataComplete");
-  if (loadNetAsset_) loadNetAsset_->LoadingTextMiss();
   FGUI_DataInit();
 }
 

@@ -34,6 +34,27 @@ struct ZooMap : Play {
   }
 };
 
+// The loading box keeps its words while it stands: they go with the cover, not before it, on both maps
+// whose loader keeps its package.
+TEST(ZooHome, TheLoadingWordsStayUntilTheCoverHasGone) {
+  for (const char* scene : {"Zoo_Home", "LearnMath1_Map"}) {
+    Play play(scene);
+    ASSERT_TRUE(play.AwaitScene(scene)) << scene;
+    bool covered = false, bare = false;
+    for (double t = 0; t < 8; t += 0.1) {
+      play.Wait(0.1);
+      const nlohmann::json cover = play.Where("LoadNetAsset/WhiteBg");
+      const bool whole = !cover.is_null() && cover["w"].get<float>() >= 1280;
+      const bool words = !play.Where("LoadNetAsset/LoadingText").is_null();
+      covered = covered || whole;
+      bare = bare || (whole && !words);
+    }
+    EXPECT_TRUE(covered) << scene;
+    EXPECT_FALSE(bare) << scene << ": the box stood without its words";
+    EXPECT_TRUE(play.Where("LoadNetAsset/LoadingText").is_null()) << scene;
+  }
+}
+
 TEST(ZooHome, EachCardRoutesToItsCategoryThroughTheZipLoader) {
   struct Case {
     std::string category, bundles, zip;

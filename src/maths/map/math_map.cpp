@@ -53,8 +53,6 @@ void LearnMath1_MapControl::Awake() {
 
 void LearnMath1_MapControl::LoadedNetDataComplete() {
   log::Trace("LoadedNetDataComplete");
-  // The keeping loader leaves its loading text to the scene.
-  if (loader_) loader_->LoadingTextMiss();
   InitData();
 }
 
