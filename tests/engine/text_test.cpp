@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <thread>
 
 #include "engine/base/log.h"
@@ -221,7 +222,10 @@ TEST(Text, OnlyTheGivenFoldersAndTheSystemsChineseFontsAreSearched) {
   log::TakeErrors();
   // The machine's other fonts never stand in for ours: only DejaVu draws Hebrew here.
   EXPECT_GT(Render("א", Plain()).unknownGlyphs, 0);
-  UseFontFolders({"/usr/share/fonts/truetype/andika", "/no/such/folder"});
+  // Fonts are made once for each set of folders in a process, so each run of the test names a new missing
+  // one.
+  static int run = 0;
+  UseFontFolders({"/usr/share/fonts/truetype/andika", "/no/such/folder/" + std::to_string(++run)});
   EXPECT_EQ(log::TakeErrors().size(), 1u);
   EXPECT_GT(Render("א", Plain()).unknownGlyphs, 0);
   // Chinese that the given folders lack comes from the system's full Noto Sans CJK.
