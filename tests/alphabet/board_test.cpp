@@ -82,11 +82,11 @@ TEST(AlphabetBoard, NoPictureCoversALetter) {
   EXPECT_EQ(Covering(play), std::vector<std::string>{});
 }
 
-// The back button meets no picture of the scene but its backdrop, in the scenes whose boards, shelves and
-// sky stand near the top left corner.
+// The back button meets no picture of the scene but its backdrop, in the scenes whose boards, shelves, stall
+// and sky stand near the top left corner.
 TEST(AlphabetScenes, TheBackButtonMeetsNoPictureButTheBackdrop) {
-  for (const char* scene :
-       {"ZizizEZA_Home", "ZizizEZA_Alphabet", "ZizizEZA_AlphabetForSpell", "ZizizEZA_MatchGame"}) {
+  for (const char* scene : {"ZizizEZA_Home", "ZizizEZA_Alphabet", "ZizizEZA_AlphabetForSpell",
+                            "ZizizEZA_MatchGame", "ZizizEZA_Cart"}) {
     AlphabetPlay play(scene);
     ASSERT_TRUE(play.AwaitScene(scene, 30)) << scene;
     play.Wait(2);

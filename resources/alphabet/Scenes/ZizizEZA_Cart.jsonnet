@@ -10,7 +10,7 @@ abc.netScene({
   effectSounds: ['ZizizEZA_EffectSounds/Review/CartRoll', 'ZizizEZA_EffectSounds/Review/FruitIn'],
   bear_effectSounds: ['', 'voice:cart_happy'],
 }, backdrop='Look/backdrop_meadow', extra=[
-  wg.obj('TablePos', pos=[3.75, 1.0]),
+  wg.obj('TablePos', pos=[3.9, 1.0]),
   wg.obj('Helper', components=[{ type: 'ZizizEZA_GuiderHelper' }]),
   gifts { name: 'GiftAward', active: false, components: [gifts.components[0] { cat: 'GiftAward/Animal' }] },
   abc.backBtn(),

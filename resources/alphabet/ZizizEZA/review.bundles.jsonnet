@@ -63,7 +63,7 @@ local fruit(name, picture) =
   ZizizEZA_Cart: [
     abc.template('ZizizEZA_Cart', wg.obj('ZizizEZA_Cart', children=[
       wg.obj('Road', pos=[0, -3.0], components=[wg.sprite('ZizizEZA/Car/road', -800, { size: [18, 1.7] })]),
-      wg.obj('Stall', pos=[-2.3, 1.25], components=[wg.sprite(art('stall'), -700, { size: [7.2, 4.0] })]),
+      wg.obj('Stall', pos=[-2.0, 1.2], components=[wg.sprite(art('stall'), -700, { size: [6.9, 3.83] })]),
       wg.obj('Bear', pos=[-0.2, -1.75], components=[wg.sprite(art('cart'), 20, { size: [3.4, 2.1] })], children=[
         wg.obj('cart_i',
                pos=[0.15, 0.8],
@@ -74,7 +74,7 @@ local fruit(name, picture) =
         wg.obj('Watch', pos=[-2.0, 0.55], active=false, components=[wg.sprite(art('bear_watch'), 18, { size: [2.2, 3.5] })]),
         wg.obj('Happy', pos=[-2.0, 0.55], active=false, components=[wg.sprite(art('bear4'), 18, { size: [2.2, 3.5] })]),
       ]),
-      wg.obj('FruitPos', children=[wg.obj('P' + (i + 1), pos=[-4.8 + 1.28 * i, 0.55]) for i in std.range(0, 4)]),
+      wg.obj('FruitPos', children=[wg.obj('P' + (i + 1), pos=[-4.5 + 1.28 * i, 0.55]) for i in std.range(0, 4)]),
     ])),
     abc.template('Table', wg.obj('Table', components=[wg.sprite(art('table'), -650, { size: [5.4, 3.2] })], children=[
       wg.obj('Marks', children=[
