@@ -175,6 +175,23 @@ TEST(Habits, ThePlayButtonHidesNoPicture) {
   EXPECT_GE(checked, scenes.size() - 2) << "scenes whose play button came";
 }
 
+// The back button meets no picture of a habits scene but the room's walls and floor, at rest and once the
+// play button has come.
+TEST(Habits, TheBackButtonMeetsNoPictureButTheRoom) {
+  Play probe("Ha_Home");
+  for (const std::string& name : probe.GetEngine().SceneNames()) {
+    if (!name.starts_with("Ha_")) continue;
+    Play play(name);
+    ASSERT_TRUE(play.AwaitScene(name)) << name;
+    play.Wait(6);
+    const nlohmann::json tree = play.Do("tree");
+    ASSERT_FALSE(ObjectByPath(tree, "BtnBack").is_null()) << name;
+    const Meeting meeting = PicturesMeeting(tree, "BtnBack");
+    EXPECT_EQ(meeting.paths, std::vector<std::string>{}) << name;
+    EXPECT_GT(meeting.pictures, 3) << name;
+  }
+}
+
 // A voice that is missing has no length: the button still comes back.
 TEST(Habits, MissingVoiceStillBringsTheButton) {
   Play play("Ha_Bathe");

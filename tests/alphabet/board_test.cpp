@@ -91,21 +91,10 @@ TEST(AlphabetScenes, TheBackButtonMeetsNoPictureButTheBackdrop) {
     ASSERT_TRUE(play.AwaitScene(scene, 30)) << scene;
     play.Wait(2);
     const nlohmann::json tree = play.Do("tree");
-    const nlohmann::json button = ObjectByPath(tree, "BtnBack");
-    ASSERT_FALSE(button.is_null()) << scene;
-    const Box back = Box::Of(button);
-    const std::string own = button.value("path", "") + "/";
-    int pictures = 0;
-    for (const nlohmann::json& o : tree["objects"]) {
-      const std::string path = o.value("path", "");
-      const float w = o["w"], h = o["h"];
-      if (o["sprite"].is_null() || w <= 0 || h <= 0 || w >= 1280 || h >= 720 || path.starts_with(own) ||
-          path == own.substr(0, own.size() - 1))
-        continue;
-      ++pictures;
-      EXPECT_FALSE(back.Overlaps(Box::Of(o))) << scene << " " << path;
-    }
-    EXPECT_GT(pictures, 3) << scene;
+    ASSERT_FALSE(ObjectByPath(tree, "BtnBack").is_null()) << scene;
+    const Meeting meeting = PicturesMeeting(tree, "BtnBack");
+    EXPECT_EQ(meeting.paths, std::vector<std::string>{}) << scene;
+    EXPECT_GT(meeting.pictures, 3) << scene;
   }
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "app/driver.h"
@@ -45,6 +46,31 @@ struct Box {
     return left >= o.left && right <= o.right && top >= o.top && bottom <= o.bottom;
   }
 };
+
+// The pictures of a "tree" answer that the object `name` (and its own children) would meet: every shown
+// picture but those as wide or as tall as a window of `width` x `height`, a backdrop's or a wall's.
+struct Meeting {
+  int pictures = 0;                // the pictures looked at
+  std::vector<std::string> paths;  // those whose boxes meet the object's
+};
+inline Meeting PicturesMeeting(const nlohmann::json& tree, const std::string& name, float width = 1280,
+                               float height = 720) {
+  Meeting found;
+  const nlohmann::json object = ObjectByPath(tree, name);
+  if (object.is_null()) return found;
+  const Box box = Box::Of(object);
+  const std::string own = object.value("path", "");
+  for (const nlohmann::json& o : tree["objects"]) {
+    const std::string path = o.value("path", "");
+    const float w = o["w"], h = o["h"];
+    if (o["sprite"].is_null() || w <= 0 || h <= 0 || w >= width || h >= height || path == own ||
+        path.starts_with(own + "/"))
+      continue;
+    ++found.pictures;
+    if (box.Overlaps(Box::Of(o))) found.paths.push_back(path);
+  }
+  return found;
+}
 
 class AppRun {
  public:

@@ -4,7 +4,7 @@ local t = import '../teeth.libsonnet';
 local wg = h.wg;
 local germ(name, pos) = h.prop(name, 'Habits/germ', pos, 120, 0.9, extra=[{ type: 'FadeChangeControlForSprite', fadeOutTime: 0.5 }]);
 t.scene(2, 'Look/backdrop_room', [
-  wg.obj('Face', pos=[0, -0.2], components=[wg.sprite('Look/white', 50, { color: [0.97, 0.8, 0.64, 1], mode: 'sliced', size: [12, 7] })]),
+  wg.obj('Face', pos=[0, -0.2], components=[wg.sprite('Look/white', 50, { color: [0.97, 0.8, 0.64, 1], mode: 'sliced', size: [11, 7] })]),
   wg.obj('Ha_BrushTeeth2', components=h.animator('Habits/Anim/Ha_BrushTeeth2', 'Idle'), children=[
     h.prop('Mouth', 'Habits/mouth', [0, -0.2], 100, 1.05),
     // At rest the brush lies below the lip, beside the play button.
