@@ -1,5 +1,9 @@
 // The settings scenes played by touches: every choice is stored and shown at once, survives a restart,
 // changes the card viewer, and the way back follows where the scene was opened from.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/global_variable.h"
 #include "parents_play.h"
 
@@ -126,6 +130,17 @@ TEST_F(Settings, TheEditionASceneHasFourRows) {
   EXPECT_EQ(PictureOf("textBtn2B"), "Settings/ce-sc");
   Tap("BtnBack");
   Do("until A-HomeScene 5");
+}
+
+// The rows begin below the back button, in a wide window and a square one.
+TEST_F(Settings, TheRowsStandClearOfTheBackButton) {
+  for (const char* scene : {"SettingScene", "A-SettingScene"})
+    for (auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+      Launch(scene, width, height);
+      const Meeting meeting = PicturesMeeting(Do("tree"), "BtnBack", float(width), float(height));
+      EXPECT_EQ(meeting.paths, std::vector<std::string>{}) << scene << " " << width << "x" << height;
+      EXPECT_GE(meeting.pictures, 4 * 3) << scene;  // each row's card and choices
+    }
 }
 
 }  // namespace

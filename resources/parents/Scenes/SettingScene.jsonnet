@@ -2,7 +2,7 @@
 local s = import 'settings.libsonnet';
 local wg = import 'wg.libsonnet';
 local rows = s.rows('SettingScene');
-local ys = [212, 117, 22, -73, -168, -263];
+local ys = [200, 105, 10, -85, -180, -275];
 
 wg.scene(wg.cameras(pixelLike=true) + s.page() + [
   s.row(rows[k][0], ys[k], 'SettingScene', rows[k][1], name=if k == 5 then 'RowPinyin' else null)
