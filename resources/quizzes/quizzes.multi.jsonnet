@@ -44,10 +44,11 @@ local bunnyPanel(controller) = wg.obj('BunnyPanel', components=[{
          ]),
 ]);
 
-local sceneryMeadow = [
+// The meadow behind the quizzes; its clouds stand where the scene's top row leaves sky.
+local meadow(cloud1=[-1.8, 3.2], cloud2=[3.2, 3.4]) = [
   wg.backdrop('Look/backdrop_meadow'),
-  wg.obj('Cloud1', pos=[-1.8, 3.2], components=[wg.sprite('Look/cloud1', -900, { size: [1.8, 0.9] })]),
-  wg.obj('Cloud2', pos=[3.2, 3.4], components=[wg.sprite('Look/cloud2', -900, { size: [1.5, 0.7] })]),
+  wg.obj('Cloud1', pos=cloud1, components=[wg.sprite('Look/cloud1', -900, { size: [1.8, 0.9] })]),
+  wg.obj('Cloud2', pos=cloud2, components=[wg.sprite('Look/cloud2', -900, { size: [1.5, 0.7] })]),
 ];
 
 local languageBar() = wg.obj('LanguageBar', layer=1, components=[
@@ -73,7 +74,7 @@ local questionNum() = wg.obj('QuestionNumPanel', layer=1, components=[
 ], children=[wg.obj('QuestionNum', layer=1, components=[wg.label('1/1', 38, look.text_dark, 801, 'latin', { bold: true })])]);
 
 // The picture quiz: Bunny on the left, the word on a panel above three answer pictures.
-local pictureQuiz = wg.scene(wg.cameras() + sceneryMeadow + [
+local pictureQuiz = wg.scene(wg.cameras() + meadow([-2.3, 3.35], [1.2, 3.4]) + [
   wg.obj('LowerCenter', components=[wg.anchor('LowerCenter', [0, 1.5])]),
   wg.obj('DB', components=[{ type: 'QNA_DB_Manager' }]),
   wg.obj('Controller', components=[{
@@ -109,7 +110,7 @@ local pictureQuiz = wg.scene(wg.cameras() + sceneryMeadow + [
 ]);
 
 // The word quiz: the picture in a box, three word buttons beside it.
-local wordQuiz = wg.scene(wg.cameras() + sceneryMeadow + [
+local wordQuiz = wg.scene(wg.cameras() + meadow([-2.6, 3.2], [1.2, 3.4]) + [
   wg.obj('LowerCenter', components=[wg.anchor('LowerCenter', [0, 1.5])]),
   wg.obj('DB', components=[{ type: 'QNA_DB_Manager' }]),
   wg.obj('Controller', components=[{
@@ -264,7 +265,7 @@ local reportLine = wg.obj('Line', children=[
   ])
   for k in [1, 2, 3]
 ]);
-local report = wg.scene(wg.cameras() + sceneryMeadow + [
+local report = wg.scene(wg.cameras() + meadow() + [
   wg.obj('DB', components=[{ type: 'QNA_DB_Manager' }]),
   wg.obj('Board', pos=[0.6, -0.2], components=[wg.sprite('Look/panel', 50, { mode: 'sliced', size: [9.6, 6.9] })]),
   wg.obj('Heads', pos=[0.6, 2.4], children=[column(cols[0], 'EN', 'latin'), column(cols[1], '普', 'sc'), column(cols[2], '粵', 'tc')]),
@@ -309,7 +310,7 @@ local matchCard(photos) = wg.obj('MatchCard', components=[
          components=[wg.sprite('Look/panel', 100, { mode: 'sliced', size: [2.3, 2.6] })],
          children=[wg.obj('pic', components=[wg.sprite('', 101, { size: [1.8, 1.8] })])]),
 ]);
-local matchGame = wg.scene(wg.cameras() + sceneryMeadow + [
+local matchGame = wg.scene(wg.cameras() + meadow() + [
   wg.obj('LowerCenter', components=[wg.anchor('LowerCenter', [0, 1.5])]),
   wg.obj('Controller', components=[{ type: 'QNA_Match_Control', lowerCenter: 'LowerCenter', loadNetAssetPrefab: 'LoadNetAsset' }, { type: 'QNA_BackButton' }]),
   wg.obj('CardPos', pos=[1.0, -0.75], children=[
@@ -366,7 +367,7 @@ local basketCard(photos) = wg.obj('CardBox', components=[
   { type: 'QNA_Basket_CardBox' } + photos,
 ], children=[wg.obj('pic', components=[wg.sprite('', 101, { size: [1.6, 1.6] })])]);
 local head = './Bunny/body/head/';
-local basketGame = wg.scene(wg.cameras() + sceneryMeadow + screenAnchors + [
+local basketGame = wg.scene(wg.cameras() + meadow() + screenAnchors + [
   wg.obj('Sun', pos=[5.3, 2.0], components=[wg.sprite('Look/sun', -850, { size: [1.6, 1.6] })]),
   wg.obj('Rainbow', pos=[-1.0, 1.2], components=[wg.sprite('Noto/rainbow', -860, { size: [6.0, 3.0] })]),
   wg.obj('Rain', pos=[0, 2.2], components=[{
@@ -487,7 +488,7 @@ local soundAnimals = {
   horse: 'Noto/horse-face',
   owl: 'Noto/owl',
 };
-local soundQuiz = wg.scene(wg.cameras() + sceneryMeadow + [
+local soundQuiz = wg.scene(wg.cameras() + meadow(cloud2=[4.6, 2.2]) + [
   wg.obj('LowerCenter', components=[wg.anchor('LowerCenter', [0, 1.5])]),
   wg.obj('BgPos', pos=[0, -3.2]),
   wg.obj('SceneObjectsPos', pos=[1.3, -0.6]),

@@ -512,6 +512,25 @@ TEST_F(Quiz, TheLastMatchingGameOfCategorySixteenOpensExactlyFourGames) {
   }
 }
 
+// The sky's clouds stand clear of the quizzes' buttons, panels and voice bar, in a wide window, a square one
+// and a long one.
+TEST_F(Quiz, TheCloudsStandClearOfEverythingInTheSky) {
+  for (const char* scene : {"QNA_CardTest1", "QNA_CardTest2", "QNA_Sound"})
+    for (auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1600, 720}}) {
+      app::Options options = run_.Options(scene);
+      options.width = width, options.height = height;
+      run_.Start(options);
+      Do(std::string("until ") + scene + " 10");
+      Do("wait 4");
+      const Json tree = Do("tree");
+      for (const char* cloud : {"Cloud1", "Cloud2"}) {
+        ASSERT_FALSE(ObjectByPath(tree, cloud).is_null()) << scene;
+        EXPECT_EQ(PicturesMeeting(tree, cloud, float(width), float(height)).paths, std::vector<std::string>{})
+            << scene << " " << cloud << " at " << width << "x" << height;
+      }
+    }
+}
+
 TEST_F(Quiz, ClosingTwiceDuringTheFadeSkipsOneGameAndTheLastOneCompletesTheLevel) {
   ChooseLevelOne();
   ASSERT_TRUE(OpenFirstGame());
