@@ -135,7 +135,8 @@ local homeButton = wg.obj('E_Home_Button', layer=1, components=[
     wg.backdrop('Look/backdrop_garden'),
     wg.obj('Sun', pos=[-4.2, 2.9], components=[wg.sprite('Look/sun', -900, { size: [1.3, 1.3] })]),
     wg.obj('Cloud1', pos=[-1.8, 3.2], components=[wg.sprite('Look/cloud1', -900)]),
-    wg.obj('Cloud2', pos=[4.4, 2.9], components=[wg.sprite('Look/cloud2', -900)]),
+    // Below the voice bar, clear of its bubbles in every window shape.
+    wg.obj('Cloud2', pos=[4.4, 1.85], components=[wg.sprite('Look/cloud2', -900)]),
     wg.obj('E_Title', pos=[0, 2.75], components=[wg.sprite('English/E_Title-sc', 10)]),
     // Three whole cards in view, and a swipe comes to rest on whole cards, so none is cut at the edge.
     wg.obj('list', layer=1, pos=[683, 440], components=[{

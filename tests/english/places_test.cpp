@@ -6,6 +6,7 @@
 #include <functional>
 #include <glm/common.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/global_variable.h"
@@ -14,6 +15,7 @@
 #include "engine/render/view.h"
 #include "engine/scene/scene.h"
 #include "english/parts.h"
+#include "support/app_run.h"
 #include "support/play.h"
 
 namespace wg::test {
@@ -183,6 +185,23 @@ TEST(EnglishPlace, TheStoredVoiceComesBackWithTheBar) {
     nlohmann::json texts = again.Do("state")["texts"];
     EXPECT_NE(std::find(texts.begin(), texts.end(), "苹果"), texts.end()) << texts.dump();
     std::filesystem::remove_all(play.DataDir());
+  }
+}
+
+// The home's second cloud stands clear of the voice bar's bubbles, in a wide window, a square one and a long
+// one.
+TEST(EnglishHome, TheCloudBesideTheVoiceBarStandsClearOfIt) {
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1600, 720}}) {
+    AppRun run("wg-home-cloud");
+    app::Options options = run.Options("E_Home");
+    options.width = width, options.height = height;
+    run.Start(options);
+    run.Do("until E_Home 10");
+    run.Do("wait 2");
+    const nlohmann::json tree = run.Do("tree");
+    ASSERT_FALSE(ObjectByPath(tree, "Cloud2").is_null());
+    EXPECT_EQ(PicturesMeeting(tree, "Cloud2", float(width), float(height)).paths, std::vector<std::string>{})
+        << width << "x" << height;
   }
 }
 
