@@ -310,7 +310,7 @@ local matchCard(photos) = wg.obj('MatchCard', components=[
          components=[wg.sprite('Look/panel', 100, { mode: 'sliced', size: [2.3, 2.6] })],
          children=[wg.obj('pic', components=[wg.sprite('', 101, { size: [1.8, 1.8] })])]),
 ]);
-local matchGame = wg.scene(wg.cameras() + meadow() + [
+local matchGame = wg.scene(wg.cameras() + meadow([-4.6, 1.9], [5.6, 3.3]) + [
   wg.obj('LowerCenter', components=[wg.anchor('LowerCenter', [0, 1.5])]),
   wg.obj('Controller', components=[{ type: 'QNA_Match_Control', lowerCenter: 'LowerCenter', loadNetAssetPrefab: 'LoadNetAsset' }, { type: 'QNA_BackButton' }]),
   wg.obj('CardPos', pos=[1.0, -0.75], children=[

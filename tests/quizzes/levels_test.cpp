@@ -512,10 +512,10 @@ TEST_F(Quiz, TheLastMatchingGameOfCategorySixteenOpensExactlyFourGames) {
   }
 }
 
-// The sky's clouds stand clear of the quizzes' buttons, panels and voice bar, in a wide window, a square one
-// and a long one.
+// The sky's clouds stand clear of the quizzes' buttons, panels, voice bar and hearts, in a wide window, a
+// square one and a long one.
 TEST_F(Quiz, TheCloudsStandClearOfEverythingInTheSky) {
-  for (const char* scene : {"QNA_CardTest1", "QNA_CardTest2", "QNA_Sound"})
+  for (const char* scene : {"QNA_CardTest1", "QNA_CardTest2", "QNA_Sound", "QNA_MatchGame"})
     for (auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1600, 720}}) {
       app::Options options = run_.Options(scene);
       options.width = width, options.height = height;
