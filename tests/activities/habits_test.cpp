@@ -184,11 +184,7 @@ TEST(Habits, TheBackButtonMeetsNoPictureButTheRoom) {
     Play play(name);
     ASSERT_TRUE(play.AwaitScene(name)) << name;
     play.Wait(6);
-    const nlohmann::json tree = play.Do("tree");
-    ASSERT_FALSE(ObjectByPath(tree, "BtnBack").is_null()) << name;
-    const Meeting meeting = PicturesMeeting(tree, "BtnBack");
-    EXPECT_EQ(meeting.paths, std::vector<std::string>{}) << name;
-    EXPECT_GT(meeting.pictures, 3) << name;
+    EXPECT_TRUE(MeetsNoPicture(play.Do("tree"), "BtnBack", 4)) << name;
   }
 }
 

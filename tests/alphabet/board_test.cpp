@@ -90,11 +90,7 @@ TEST(AlphabetScenes, TheBackButtonMeetsNoPictureButTheBackdrop) {
     AlphabetPlay play(scene);
     ASSERT_TRUE(play.AwaitScene(scene, 30)) << scene;
     play.Wait(2);
-    const nlohmann::json tree = play.Do("tree");
-    ASSERT_FALSE(ObjectByPath(tree, "BtnBack").is_null()) << scene;
-    const Meeting meeting = PicturesMeeting(tree, "BtnBack");
-    EXPECT_EQ(meeting.paths, std::vector<std::string>{}) << scene;
-    EXPECT_GT(meeting.pictures, 3) << scene;
+    EXPECT_TRUE(MeetsNoPicture(play.Do("tree"), "BtnBack", 4)) << scene;
   }
 }
 

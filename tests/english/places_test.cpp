@@ -198,9 +198,7 @@ TEST(EnglishHome, TheCloudBesideTheVoiceBarStandsClearOfIt) {
     run.Start(options);
     run.Do("until E_Home 10");
     run.Do("wait 2");
-    const nlohmann::json tree = run.Do("tree");
-    ASSERT_FALSE(ObjectByPath(tree, "Cloud2").is_null());
-    EXPECT_EQ(PicturesMeeting(tree, "Cloud2", float(width), float(height)).paths, std::vector<std::string>{})
+    EXPECT_TRUE(MeetsNoPicture(run.Do("tree"), "Cloud2", 4, float(width), float(height)))
         << width << "x" << height;
   }
 }

@@ -137,9 +137,9 @@ TEST_F(Settings, TheRowsStandClearOfTheBackButton) {
   for (const char* scene : {"SettingScene", "A-SettingScene"})
     for (auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
       Launch(scene, width, height);
-      const Meeting meeting = PicturesMeeting(Do("tree"), "BtnBack", float(width), float(height));
-      EXPECT_EQ(meeting.paths, std::vector<std::string>{}) << scene << " " << width << "x" << height;
-      EXPECT_GE(meeting.pictures, 4 * 3) << scene;  // each row's card and choices
+      // at least each row's card and choices are looked at
+      EXPECT_TRUE(MeetsNoPicture(Do("tree"), "BtnBack", 4 * 3, float(width), float(height)))
+          << scene << " " << width << "x" << height;
     }
 }
 

@@ -523,11 +523,9 @@ TEST_F(Quiz, TheCloudsStandClearOfEverythingInTheSky) {
       Do(std::string("until ") + scene + " 10");
       Do("wait 4");
       const Json tree = Do("tree");
-      for (const char* cloud : {"Cloud1", "Cloud2"}) {
-        ASSERT_FALSE(ObjectByPath(tree, cloud).is_null()) << scene;
-        EXPECT_EQ(PicturesMeeting(tree, cloud, float(width), float(height)).paths, std::vector<std::string>{})
-            << scene << " " << cloud << " at " << width << "x" << height;
-      }
+      for (const char* cloud : {"Cloud1", "Cloud2"})
+        EXPECT_TRUE(MeetsNoPicture(tree, cloud, 4, float(width), float(height)))
+            << scene << " at " << width << "x" << height;
     }
 }
 

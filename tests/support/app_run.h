@@ -47,29 +47,31 @@ struct Box {
   }
 };
 
-// The pictures of a "tree" answer that the object `name` (and its own children) would meet: every shown
-// picture but those as wide or as tall as a window of `width` x `height`, a backdrop's or a wall's.
-struct Meeting {
-  int pictures = 0;                // the pictures looked at
-  std::vector<std::string> paths;  // those whose boxes meet the object's
-};
-inline Meeting PicturesMeeting(const nlohmann::json& tree, const std::string& name, float width = 1280,
-                               float height = 720) {
-  Meeting found;
+// Whether the object `name` of a "tree" answer is shown and meets none of its pictures but those as wide or
+// as tall as a window of `width` x `height` (a backdrop's or a wall's) and its own children's. At least
+// `fewest` pictures must have been looked at, so that a screen not yet filled does not pass.
+inline ::testing::AssertionResult MeetsNoPicture(const nlohmann::json& tree, const std::string& name,
+                                                 int fewest, float width = 1280, float height = 720) {
   const nlohmann::json object = ObjectByPath(tree, name);
-  if (object.is_null()) return found;
+  if (object.is_null()) return ::testing::AssertionFailure() << name << " is not shown";
   const Box box = Box::Of(object);
   const std::string own = object.value("path", "");
+  int pictures = 0;
+  std::string met;
   for (const nlohmann::json& o : tree["objects"]) {
     const std::string path = o.value("path", "");
     const float w = o["w"], h = o["h"];
     if (o["sprite"].is_null() || w <= 0 || h <= 0 || w >= width || h >= height || path == own ||
         path.starts_with(own + "/"))
       continue;
-    ++found.pictures;
-    if (box.Overlaps(Box::Of(o))) found.paths.push_back(path);
+    ++pictures;
+    if (box.Overlaps(Box::Of(o))) met += " " + path;
   }
-  return found;
+  if (!met.empty()) return ::testing::AssertionFailure() << name << " meets" << met;
+  if (pictures < fewest)
+    return ::testing::AssertionFailure()
+           << name << " was held against " << pictures << " pictures, fewer than " << fewest;
+  return ::testing::AssertionSuccess();
 }
 
 class AppRun {
